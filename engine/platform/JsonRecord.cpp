@@ -1,0 +1,61 @@
+#include "engine/platform/JsonRecord.h"
+
+#include <cstdlib>
+
+namespace engine::json {
+
+Json floatToJson(float f, const std::string& path) {
+    if (!std::isfinite(f)) throw JsonError(path, "not a finite number");
+    // The shortest text that reads back as this float, held as the double of that text, so that
+    // 0.05f is written "0.05" and not as its widened double.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, f);
+    *res.ptr = '\0';
+    return Json(std::strtod(buf, nullptr));
+}
+
+Json doubleToJson(double d, const std::string& path) {
+    if (!std::isfinite(d)) throw JsonError(path, "not a finite number");
+    return Json(d);
+}
+
+int64_t readInteger(const Json& j, int64_t lo, int64_t hi, const std::string& path) {
+    int64_t v = 0;
+    if (j.is_number_unsigned()) {
+        const uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            throw JsonError(path, "number out of range");
+        }
+        v = static_cast<int64_t>(u);
+    } else if (j.is_number_integer()) {
+        v = j.get<int64_t>();
+    } else {
+        throw JsonError(path, "expected a whole number");
+    }
+    if (v < lo || v > hi) throw JsonError(path, "number out of range");
+    return v;
+}
+
+double readReal(const Json& j, const std::string& path) {
+    if (!j.is_number()) throw JsonError(path, "expected a number");
+    const double d = j.get<double>();
+    if (!std::isfinite(d)) throw JsonError(path, "not a finite number");
+    return d;
+}
+
+std::string dump(const Json& j) { return j.dump(2, ' ', false, Json::error_handler_t::strict); }
+
+Json parse(const std::string& text, const std::string& source) {
+    size_t start = 0;
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
+        start = 3;
+    }
+    try {
+        return Json::parse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
+    } catch (const Json::parse_error& e) {
+        throw JsonError(source, std::string("not valid JSON (byte ") + std::to_string(e.byte) + ")");
+    }
+}
+
+}  // namespace engine::json
