@@ -1,0 +1,23 @@
+#include "records/RoleTask.h"
+
+#include <limits>
+
+// The class-wide lock around the serial guards nothing on our one game thread.
+
+RoleTask::RoleTask() : id(nextId()) {}
+
+RoleTask RoleTask::blank() {
+    return RoleTask(NoSerial{});
+}
+
+int RoleTask::nextId() {
+    // A counter read from a save may be negative or at the top of the range; restart at 1 rather
+    // than overflow or hand out 0, which would read as "no task".
+    idStart = (idStart > 0 && idStart < std::numeric_limits<int>::max()) ? idStart + 1 : 1;
+    return idStart;
+}
+
+int RoleTask::targetInstanceId(const engine::ObjectHandle& /*handle*/) {
+    // Identities are not read back; until handles can report one, every target is written as 0.
+    return 0;
+}
