@@ -1,0 +1,31 @@
+#pragma once
+// The three material tables (herbs, ores, beast parts) and the draws that turn a gathering batch into
+// a material; also a few level and drop tables that the game does not use.
+#include <map>
+#include <string>
+
+#include "records/MyItem.h"
+
+class MyBasicData {
+public:
+    static MyItem getCaoYaoRandom();
+    static MyItem getKuangShiRandom();
+    static MyItem getCaiLiaoRandom(int itemid = 0);
+
+    static int getXiuWeiOfLevel(int level);
+    static int getBasicXlSdOfLevel(int level);
+    static int getWpDlCount(int level);
+    static int getLingShiDlCount(int level);
+    static int getWpDlType();
+    static std::string getPinZhiName(int pinzhi0);
+
+    // Table rows by id; the row itself is never handed out.
+    static std::map<int, MyItem> caoYaoRows() { return caoYaoMap(); }
+    static std::map<int, MyItem> kuangShiRows() { return kuangShiMap(); }
+    static std::map<int, MyItem> caiLiaoRows() { return caiLiaoMap(); }
+
+private:
+    static const std::map<int, MyItem>& caoYaoMap();
+    static const std::map<int, MyItem>& kuangShiMap();
+    static const std::map<int, MyItem>& caiLiaoMap();
+};
