@@ -8,24 +8,31 @@ namespace numbers {
 
 // Clamps any real (NaN gives 0) into the int range without undefined behaviour.
 inline int saturateToInt(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (std::isnan(v))
+        return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
 
 // A double amount becomes an integer the way the game always does it: narrowed to single
 // precision, then rounded to the nearest integer with halves to even, saturated to the int range.
 inline int roundToInt(double v) {
-    if (std::isnan(v)) return 0;
+    if (std::isnan(v))
+        return 0;
     // Far beyond the int range the narrowing would not matter; clamp first so that it is defined.
-    if (std::fabs(v) > 1e12) return saturateToInt(v);
+    if (std::fabs(v) > 1e12)
+        return saturateToInt(v);
     const float f = static_cast<float>(v);
     return saturateToInt(std::nearbyint(static_cast<double>(f)));
 }
 
 // Halves-to-even rounding of a single-precision value.
-inline int roundFloat(float f) { return roundToInt(static_cast<double>(f)); }
+inline int roundFloat(float f) {
+    return roundToInt(static_cast<double>(f));
+}
 
 inline int satAdd(int a, int b) {
     const int64_t r = static_cast<int64_t>(a) + b;
