@@ -34,8 +34,8 @@ struct CiTiao {
     // The affix of that kind at a rolled quality.
     static CiTiao getCiTiao(int index);
 
-    // Null source: nothing copied and false.
-    bool copyCiTiao(const CiTiao* target);
+    // This record, or null (nothing copied) for a null source.
+    CiTiao* copyCiTiao(const CiTiao* target);
     std::string toString0() const;
 
     // The table's quality names (nothing in the game reads them).

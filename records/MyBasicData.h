@@ -8,6 +8,10 @@
 
 class MyBasicData {
 public:
+    // Fixed arrays that nothing reads.
+    static constexpr int suiJiShiJian[16] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 22, 23, 41};
+    static constexpr const char* ss1[3] = {"经过刻苦钻研", "受到高人指点", "与道友交流后"};
+
     static MyItem getCaoYaoRandom();
     static MyItem getKuangShiRandom();
     static MyItem getCaiLiaoRandom(int itemid = 0);
