@@ -1,0 +1,407 @@
+// The recomputation of a person's derived statistics from level, innate values, pills, talent,
+// weapon affixes, active skills and life skills.
+#include <cstdint>
+#include <initializer_list>
+
+#include "records/DanYao.h"
+#include "records/MyRole.h"
+#include "records/MyRoleLevelTable.h"
+#include "records/Numbers.h"
+
+namespace {
+
+constexpr int kPillQi = 1020;          // 聚气丹, levels 2 to 5
+constexpr int kPillZhuJi = 1021;       // 筑基丹, levels 6 to 9
+constexpr int kPillJieJing = 1022;     // 结晶丹, from level 10
+constexpr int kPillYanShou = 1023;     // 延寿丹, years of lifespan
+constexpr int kPillHuaYing = 1024;     // 化婴丹, from level 14
+constexpr int kPillChangSheng = 1025;  // 长生丹, fraction of the lifespan base
+constexpr int kPillHuaShen = 1026;     // 化神丹, from level 18
+
+constexpr int kSkillXuanWu = 2041;  // damage reduction becomes its value
+constexpr int kSkillYuHuo = 2042;   // health regained per second
+constexpr int kSkillXiuLuo = 2045;  // health grown by kills
+constexpr int kSkillYuJian = 2061;  // walking speed doubled
+
+int levelHealth(int level) {
+    const auto row = MyRoleLevelTable::get(level);
+    return row ? row->health : 0;
+}
+
+// (level - 1) × step in single precision, as the walking speed and range bases take it.
+double levelStep(int level, float step) {
+    return static_cast<double>(static_cast<float>(static_cast<int64_t>(level) - 1) * step);
+}
+
+// The first eaten pill of a kind, or null. The eaten list is read in place: a copy of a pill
+// would take an item serial on every recomputation.
+const DanYao* firstEaten(const KangYaoXing& kyx, int itemId) {
+    for (const DanYao& d : kyx.kangYaoList) {
+        if (d.itemId == itemId)
+            return &d;
+    }
+    return nullptr;
+}
+
+double sumEatenValue(const KangYaoXing& kyx, int itemId) {
+    double sum = 0;
+    for (const DanYao& d : kyx.kangYaoList) {
+        if (d.itemId == itemId)
+            sum += d.dyValue;
+    }
+    return sum;
+}
+
+}  // namespace
+
+std::map<int, int> MyRole::xueLiangMap() {
+    std::map<int, int> m;
+    for (const auto& [level, row] : MyRoleLevelTable::rows())
+        m.emplace(level, row.health);
+    return m;
+}
+
+std::map<int, int> MyRole::lanMap() {
+    std::map<int, int> m;
+    for (const auto& [level, row] : MyRoleLevelTable::rows())
+        m.emplace(level, row.lan);
+    return m;
+}
+
+std::map<int, int> MyRole::experienceMap() {
+    std::map<int, int> m;
+    for (const auto& [level, row] : MyRoleLevelTable::rows())
+        m.emplace(level, row.experience);
+    return m;
+}
+
+int MyRole::getMaxAge() const {
+    const auto row = MyRoleLevelTable::get(level);
+    return row ? row->lifespan : 100;
+}
+
+double MyRole::affixSum(int kind) const {
+    double sum = 0;
+    for (const MyWuQi& w : wqList) {
+        for (const CiTiao& ct : w.ciTiaoList) {
+            if (ct.ctIndex == kind)
+                sum += ct.ctValue;
+        }
+    }
+    return sum;
+}
+
+double MyRole::talentValue(std::initializer_list<int> ids) const {
+    if (!zhiYe)
+        return 0;
+    for (int id : ids) {
+        if (zhiYe->sId == id)
+            return zhiYe->sValue;
+    }
+    return 0;
+}
+
+const LiveSkill* MyRole::liveSkillOfKind(int kind) const {
+    for (const LiveSkill& s : liveSkillList) {
+        if (s.skillType == kind)
+            return &s;
+    }
+    return nullptr;
+}
+
+double MyRole::liveSkillBonus(int kind) const {
+    const LiveSkill* s = liveSkillOfKind(kind);
+    return s ? s->currentLevel * s->basicJiaCheng : 0.0;
+}
+
+const FightSkill2* MyRole::firstSkill(int itemId) const {
+    for (const FightSkill2& s : fightSkillList) {
+        if (s.itemId == itemId)
+            return &s;
+    }
+    return nullptr;
+}
+
+double MyRole::pillTalentTerm() const {
+    double p = 0;
+    if (level >= 18) {
+        if (const DanYao* d = firstEaten(kyx, kPillHuaShen))
+            p = d->pinZhi * DanYao::basicJiaCheng;
+    }
+    if (level >= 14) {
+        if (const DanYao* d = firstEaten(kyx, kPillHuaYing))
+            p += d->pinZhi * DanYao::basicJiaCheng;
+    }
+    // 1022 keeps counting from level 10 on; 1020 and 1021 only inside their own realm.
+    const int realmPill = level >= 10 ? kPillJieJing : level >= 6 ? kPillZhuJi : level >= 2 ? kPillQi : 0;
+    if (realmPill != 0) {
+        if (const DanYao* d = firstEaten(kyx, realmPill))
+            p += d->pinZhi * DanYao::basicJiaCheng;
+    }
+    if (level > 1)
+        p += talentValue({92, 122});
+    return p;
+}
+
+void MyRole::resetShuXingByLevel000() {
+    resetMaxAgeByLevel();
+    resetMaxHealthByLevel();
+    resetMaxLanByLevel();
+    resetMoveSpeed();
+    resetAttackSpeed();
+    resetDamage();
+    resetMaxAtackDistanse();
+    resetXiuLianSuDu();
+    resetJingJieNameByLevel();
+    resetMaxXiuWeiByLevel();
+    resetWuQiCountByLevel();
+    resetFightSkillCountByLevel();
+    resetXiXue();
+    resetTiLiLiuShi();
+    resetHuiXue();
+    resetJianShang();
+    resetFanShang();
+    resetShanBi();
+    resetHuiLing();
+    resetXiLing();
+    resetLengQue();
+    resetCaiYaoSdPer();
+    resetCaiKuangSdPer();
+    resetLianDanSdPer();
+    resetLianQiSdPer();
+    resetYanJiuSdPer();
+    resetJingShangHuiBaoPer();
+    resetJiNengLengQue();
+    resetZhanDouLi();
+}
+
+void MyRole::resetMaxAgeByLevel() {
+    const int base = getMaxAge();
+    // The record's own lock of the original design guarded this read of the pill record; one
+    // thread here.
+    double y = sumEatenValue(kyx, kPillYanShou);
+    double f = sumEatenValue(kyx, kPillChangSheng);
+    if (zhiYe && (zhiYe->sId == 92 || zhiYe->sId == 122)) {
+        y = y * (1 + zhiYe->sValue);
+        f = f + zhiYe->sValue;
+    }
+    const int64_t years = static_cast<int64_t>(numbers::roundToInt(y + (1 + f) * base)) - ageDecCount;
+    maxAge = numbers::saturateToInt(static_cast<double>(years));
+}
+
+void MyRole::resetMaxHealthByLevel() {
+    const int base = levelHealth(level);
+    double flat = 0;
+    for (const MyWuQi& w : wqList)
+        flat += w.health;
+    flat += affixSum(21);
+    if (const FightSkill2* s = firstSkill(kSkillXiuLuo))
+        flat += s->jiaChengShuXing;
+    const double frac = affixSum(22);
+    maxHealth = numbers::roundToInt(flat + (1 + pillTalentTerm() + frac) * base);
+    currentHealth = maxHealth;
+}
+
+void MyRole::resetMaxLanByLevel() {
+    const auto row = MyRoleLevelTable::get(level);
+    const int base = row ? row->lan : 0;
+    maxLan = numbers::roundToInt(affixSum(41) + (1 + pillTalentTerm() + affixSum(42)) * base);
+    currentLan = maxLan;
+}
+
+void MyRole::resetMoveSpeed() {
+    const double base = chuShiMoveSpeed + levelStep(level, 0.2f);
+    double frac = affixSum(52);
+    if (firstSkill(kSkillYuJian))
+        frac += 1.0;
+    moveSpeed = affixSum(51) + base * (1 + pillTalentTerm() + frac);
+}
+
+void MyRole::resetAttackSpeed() {
+    // The person's own speed and its weapons' speeds are averaged; with no weapon this is the
+    // person's base alone.
+    const double base = chuShiAttackSpeed + levelStep(level, 0.2f);
+    const double t = talentValue({36, 71, 130});
+    double sum = base;
+    for (const MyWuQi& w : wqList)
+        sum += w.attackSpeed;
+    const double n = static_cast<double>(wqList.size());
+    const double frac = t + affixSum(4);
+    attackSpeed = affixSum(3) + sum / (n + 1) * (1 + pillTalentTerm() + frac);
+}
+
+void MyRole::resetDamage() {
+    const double t = talentValue({35, 68, 100, 126});
+    // Weapon damage adds up; it is not averaged.
+    double sum = chuShiDamage + (10.0 * level - 10.0);
+    for (const MyWuQi& w : wqList)
+        sum += w.wqDamage;
+    const double frac = t + affixSum(2);
+    double flat = affixSum(1);
+    for (const LiveSkill& s : liveSkillList) {
+        if (s.skillType == 8)
+            flat += 3.0 * s.currentLevel;
+    }
+    damage = sum * (1 + pillTalentTerm() + frac) + flat;
+}
+
+void MyRole::resetMaxAtackDistanse() {
+    const double base = chuShiAtackDistanse + levelStep(level, 0.1f);
+    double sum = base;
+    for (const MyWuQi& w : wqList)
+        sum += w.maxAtackDistanse;
+    const double n = static_cast<double>(wqList.size());
+    maxAtackDistanse = affixSum(9) + sum / (n + 1) * (1 + pillTalentTerm() + affixSum(10));
+}
+
+void MyRole::resetXiuLianSuDu() {
+    const double base = chuShiXiuLianSuDu + (2.0 * level - 2.0);
+    // The cultivation life skill adds its whole level, not level × 0.05.
+    const LiveSkill* s = liveSkillOfKind(6);
+    const double frac = affixSum(50) + (s ? s->currentLevel : 0);
+    xiuLianSd = affixSum(49) + base * (1 + pillTalentTerm() + frac);
+}
+
+void MyRole::resetJingJieNameByLevel() {
+    if (const auto row = MyRoleLevelTable::get(level))
+        jingJieName = row->jingJieName;
+}
+
+void MyRole::resetMaxXiuWeiByLevel() {
+    const auto row = MyRoleLevelTable::get(level);
+    xiuWeiMax = row ? row->experience : 0;
+}
+
+void MyRole::resetWuQiCountByLevel() {
+    if (level <= 1) {
+        wuqiMaxCount = 0;
+    } else if (const auto row = MyRoleLevelTable::get(level)) {
+        wuqiMaxCount = row->weaponSlots;
+    }
+}
+
+void MyRole::resetFightSkillCountByLevel() {
+    if (level <= 1) {
+        maxFightSkillCount = 0;
+    } else if (const auto row = MyRoleLevelTable::get(level)) {
+        maxFightSkillCount = row->skillSlots;
+    }
+}
+
+void MyRole::resetXiXue() {
+    xiXue = affixSum(5);
+    xiXuePer = talentValue({67, 99, 125}) + affixSum(6);
+}
+
+void MyRole::resetTiLiLiuShi() {
+    liuXue = talentValue({70}) * level + affixSum(7);
+    liuXuePer = talentValue({129}) + affixSum(8);
+}
+
+void MyRole::resetHuiXue() {
+    huiXue = affixSum(23) + affixSum(24) * maxHealth;
+    if (const FightSkill2* s = firstSkill(kSkillYuHuo))
+        huiXue += s->value * maxHealth;
+}
+
+void MyRole::resetJianShang() {
+    jianShang = 0;
+    jianShangPer = 0;
+    // The skill replaces every other reduction instead of stacking with it.
+    if (const FightSkill2* s = firstSkill(kSkillXuanWu)) {
+        jianShangPer = s->value;
+        return;
+    }
+    jianShangPer = talentValue({102, 128}) + affixSum(26);
+    jianShang = affixSum(25);
+}
+
+void MyRole::resetFanShang() {
+    fanShang = affixSum(27);
+    fanShangPer = affixSum(28);
+}
+
+void MyRole::resetShanBi() {
+    // Only the first dodge affix of each weapon counts.
+    double sum = talentValue({69, 101, 127});
+    for (const MyWuQi& w : wqList) {
+        for (const CiTiao& ct : w.ciTiaoList) {
+            if (ct.ctIndex == 29) {
+                sum += ct.ctValue;
+                break;
+            }
+        }
+    }
+    shanBiPer = sum;
+}
+
+void MyRole::resetHuiLing() {
+    huiLing = affixSum(43) + affixSum(44) * maxLan;
+}
+
+void MyRole::resetXiLing() {
+    xiLing = affixSum(45);
+    xiLingPer = affixSum(46);
+}
+
+void MyRole::resetLengQue() {
+    lengQuePer = talentValue({37, 73}) + affixSum(48);
+    lengQue = affixSum(47);
+}
+
+void MyRole::resetCaiYaoSdPer() {
+    caiYaoSdPer = liveSkillBonus(3) + talentValue({34, 65, 97}) + affixSum(63) + affixSum(64);
+}
+
+void MyRole::resetCaiKuangSdPer() {
+    caiKuangSdPer = liveSkillBonus(4) + talentValue({38, 76, 103}) + affixSum(62) + affixSum(64);
+}
+
+void MyRole::resetLianDanSdPer() {
+    lianDanSdPer = affixSum(64) + affixSum(65) + talentValue({31, 61, 93}) + liveSkillBonus(1);
+    lianDanCglPer = affixSum(69) + talentValue({91, 121}) + liveSkillBonus(1);
+}
+
+void MyRole::resetLianQiSdPer() {
+    // The smithing talents add their value plus one, unlike the alchemy talents.
+    double smith = 0;
+    if (zhiYe && (zhiYe->sId == 32 || zhiYe->sId == 62 || zhiYe->sId == 94))
+        smith = zhiYe->sValue + 1;
+    lianQiSdPer = affixSum(64) + affixSum(66) + smith + liveSkillBonus(2);
+    lianQiCglPer = affixSum(70) + talentValue({95}) + liveSkillBonus(2);
+}
+
+void MyRole::resetYanJiuSdPer() {
+    yanJiuSdPer = liveSkillBonus(7);
+}
+
+void MyRole::resetJingShangHuiBaoPer() {
+    jingShangHuoDePer = liveSkillBonus(5) + talentValue({33, 63, 96, 123}) + affixSum(67);
+}
+
+void MyRole::resetJiNengLengQue() {
+    const bool fixedOneSecond = zhiYe && zhiYe->sId == 131;
+    for (FightSkill2& s : fightSkillList) {
+        if (fixedOneSecond) {
+            s.shiJiLengQueSj = 1.0;
+        } else {
+            const double cd = s.lengquesj * (1 - lengQuePer) - lengQue;
+            s.shiJiLengQueSj = cd > 0 ? cd : 0;
+        }
+    }
+}
+
+void MyRole::resetZhanDouLi() {
+    int64_t s = 0;
+    for (const FightSkill2& f : fightSkillList) {
+        if (f.itemId == 2062 || f.itemId == 2063 || f.itemId == 2064)
+            continue;
+        s += f.itemPrice / 5;
+    }
+    const int whole = maxHealth / 10 + maxLan / 5;
+    const double q = whole + damage * 20 + xiXue * 10 + liuXue * 10 + huiXue * 5 + jianShang * 5 +
+                     fanShang * 5 + huiLing * 5 + lengQue * 10;
+    zhanDouLi = static_cast<double>(s) + (1 + lengQuePer) * (1 + xiLingPer) * (1 + shanBiPer) *
+                                             (1 + fanShangPer) * (1 + jianShangPer) * (1 + liuXuePer) *
+                                             (1 + xiXuePer) * attackSpeed * q;
+}

@@ -1,0 +1,52 @@
+#include "world/MyTime.h"
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+MyTime& current() {
+    static MyTime clock;
+    return clock;
+}
+
+std::function<double()>& scaledClock() {
+    static std::function<double()> clock;
+    return clock;
+}
+
+}  // namespace
+
+void MyTime::updateTime() {
+    seconds = seconds < std::numeric_limits<int>::max() ? seconds + 1 : seconds;
+    if (seconds > oneDay) {
+        seconds = 1;
+        days = days < std::numeric_limits<int>::max() ? days + 1 : days;
+    }
+    if (days > oneYear) {
+        days = 1;
+        if (years < std::numeric_limits<int>::max())
+            ++years;
+    }
+}
+
+MyTime& MyTime::getTime() {
+    return current();
+}
+
+void MyTime::setTime(const MyTime& t) {
+    current() = t;
+}
+
+void MyTime::reset() {
+    current() = MyTime{};
+}
+
+double MyTime::scaledNow() {
+    const auto& clock = scaledClock();
+    return clock ? clock() : 0.0;
+}
+
+std::function<double()> MyTime::setScaledClock(std::function<double()> clock) {
+    return std::exchange(scaledClock(), std::move(clock));
+}
