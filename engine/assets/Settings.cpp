@@ -1,0 +1,30 @@
+#include "engine/assets/Settings.h"
+
+namespace engine {
+
+ObjectHandle Settings::object(const char* key) const {
+    auto it = entry_.find(key);
+    if (it == entry_.end())
+        return {};
+    if (!it->is_string())
+        fail(std::string("'") + key + "': expected an object path");
+    const std::string path = it->get<std::string>();
+    if (path.empty())
+        return {};
+    if (path == ".") {
+        if (!baseIsRoot_)
+            fail(std::string("'") + key + "': '.' names no object in a scene file");
+        return ObjectHandle(base_);
+    }
+    const Object* found = base_ ? base_->find(path) : nullptr;
+    if (!found)
+        fail(std::string("'") + key + "': no object at path '" + path + "'");
+    return ObjectHandle(found);
+}
+
+void Settings::fail(const std::string& message) const {
+    throw AssetError(file_ + ": object '" + objectPath_ + "': component '" + componentType_ +
+                     "': " + message);
+}
+
+}  // namespace engine

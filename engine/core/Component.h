@@ -1,0 +1,115 @@
+#pragma once
+// Base class of everything that gives a scene object behaviour or data (game controllers,
+// widgets, bodies). Life cycle, called by the engine:
+//   awake      once, when the component first exists on an object that is active in the scene
+//              (at once for an active object, else at the object's first activation)
+//   onEnable   after awake and whenever the component becomes enabled on an active object
+//   start      once, before its first update: in the first frame that begins with it enabled and
+//              active (a component made during an update starts in the next frame)
+//   update, lateUpdate   once a frame while enabled and active (lateUpdate after the calls and
+//              routines of the frame)
+//   onDisable  when disabled or its object leaves the active tree, and before onDestroy
+//   onDestroy  when it is destroyed, if awake ran
+// An exception thrown from any of them is logged with the object's path and does not stop the
+// frame. Repeating and delayed calls and routines belong to the component and end with it.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SlotTable.h"
+#include "engine/time/TimerQueue.h"
+
+namespace engine {
+
+class Object;
+class Engine;
+class Settings;
+class CloneMap;
+struct ComponentType;
+
+using RoutineId = uint64_t;
+
+class Component {
+public:
+    Component();
+    // A copy takes the settings of the source (its fields, its enabled flag) and nothing of its
+    // identity, place or life-cycle state.
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    Object& object() const { return *object_; }
+    const std::string& name() const;  // the object's name
+    // The registered type name ("" for a type never registered by name).
+    const std::string& typeName() const;
+    Ref<Component> ref() const { return Ref<Component>(this); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Removed and destroyed at the end of the frame.
+    void destroy();
+    bool destroyRequested() const { return destroyRequested_; }
+
+    // Delayed and repeating calls, by name (see TimerQueue for the order). `delay` and `period`
+    // are seconds on `clock`; the call runs whether or not the component is enabled, and ends
+    // when the component is destroyed.
+    void invoke(std::string name, float delay, std::function<void()> fn, Clock clock = Clock::Scaled);
+    void invokeRepeating(std::string name, float delay, float period, std::function<void()> fn,
+                         Clock clock = Clock::Scaled);
+    void cancelInvoke(std::string_view name);
+    void cancelInvoke();
+    bool isInvoking(std::string_view name) const;
+    bool isInvoking() const;
+
+    // A routine is stepped first at once, then once a frame (never twice in one frame), until it
+    // returns false. Routines end when the component is destroyed or its object is deactivated
+    // (disabling the component alone does not stop them).
+    RoutineId startRoutine(std::function<bool()> step);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    // Reads the component's settings from an asset file (called once when a template or scene is
+    // loaded, after its whole tree exists, so object paths in the settings resolve). Throw (or let
+    // Settings throw) on bad values; the loader reports the file and the object path.
+    virtual void loadSettings(const Settings& settings);
+    // After a copy: point handles that refer into the copied tree at their copies (see CloneMap).
+    virtual void remapReferences(const CloneMap& map);
+
+    detail::SlotTable::Id slotId() const { return id_; }
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class Object;
+    friend class Engine;
+    friend class ObjectCopier;
+    friend class TemplateLoader;
+
+    void pruneTimers();
+
+    Object* object_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    detail::SlotTable::Id id_;
+    int32_t liveIndex_ = -1;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;
+    bool destroyRequested_ = false;
+    bool destroyed_ = false;
+    std::vector<TimerId> timers_;
+    uint32_t routineCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Component types by name, so that asset files can name them: each registered type has a factory
+// (for loading) and a copy function (for copying templates and live objects). Register a type once,
+// in its source file, at namespace scope:
+//
+//   ZM_REGISTER_COMPONENT(GameCtrl);            // asset files name it "GameCtrl"
+//   ZM_REGISTER_COMPONENT_AS(ui::Text, "Text"); // a name other than the C++ name
+//
+// A copy is made with the type's copy constructor (Component's own copy constructor gives the copy
+// a fresh identity), then Component::remapReferences points its handles at the copied tree.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+struct ComponentType {
+    std::string name;  // empty for a type that was never registered by name
+    std::unique_ptr<Component> (*create)() = nullptr;
+    std::unique_ptr<Component> (*copy)(const Component&) = nullptr;
+};
+
+namespace detail {
+template <class T>
+std::unique_ptr<Component> createComponent() {
+    if constexpr (std::is_default_constructible_v<T>) {
+        return std::make_unique<T>();
+    } else {
+        return nullptr;
+    }
+}
+template <class T>
+std::unique_ptr<Component> copyComponent(const Component& source) {
+    static_assert(std::is_copy_constructible_v<T>,
+                  "a component must be copy-constructible so that templates and objects can be copied");
+    return std::make_unique<T>(static_cast<const T&>(source));
+}
+}  // namespace detail
+
+class ComponentRegistry {
+public:
+    // The descriptor of T (registered by name or not); the same object for the whole run.
+    template <class T>
+    static ComponentType& typeOf() {
+        static ComponentType type{std::string(), &detail::createComponent<T>, &detail::copyComponent<T>};
+        return type;
+    }
+
+    template <class T>
+    static bool add(std::string name) {
+        static_assert(std::is_default_constructible_v<T>,
+                      "a registered component needs a default constructor");
+        ComponentType& type = typeOf<T>();
+        return addType(std::move(name), type);
+    }
+
+    // Null for a name nobody registered.
+    static const ComponentType* find(std::string_view name);
+    static std::vector<std::string> names();
+
+private:
+    static bool addType(std::string name, ComponentType& type);
+};
+
+}  // namespace engine
+
+#define ZM_COMPONENT_CONCAT_(a, b) a##b
+#define ZM_COMPONENT_CONCAT(a, b) ZM_COMPONENT_CONCAT_(a, b)
+#define ZM_REGISTER_COMPONENT_AS(Type, Name)                                                      \
+    static const bool ZM_COMPONENT_CONCAT(zmComponentRegistered_, __COUNTER__) [[maybe_unused]] = \
+        ::engine::ComponentRegistry::add<Type>(Name)
+#define ZM_REGISTER_COMPONENT(Type) ZM_REGISTER_COMPONENT_AS(Type, #Type)

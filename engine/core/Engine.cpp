@@ -1,0 +1,369 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/ObjectCopier.h"
+#include "engine/platform/Log.h"
+#include "engine/render/NullRenderer.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine()
+    : scene_(std::make_unique<Scene>()),
+      resources_(std::make_unique<Resources>()),
+      renderer_(std::make_unique<NullRenderer>()) {
+    assert(!g_current && "one engine at a time");
+    g_current = this;
+}
+
+Engine::~Engine() {
+    shuttingDown_ = true;
+    clearScene();
+    timers_.cancelAll();
+    routines_.clear();
+    resources_.reset();
+    scene_.reset();
+    g_current = nullptr;
+}
+
+Engine& Engine::get() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::current() {
+    return g_current;
+}
+
+void Engine::step(float frameTime) {
+    inFrame_ = true;
+    clock_.advance(frameTime);
+    runHooks(Phase::Input);
+
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (c && !c->started_ && c->enableCalled_) {
+            c->started_ = true;
+            call(*c, &Component::start, "start");
+        }
+    }
+    runHooks(Phase::BeforeUpdate);
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_ && c->enableCalled_)
+            call(*c, &Component::update, "update");
+    }
+
+    if (clock_.timeScale() > 0.0f)
+        timers_.run(Clock::Scaled, clock_.timeAsDouble());
+    timers_.run(Clock::Unscaled, clock_.unscaledTimeAsDouble());
+    runRoutines();
+
+    const size_t lateCount = std::min(count, live_.size());
+    for (size_t i = 0; i < lateCount; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_ && c->enableCalled_)
+            call(*c, &Component::lateUpdate, "lateUpdate");
+    }
+    runHooks(Phase::AfterUpdate);
+
+    flushDestroys();
+    if (!pendingScene_.empty()) {
+        // A load asked for while this one runs waits for the next frame.
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        buildScene(name);
+        flushDestroys();
+    }
+    compactLive();
+    runHooks(Phase::BeforeRender);
+    renderer_->render(*scene_);
+    inFrame_ = false;
+}
+
+bool Engine::loadSceneNow(const std::string& name) {
+    if (inFrame_) {
+        loadScene(name);
+        return true;
+    }
+    const bool ok = buildScene(name);
+    flushDestroys();
+    compactLive();
+    return ok;
+}
+
+void Engine::loadScene(const std::string& name) {
+    pendingScene_ = name;
+}
+
+bool Engine::buildScene(const std::string& name) {
+    const Object* layout = resources_->loadScene(name);
+    if (!layout) {
+        ZM_LOG_ERROR("scene", "scene '" + name + "' cannot be loaded; the current scene stays");
+        return false;
+    }
+    clearScene();
+    scene_->name_ = name;
+    ++sceneLoads_;
+    for (int i = 0; i < layout->childCount(); ++i)
+        instantiate(*layout->child(i), nullptr, false);
+    return true;
+}
+
+void Engine::clearScene() {
+    Object& root = scene_->rootObject();
+    while (root.childCount() > 0)
+        destroyObjectNow(*root.child(root.childCount() - 1));
+    flushDestroys();
+    // Engine-owned calls (delayed destroys) pointed into the old scene; component calls ended
+    // with their components.
+    timers_.cancelAll();
+    for (auto& r : routines_)
+        r->done = true;
+}
+
+Object* Engine::createObject(std::string name, Object* parent) {
+    auto object = std::make_unique<Object>(std::move(name));
+    Object* raw = object.get();
+    attach(std::move(object), parent ? *parent : scene_->rootObject());
+    return raw;
+}
+
+Object* Engine::instantiate(const Object& original, Object* parent, bool keepWorldPosition) {
+    Object& target = parent ? *parent : scene_->rootObject();
+    const Vec3 world = original.position();
+    std::unique_ptr<Object> copy = ObjectCopier::copy(original);
+    Object* raw = copy.get();
+    if (keepWorldPosition) {
+        // Position the copy before it wakes so that awake already sees where it stands.
+        target.adoptChild(std::move(copy));
+        raw->setPosition(world);
+        std::unique_ptr<Object> again = raw->detachFromParent();
+        attach(std::move(again), target);
+    } else {
+        attach(std::move(copy), target);
+    }
+    return raw;
+}
+
+void Engine::destroy(Object* object, float delay) {
+    if (!object || !object->inScene_ || object->isSceneRoot_)
+        return;
+    if (delay > 0.0f) {
+        ObjectHandle h(object);
+        timers_.add(Clock::Scaled, clock_.timeAsDouble(), nullptr, "destroy", delay, 0, false, [h] {
+            if (Object* o = h.get())
+                o->destroy();
+        });
+        return;
+    }
+    if (object->destroyRequested_)
+        return;
+    object->destroyRequested_ = true;
+    doomed_.push_back({ObjectHandle(object), {}});
+}
+
+void Engine::destroy(Component* component) {
+    if (!component || component->destroyRequested_)
+        return;
+    component->destroyRequested_ = true;
+    doomed_.push_back({{}, Ref<Component>(component)});
+}
+
+void Engine::destroyImmediate(Object* object) {
+    if (!object || object->isSceneRoot_)
+        return;
+    if (object->busyInSubtree()) {
+        ZM_LOG_WARN("scene",
+                    "'" + object->path() + "' is running its own code; destroyed at the end of the frame");
+        destroy(object);
+        return;
+    }
+    destroyObjectNow(*object);
+}
+
+void Engine::destroyImmediate(Component* component) {
+    if (!component)
+        return;
+    if (component->object_ && component->object_->busy_ > 0) {
+        destroy(component);
+        return;
+    }
+    destroyComponentNow(*component);
+}
+
+void Engine::flushDestroys() {
+    // Entries added by onDisable / onDestroy of the doomed are carried out in the same flush.
+    for (size_t i = 0; i < doomed_.size(); ++i) {
+        Doomed d = doomed_[i];
+        if (Object* o = d.object.get()) {
+            destroyObjectNow(*o);
+        } else if (Component* c = d.component.get()) {
+            destroyComponentNow(*c);
+        }
+    }
+    doomed_.clear();
+}
+
+void Engine::setRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+}
+
+int Engine::addHook(Phase phase, std::function<void()> fn) {
+    const int id = nextHook_++;
+    hooks_.push_back({id, phase, std::move(fn)});
+    return id;
+}
+
+void Engine::removeHook(int id) {
+    for (auto& h : hooks_) {
+        if (h.id == id)
+            h.fn = nullptr;
+    }
+}
+
+void Engine::runHooks(Phase phase) {
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase || !hooks_[i].fn)
+            continue;
+        auto fn = hooks_[i].fn;
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ZM_LOG_ERROR("engine", std::string("frame hook failed: ") + e.what());
+        }
+    }
+    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+}
+
+void Engine::compactLive() {
+    if (liveHoles_ == 0 || liveHoles_ * 4 < live_.size())
+        return;
+    size_t out = 0;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        if (Component* c = live_[i]) {
+            c->liveIndex_ = static_cast<int32_t>(out);
+            live_[out++] = c;
+        }
+    }
+    live_.resize(out);
+    liveHoles_ = 0;
+}
+
+RoutineId Engine::startRoutine(Component& owner, std::function<bool()> step) {
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextRoutine_++;
+    entry->owner = &owner;
+    entry->step = std::move(step);
+    entry->startedFrame = clock_.frameCount();
+    RoutineEntry* raw = entry.get();
+    routines_.push_back(std::move(entry));
+    ++owner.routineCount_;
+    bool keep = false;
+    {
+        Object::BusyGuard guard(owner.object_);
+        try {
+            keep = raw->step();
+        } catch (const std::exception& e) {
+            ZM_LOG_ERROR("routine", "routine of '" + owner.object().path() + "' failed: " + e.what());
+        }
+    }
+    if (!keep && !raw->done) {
+        raw->done = true;
+        if (Component* c = raw->owner.get())
+            --c->routineCount_;
+    }
+    return raw->id;
+}
+
+void Engine::stopRoutine(Component& owner, RoutineId id) {
+    for (auto& r : routines_) {
+        if (r->id == id && !r->done && r->owner.get() == &owner) {
+            r->done = true;
+            --owner.routineCount_;
+        }
+    }
+}
+
+void Engine::stopRoutines(Component& owner) {
+    if (owner.routineCount_ == 0)
+        return;
+    for (auto& r : routines_) {
+        if (!r->done && r->owner.get() == &owner)
+            r->done = true;
+    }
+    owner.routineCount_ = 0;
+}
+
+void Engine::runRoutines() {
+    const size_t count = routines_.size();
+    const int64_t frame = clock_.frameCount();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry* r = routines_[i].get();
+        if (r->done || r->startedFrame == frame)
+            continue;
+        Component* owner = r->owner.get();
+        if (!owner) {
+            r->done = true;
+            continue;
+        }
+        bool keep = false;
+        {
+            Object::BusyGuard guard(owner->object_);
+            try {
+                keep = r->step();
+            } catch (const std::exception& e) {
+                ZM_LOG_ERROR("routine", "routine of '" + owner->object().path() + "' failed: " + e.what());
+            }
+        }
+        if (!keep && !r->done) {
+            r->done = true;
+            if (Component* c = r->owner.get())
+                --c->routineCount_;
+        }
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) { return r->done; });
+}
+
+size_t Engine::routineCount() const {
+    size_t n = 0;
+    for (const auto& r : routines_)
+        n += r->done ? 0 : 1;
+    return n;
+}
+
+Object* createObject(std::string name, Object* parent) {
+    return Engine::get().createObject(std::move(name), parent);
+}
+Object* instantiate(const Object& original, Object* parent, bool keepWorldPosition) {
+    return Engine::get().instantiate(original, parent, keepWorldPosition);
+}
+Object* find(std::string_view nameOrPath, bool includeInactive) {
+    return Engine::get().scene().find(nameOrPath, includeInactive);
+}
+Object* findWithTag(std::string_view tag, bool includeInactive) {
+    return Engine::get().scene().findWithTag(tag, includeInactive);
+}
+std::vector<Object*> findAllWithTag(std::string_view tag, bool includeInactive) {
+    return Engine::get().scene().findAllWithTag(tag, includeInactive);
+}
+void destroy(Object* object, float delay) {
+    Engine::get().destroy(object, delay);
+}
+void destroy(Component* component) {
+    Engine::get().destroy(component);
+}
+void destroyImmediate(Object* object) {
+    Engine::get().destroyImmediate(object);
+}
+void loadScene(const std::string& name) {
+    Engine::get().loadScene(name);
+}
+
+}  // namespace engine

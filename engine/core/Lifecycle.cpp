@@ -1,0 +1,223 @@
+// The life-cycle half of Engine: activation, awake/enable/disable, attach and destroy.
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<Component>> componentsOf(const Object& o) {
+    std::vector<Ref<Component>> out;
+    out.reserve(static_cast<size_t>(o.componentCount()));
+    for (int i = 0; i < o.componentCount(); ++i)
+        out.emplace_back(o.component(i));
+    return out;
+}
+
+std::vector<ObjectHandle> childrenOf(const Object& o) {
+    std::vector<ObjectHandle> out;
+    out.reserve(static_cast<size_t>(o.childCount()));
+    for (int i = 0; i < o.childCount(); ++i)
+        out.emplace_back(o.child(i));
+    return out;
+}
+
+void collectTree(Object& o, std::vector<Object*>& out) {
+    out.push_back(&o);
+    for (int i = 0; i < o.childCount(); ++i)
+        collectTree(*o.child(i), out);
+}
+
+}  // namespace
+
+void Engine::call(Component& c, void (Component::*fn)(), const char* what) {
+    Object::BusyGuard guard(c.object_);
+    try {
+        (c.*fn)();
+    } catch (const std::exception& e) {
+        ZM_LOG_ERROR("engine", std::string(what) + " of " +
+                                   (c.typeName().empty() ? "a component" : c.typeName()) + " on '" +
+                                   c.object().path() + "' failed: " + e.what());
+    }
+}
+
+void Engine::awaken(Component& c) {
+    if (c.awoken_)
+        return;
+    c.awoken_ = true;
+    c.liveIndex_ = static_cast<int32_t>(live_.size());
+    live_.push_back(&c);
+    call(c, &Component::awake, "awake");
+}
+
+void Engine::componentArrived(Component& c) {
+    Object& o = *c.object_;
+    Ref<Component> ref(&c);
+    awaken(c);
+    if (!ref.alive() || !o.activeInHierarchy_)
+        return;
+    if (c.enabled_ && !c.enableCalled_ && !c.destroyed_) {
+        c.enableCalled_ = true;
+        call(c, &Component::onEnable, "onEnable");
+    }
+}
+
+void Engine::setComponentEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled)
+        return;
+    c.enabled_ = enabled;
+    if (!c.object_ || !c.object_->activeInHierarchy_ || !c.awoken_ || c.destroyed_)
+        return;
+    if (enabled && !c.enableCalled_) {
+        c.enableCalled_ = true;
+        call(c, &Component::onEnable, "onEnable");
+    } else if (!enabled && c.enableCalled_) {
+        c.enableCalled_ = false;
+        call(c, &Component::onDisable, "onDisable");
+    }
+}
+
+void Engine::propagateActive(Object& o, bool parentActive) {
+    const bool now = parentActive && o.activeSelf_ && o.inScene_ && !o.destroying_;
+    if (now == o.activeInHierarchy_)
+        return;
+    o.activeInHierarchy_ = now;
+    for (const Ref<Component>& ref : componentsOf(o)) {
+        // A callback may have switched the object again; the nested call has done the rest.
+        if (o.activeInHierarchy_ != now)
+            return;
+        Component* c = ref.get();
+        if (!c || c->object_ != &o || c->destroyed_)
+            continue;
+        if (now) {
+            componentArrived(*c);
+        } else {
+            stopRoutines(*c);
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                call(*c, &Component::onDisable, "onDisable");
+            }
+        }
+    }
+    for (const ObjectHandle& h : childrenOf(o)) {
+        Object* child = h.get();
+        if (child && child->parent_ == &o)
+            propagateActive(*child, o.activeInHierarchy_);
+    }
+}
+
+void Engine::attach(std::unique_ptr<Object> tree, Object& parent) {
+    Object& o = *tree;
+    parent.adoptChild(std::move(tree));
+    placeMovedObject(o);
+}
+
+void Engine::placeMovedObject(Object& o) {
+    Object* p = o.parent_;
+    const bool inScene = p && p->inScene_ && !p->isTemplate_;
+    if (o.inScene_ != inScene) {
+        std::vector<Object*> tree;
+        collectTree(o, tree);
+        for (Object* t : tree)
+            t->inScene_ = inScene;
+    }
+    propagateActive(o, p && inScene && p->activeInHierarchy_);
+}
+
+void Engine::endComponent(Component& c) {
+    for (TimerId id : c.timers_)
+        timers_.cancel(id);
+    c.timers_.clear();
+    stopRoutines(c);
+}
+
+void Engine::forgetLive(Component& c) {
+    if (c.liveIndex_ < 0)
+        return;
+    live_[static_cast<size_t>(c.liveIndex_)] = nullptr;
+    c.liveIndex_ = -1;
+    ++liveHoles_;
+}
+
+void Engine::destroyObjectNow(Object& root) {
+    if (root.destroying_ || root.isSceneRoot_)
+        return;
+    std::vector<Object*> tree;
+    collectTree(root, tree);
+    for (Object* o : tree)
+        o->destroying_ = true;
+    std::vector<ObjectHandle> handles(tree.begin(), tree.end());
+
+    // Everything is disabled first, then everything is destroyed, parents before children.
+    for (const ObjectHandle& h : handles) {
+        Object* o = h.get();
+        if (!o)
+            continue;
+        for (const Ref<Component>& ref : componentsOf(*o)) {
+            Component* c = ref.get();
+            if (!c || c->destroyed_)
+                continue;
+            endComponent(*c);
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                call(*c, &Component::onDisable, "onDisable");
+            }
+        }
+    }
+    for (const ObjectHandle& h : handles) {
+        if (Object* o = h.get()) {
+            o->activeInHierarchy_ = false;
+            o->inScene_ = false;
+        }
+    }
+    for (const ObjectHandle& h : handles) {
+        Object* o = h.get();
+        if (!o)
+            continue;
+        for (const Ref<Component>& ref : componentsOf(*o)) {
+            Component* c = ref.get();
+            if (!c || c->destroyed_)
+                continue;
+            c->destroyed_ = true;
+            endComponent(*c);  // calls started by onDisable end too
+            if (c->awoken_)
+                call(*c, &Component::onDestroy, "onDestroy");
+            endComponent(*c);
+            forgetLive(*c);
+        }
+    }
+    if (!root.parent_)
+        return;  // a detached root belongs to whoever holds it
+    std::unique_ptr<Object> owned = root.detachFromParent();
+    owned.reset();
+}
+
+void Engine::destroyComponentNow(Component& c) {
+    if (c.destroyed_)
+        return;
+    Object* o = c.object_;
+    endComponent(c);
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        call(c, &Component::onDisable, "onDisable");
+    }
+    c.destroyed_ = true;
+    endComponent(c);
+    if (c.awoken_)
+        call(c, &Component::onDestroy, "onDestroy");
+    endComponent(c);
+    forgetLive(c);
+    if (!o)
+        return;
+    auto& list = o->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &c) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+}  // namespace engine

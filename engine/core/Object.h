@@ -1,0 +1,208 @@
+#pragma once
+// A scene object: a node of the scene tree with a name, a tag, its own and its in-hierarchy active
+// flag, a 2D transform (local position with z for depth, local scale; world position), ordered
+// children and components. The parent owns its children and components; keep an ObjectHandle (or a
+// Ref<T> to a component), never a raw pointer, across frames.
+//
+// Finding: find(path) under an object sees inactive descendants too; the scene-wide finds of
+// Scene see only objects active in the hierarchy unless asked to include inactive ones.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SlotTable.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class Object {
+public:
+    // A detached object belongs to no scene; engine::createObject makes one in the scene.
+    explicit Object(std::string name = "Object");
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    // Unique for the run, never 0.
+    int instanceId() const { return instanceId_; }
+    ObjectHandle handle() const { return ObjectHandle(this); }
+    // Names from the top of the tree, "canvas/btns/kaishiyouxi".
+    std::string path() const;
+
+    bool activeSelf() const { return activeSelf_; }
+    // Active itself, every ancestor active, and part of the running scene.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    // Null for a top-level object of the scene (or a detached root).
+    Object* parent() const;
+    // Moves the object under `parent` (null: to the top of the scene) as its last child. With
+    // `keepWorldPosition` the world position stays and the local position is worked out anew;
+    // without it the local position stays. Refused (with an error) if `parent` is this object or
+    // one of its descendants.
+    void setParent(Object* parent, bool keepWorldPosition = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Object* child(int index) const;
+    int siblingIndex() const;
+    // Clamped to the parent's children; the others keep their order.
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+    // A descendant by path of child names ("btns/kaishiyouxi"); the first child of a name wins
+    // at each step; inactive ones are found too. Null when there is none.
+    Object* find(std::string_view path) const;
+    bool isChildOf(const Object* ancestor) const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    // World position: the parent's world position plus the local position times the parent's world
+    // scale (no rotation in this engine).
+    Vec3 position() const;
+    void setPosition(Vec3 position);
+    Vec3 lossyScale() const;
+
+    template <class T, class... Args>
+    T* addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        attachComponent(std::move(component), &ComponentRegistry::typeOf<T>());
+        return raw;
+    }
+    // Adds a component made elsewhere (the asset loader); `type` is how it is copied.
+    Component* addComponent(std::unique_ptr<Component> component, const ComponentType* type);
+
+    // The first component of type T (or derived from it) on this object, or null.
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
+        }
+        return out;
+    }
+    // This object first, then its descendants depth-first in sibling order. Without
+    // `includeInactive`, objects not active in the hierarchy (and their subtrees) are skipped.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_)
+            return nullptr;
+        if (T* t = getComponent<T>())
+            return t;
+        for (const auto& child : children_) {
+            if (T* t = child->getComponentInChildren<T>(includeInactive))
+                return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    // This object first, then its ancestors.
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Object* o = this; o; o = o->parent()) {
+            if (T* t = o->getComponent<T>())
+                return t;
+        }
+        return nullptr;
+    }
+    int componentCount() const { return static_cast<int>(components_.size()); }
+    Component* component(int index) const;
+
+    // Destroyed, with its children, at the end of the frame, or after `delay` seconds of scaled
+    // time and then at the end of that frame.
+    void destroy(float delay = 0.0f);
+    bool destroyRequested() const { return destroyRequested_; }
+    // Part of the running scene (not a template, not detached).
+    bool inScene() const { return inScene_; }
+    // A template's tree: never awake, never updated, only copied.
+    bool isTemplate() const { return isTemplate_; }
+
+    detail::SlotTable::Id slotId() const { return id_; }
+
+    // Marks the object as running one of its components' callbacks, so that an immediate destroy
+    // of it (or an ancestor) waits until the end of the frame instead of pulling it from under the
+    // running code.
+    class BusyGuard {
+    public:
+        explicit BusyGuard(Object* object) : object_(object) {
+            if (object_)
+                ++object_->busy_;
+        }
+        ~BusyGuard() {
+            if (object_)
+                --object_->busy_;
+        }
+        BusyGuard(const BusyGuard&) = delete;
+        BusyGuard& operator=(const BusyGuard&) = delete;
+
+    private:
+        Object* object_;
+    };
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class Component;
+    friend class ObjectCopier;
+    friend class TemplateLoader;
+
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_)
+            return;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
+        }
+        for (const auto& child : children_)
+            child->collectInChildren<T>(out, includeInactive);
+    }
+    void attachComponent(std::unique_ptr<Component> component, const ComponentType* type);
+    std::unique_ptr<Object> detachFromParent();
+    void adoptChild(std::unique_ptr<Object> child, int index = -1);
+    bool busyInSubtree() const;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Object* parent_ = nullptr;  // the scene's hidden root for top-level objects
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPosition_;
+    Vec3 localScale_{1.0f, 1.0f, 1.0f};
+    detail::SlotTable::Id id_;
+    int instanceId_ = 0;
+    int busy_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool inScene_ = false;
+    bool isSceneRoot_ = false;
+    bool isTemplate_ = false;
+    bool destroyRequested_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Whole-file operations for saves and settings. Writing is atomic: the text goes to a temporary
+// file beside the target, is flushed to disk, then renamed over the target, so that a crash or a
+// full disk leaves either the old file or the new one, never half of one. Failures return false
+// (or nothing) and write the reason to the debug log.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Files {
+public:
+    static bool exists(const std::string& path);
+    static bool isFolder(const std::string& path);
+    // Creates the folder and its parents; true when it exists afterwards.
+    static bool createFolder(const std::string& path);
+    static std::optional<std::string> readText(const std::string& path);
+    static bool writeText(const std::string& path, const std::string& text);
+    // True when the file is gone afterwards (also when it was never there).
+    static bool remove(const std::string& path);
+
+    // For tests: the next writeText stops after the temporary file is written, as a crash
+    // there would (the temporary file is left behind, the target untouched), and returns false.
+    static void interruptNextWriteForTests();
+};
+
+}  // namespace engine

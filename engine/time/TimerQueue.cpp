@@ -1,0 +1,135 @@
+#include "engine/time/TimerQueue.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+TimerId TimerQueue::add(Clock clock, double now, Component* owner, std::string name, double delay,
+                        double period, bool repeating, std::function<void()> fn) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(timers_.size());
+        timers_.emplace_back();
+    }
+    Timer& t = timers_[index];
+    t.due = now + (delay > 0 ? delay : 0.0);
+    t.period = period;
+    t.seq = nextSeq_++;
+    t.blockedPass = running_ ? pass_ : 0;
+    t.name = std::move(name);
+    t.fn = std::move(fn);
+    t.owner = owner;
+    t.hasOwner = owner != nullptr;
+    t.repeating = repeating;
+    t.live = true;
+    t.clock = clock;
+    ++liveCount_;
+    push(clock, {t.due, t.seq, index, t.generation});
+    return {index, t.generation};
+}
+
+void TimerQueue::push(Clock clock, Due due) {
+    auto& h = heap(clock);
+    h.push_back(due);
+    std::push_heap(h.begin(), h.end(), Later{});
+}
+
+bool TimerQueue::alive(TimerId id) const {
+    return id.index < timers_.size() && timers_[id.index].live &&
+           timers_[id.index].generation == id.generation;
+}
+
+const std::string* TimerQueue::name(TimerId id) const {
+    return alive(id) ? &timers_[id.index].name : nullptr;
+}
+
+void TimerQueue::release(uint32_t index) {
+    Timer& t = timers_[index];
+    t.live = false;
+    ++t.generation;
+    t.owner = nullptr;
+    t.name.clear();
+    // The function may be the one running right now; run() keeps it alive until it returns.
+    t.fn = nullptr;
+    free_.push_back(index);
+    --liveCount_;
+}
+
+void TimerQueue::cancel(TimerId id) {
+    if (alive(id))
+        release(id.index);
+}
+
+void TimerQueue::cancelAll() {
+    for (uint32_t i = 0; i < timers_.size(); ++i) {
+        if (timers_[i].live)
+            release(i);
+    }
+    scaled_.clear();
+    unscaled_.clear();
+}
+
+void TimerQueue::run(Clock clock, double now) {
+    auto& h = heap(clock);
+    ++pass_;
+    running_ = true;
+    held_.clear();
+    while (!h.empty() && h.front().due <= now) {
+        std::pop_heap(h.begin(), h.end(), Later{});
+        const Due due = h.back();
+        h.pop_back();
+        if (due.index >= timers_.size())
+            continue;
+        Timer& t = timers_[due.index];
+        if (!t.live || t.generation != due.generation)
+            continue;  // cancelled
+        if (t.blockedPass == pass_) {
+            held_.push_back(due);
+            continue;
+        }
+        Component* owner = t.hasOwner ? t.owner.get() : nullptr;
+        if (t.hasOwner && !owner) {
+            release(due.index);
+            continue;
+        }
+        std::function<void()> fn;
+        std::string onceName;
+        TimerId id{due.index, t.generation};
+        if (t.repeating) {
+            if (t.period > 0) {
+                t.due += t.period;
+            } else {
+                t.due = now;
+                t.blockedPass = pass_;
+            }
+            push(clock, {t.due, t.seq, due.index, t.generation});
+            fn = t.fn;
+        } else {
+            fn = std::move(t.fn);
+            onceName = std::move(t.name);
+            release(due.index);
+        }
+        // Keep the owner's object from an immediate destroy while its call runs.
+        Object::BusyGuard guard(owner ? &owner->object() : nullptr);
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            const std::string* n = name(id);
+            ZM_LOG_ERROR("timer", "call '" + (n ? *n : onceName) + "' failed: " + e.what());
+        }
+    }
+    for (const Due& d : held_)
+        push(clock, d);
+    held_.clear();
+    running_ = false;
+}
+
+}  // namespace engine
