@@ -17,7 +17,7 @@ int RoleTask::nextId() {
     return idStart;
 }
 
-int RoleTask::targetInstanceId(const engine::ObjectHandle& /*handle*/) {
-    // Identities are not read back; until handles can report one, every target is written as 0.
-    return 0;
+int RoleTask::targetInstanceId(const engine::ObjectHandle& handle) {
+    // A destroyed target answers 0 like no target.
+    return handle.instanceId();
 }

@@ -4,6 +4,10 @@
 
 #include <climits>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/JsonRecord.h"
+
 namespace {
 
 class RoleTaskSerial : public testing::Test {
@@ -59,6 +63,30 @@ TEST_F(RoleTaskSerial, BlankTakesNoSerial) {
     RoleTask copy = t;
     EXPECT_EQ(copy.id, 11);
     EXPECT_EQ(RoleTask::idStart, 11);
+}
+
+TEST_F(RoleTaskSerial, TargetIsSavedAsItsRunTimeIdentityOnly) {
+    engine::Engine eng;
+    engine::Object* figure = eng.createObject("dizi_7");
+    RoleTask t;
+    t.type = 2;
+    t.taskTarget = engine::ObjectHandle(figure);
+    t.target2 = engine::ObjectHandle(figure);
+    EXPECT_TRUE(t.taskTarget);
+    const engine::json::Json j = engine::json::toJson(t);
+    ASSERT_NE(figure->instanceId(), 0);
+    EXPECT_EQ(j["taskTarget"]["instanceID"], figure->instanceId());
+    EXPECT_FALSE(j.contains("target2"));
+
+    // Read back, the task names no target.
+    RoleTask back = RoleTask::blank();
+    engine::json::fromJson(j, back);
+    EXPECT_EQ(back.id, t.id);
+    EXPECT_FALSE(back.taskTarget);
+
+    eng.destroyImmediate(figure);
+    EXPECT_FALSE(t.taskTarget);
+    EXPECT_EQ(engine::json::toJson(t)["taskTarget"]["instanceID"], 0);
 }
 
 }  // namespace
