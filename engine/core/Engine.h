@@ -110,6 +110,7 @@ private:
 
     // Life cycle (Lifecycle.cpp).
     void propagateActive(Object& object, bool parentActive);
+    static void flagActive(Object& object, bool parentActive, std::vector<ObjectHandle>& changed, bool& now);
     void componentArrived(Component& component);
     void awaken(Component& component);
     void setComponentEnabled(Component& component, bool enabled);

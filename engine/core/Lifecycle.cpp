@@ -15,14 +15,6 @@ std::vector<Ref<Component>> componentsOf(const Object& o) {
     return out;
 }
 
-std::vector<ObjectHandle> childrenOf(const Object& o) {
-    std::vector<ObjectHandle> out;
-    out.reserve(static_cast<size_t>(o.childCount()));
-    for (int i = 0; i < o.childCount(); ++i)
-        out.emplace_back(o.child(i));
-    return out;
-}
-
 void collectTree(Object& o, std::vector<Object*>& out) {
     out.push_back(&o);
     for (int i = 0; i < o.childCount(); ++i)
@@ -78,32 +70,44 @@ void Engine::setComponentEnabled(Component& c, bool enabled) {
     }
 }
 
-void Engine::propagateActive(Object& o, bool parentActive) {
-    const bool now = parentActive && o.activeSelf_ && o.inScene_ && !o.destroying_;
-    if (now == o.activeInHierarchy_)
+// Flags first over the whole subtree, callbacks after, so that a component waking at the top
+// of a new tree already finds its descendants active (by a scene-wide find too).
+void Engine::flagActive(Object& o, bool parentActive, std::vector<ObjectHandle>& changed, bool& now) {
+    const bool active = parentActive && o.activeSelf_ && o.inScene_ && !o.destroying_;
+    if (active == o.activeInHierarchy_)
         return;
-    o.activeInHierarchy_ = now;
-    for (const Ref<Component>& ref : componentsOf(o)) {
-        // A callback may have switched the object again; the nested call has done the rest.
-        if (o.activeInHierarchy_ != now)
-            return;
-        Component* c = ref.get();
-        if (!c || c->object_ != &o || c->destroyed_)
+    o.activeInHierarchy_ = active;
+    now = active;
+    changed.emplace_back(&o);
+    for (int i = 0; i < o.childCount(); ++i)
+        flagActive(*o.child(i), active, changed, now);
+}
+
+void Engine::propagateActive(Object& root, bool parentActive) {
+    std::vector<ObjectHandle> changed;
+    bool now = false;
+    flagActive(root, parentActive, changed, now);
+    for (const ObjectHandle& h : changed) {
+        Object* o = h.get();
+        if (!o)
             continue;
-        if (now) {
-            componentArrived(*c);
-        } else {
-            stopRoutines(*c);
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                call(*c, &Component::onDisable, "onDisable");
+        for (const Ref<Component>& ref : componentsOf(*o)) {
+            // A callback may have switched the object again; the nested call has done the rest.
+            if (o->activeInHierarchy_ != now)
+                break;
+            Component* c = ref.get();
+            if (!c || c->object_ != o || c->destroyed_)
+                continue;
+            if (now) {
+                componentArrived(*c);
+            } else {
+                stopRoutines(*c);
+                if (c->enableCalled_) {
+                    c->enableCalled_ = false;
+                    call(*c, &Component::onDisable, "onDisable");
+                }
             }
         }
-    }
-    for (const ObjectHandle& h : childrenOf(o)) {
-        Object* child = h.get();
-        if (child && child->parent_ == &o)
-            propagateActive(*child, o.activeInHierarchy_);
     }
 }
 

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "tests/engine/EngineTestSupport.h"
+
+using engine::Object;
+
+namespace {
+
+class ProbeButton : public engine::Component {
+public:
+    std::vector<std::function<void()>> listeners;
+    void click() {
+        for (auto& l : listeners)
+            l();
+    }
+};
+ZM_REGISTER_COMPONENT_AS(ProbeButton, "test_Button");
+
+// A game controller in miniature: class-wide state, a button bound by path and a world timer.
+class ProbeCtrl : public engine::Component {
+public:
+    static inline int enables = 0;
+    static inline int ticks = 0;
+    static inline int clicks = 0;
+    static inline engine::ObjectHandle lastMenu;
+
+protected:
+    void onEnable() override {
+        ++enables;
+        Object* btn = engine::find("root/menu/btns/start");
+        ASSERT_NE(btn, nullptr);
+        btn->getComponent<ProbeButton>()->listeners.push_back([] { ++clicks; });
+        lastMenu = object().find("menu")->handle();
+        invokeRepeating("DingShiQi", 10.0f, 10.0f, [] { ++ticks; });
+    }
+};
+ZM_REGISTER_COMPONENT_AS(ProbeCtrl, "test_Ctrl");
+
+class SceneLoadTest : public engine_test::EngineTest {
+protected:
+    SceneLoadTest() {
+        ProbeCtrl::enables = ProbeCtrl::ticks = ProbeCtrl::clicks = 0;
+        folder.write("scenes/testScene.json", R"({
+            "objects": [
+              {"name": "root", "components": [{"type": "test_Ctrl"}],
+               "children": [{"name": "menu", "children": [{"name": "btns", "children": [
+                   {"name": "start", "components": [{"type": "test_Button"}]}]}]}]},
+              {"name": "lajitong"}
+            ]})");
+        engine::Paths::setAssetRoot(folder.path());
+    }
+    engine_test::TempFolder folder;
+};
+
+TEST_F(SceneLoadTest, ReloadingTwiceRebuildsTheSceneKeepsStaticStateAndBindsNothingTwice) {
+    ASSERT_TRUE(engine.loadSceneNow("testScene"));
+    EXPECT_EQ(engine.scene().name(), "testScene");
+    EXPECT_EQ(engine.scene().rootCount(), 2);
+    steps(1);
+    engine::ObjectHandle firstMenu = ProbeCtrl::lastMenu;
+
+    for (int load = 2; load <= 3; ++load) {
+        engine::loadScene("testScene");
+        EXPECT_TRUE(firstMenu.alive() || load == 3);  // nothing happens before the end of the frame
+        steps(1);
+        EXPECT_EQ(ProbeCtrl::enables, load);
+        EXPECT_EQ(engine.scene().rootCount(), 2);
+        EXPECT_EQ(engine.timers().size(), 1u);  // the old scene's timer is gone
+    }
+    EXPECT_FALSE(firstMenu.alive());
+    EXPECT_TRUE(ProbeCtrl::lastMenu.alive());
+    EXPECT_EQ(engine.sceneLoadCount(), 3);
+
+    engine::find("root/menu/btns/start")->getComponent<ProbeButton>()->click();
+    EXPECT_EQ(ProbeCtrl::clicks, 1);
+    steps(601);  // a little over 10 s
+    EXPECT_EQ(ProbeCtrl::ticks, 1);
+}
+
+TEST_F(SceneLoadTest, ALoadAskedForInAFrameHappensAtItsEnd) {
+    ASSERT_TRUE(engine.loadSceneNow("testScene"));
+    Object* extra = engine.createObject("extra");
+    engine::ObjectHandle h = extra->handle();
+    bool aliveDuringFrame = false;
+    const int hook = engine.addHook(engine::Phase::AfterUpdate, [&] { aliveDuringFrame = h.alive(); });
+    engine.loadScene("testScene");
+    steps(1);
+    engine.removeHook(hook);
+    EXPECT_TRUE(aliveDuringFrame);
+    EXPECT_FALSE(h.alive());
+    EXPECT_EQ(engine::find("extra"), nullptr);
+}
+
+TEST_F(SceneLoadTest, AMissingSceneIsAnErrorAndTheSceneStays) {
+    ASSERT_TRUE(engine.loadSceneNow("testScene"));
+    {
+        auto allow = log.expectErrors();
+        EXPECT_FALSE(engine.loadSceneNow("noScene"));
+    }
+    EXPECT_TRUE(log.contains("scenes/noScene.json"));
+    EXPECT_EQ(engine.scene().name(), "testScene");
+    EXPECT_NE(engine::find("root"), nullptr);
+}
+
+TEST(MainScene, TheShippedMainSceneLoadsAndRuns) {
+    engine_test::LogWatch log;
+    engine::Paths::reset();
+    engine::Engine engine;
+    ASSERT_TRUE(engine.loadSceneNow("mainScene"));
+    EXPECT_GT(engine.scene().rootCount(), 0);
+    for (int i = 0; i < 5; ++i)
+        engine.step(1.0f / 60.0f);
+    EXPECT_EQ(engine.clock().frameCount(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
+#include "tests/engine/EngineTestSupport.h"
+
+using engine::Object;
+
+namespace {
+
+class TimerTest : public engine_test::EngineTest {
+protected:
+    engine::Component* owner(const char* name = "o") {
+        return engine.createObject(name)->addComponent<engine::Component>();
+    }
+    std::vector<std::string> fired;
+};
+
+TEST_F(TimerTest, RepeatingCallsFollowTheTimeScale) {
+    struct Row {
+        float scale;
+        int expected;  // calls in 60 frames of 1/60 s with a period of 0.1 s after a first delay of 0.1 s
+    };
+    for (Row r : {Row{0.0f, 0}, Row{1.0f, 10}, Row{5.0f, 50}}) {
+        engine.clock().setTimeScale(r.scale);
+        int count = 0;
+        auto* c = owner();
+        c->invokeRepeating("tick", 0.1f, 0.1f, [&count] { ++count; });
+        steps(60);
+        // Floating sums of 1/60 land a hair either side of a period's edge.
+        EXPECT_NEAR(count, r.expected, 1) << "scale " << r.scale;
+        c->cancelInvoke();
+    }
+}
+
+TEST_F(TimerTest, NothingRunsAtScaleZeroNotEvenADelayOfZero) {
+    engine.clock().setTimeScale(0.0f);
+    int count = 0;
+    owner()->invoke("now", 0.0f, [&count] { ++count; });
+    steps(10);
+    EXPECT_EQ(count, 0);
+    engine.clock().setTimeScale(1.0f);
+    steps(1);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(TimerTest, UnscaledCallsRunWhilePaused) {
+    engine.clock().setTimeScale(0.0f);
+    int count = 0;
+    owner()->invokeRepeating(
+        "ui", 0.5f, 0.5f, [&count] { ++count; }, engine::Clock::Unscaled);
+    steps(60);
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(TimerTest, ALongFrameFiresEachDueCallInDueTimeThenRegistrationOrder) {
+    engine.clock().setMaximumDeltaTime(10.0f);
+    auto* c = owner();
+    c->invokeRepeating("a", 0.1f, 0.2f,
+                       [this] { fired.push_back("a" + std::to_string(engine::Time::frameCount())); });
+    c->invokeRepeating("b", 0.2f, 0.2f, [this] { fired.push_back("b"); });
+    c->invoke("c", 0.3f, [this] { fired.push_back("c"); });
+    c->invoke("d", 0.3f, [this] { fired.push_back("d"); });  // same due time as c: registered after it
+    engine.step(0.75f);
+    // a at 0.1 0.3 0.5 0.7; b at 0.2 0.4 0.6; c and d at 0.3 (a's 0.3 was registered first)
+    EXPECT_EQ(fired, (std::vector<std::string>{"a1", "b", "a1", "c", "d", "b", "a1", "b", "a1"}));
+}
+
+TEST_F(TimerTest, TheMaximumFrameTimeCapsHowManyPeriodsOneFrameCovers) {
+    int count = 0;
+    owner()->invokeRepeating("t", 0.1f, 0.1f, [&count] { ++count; });
+    engine.step(5.0f);  // counted as 1/3 s
+    EXPECT_EQ(count, 3);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 1.0f / 3.0f);
+}
+
+TEST_F(TimerTest, ACallMayCancelItselfOrDestroyItsObject) {
+    auto* c = owner();
+    int self = 0;
+    c->invokeRepeating("self", 0.0f, 0.01f, [&] {
+        ++self;
+        c->cancelInvoke("self");
+    });
+    engine.clock().setMaximumDeltaTime(1.0f);
+    engine.step(0.5f);
+    EXPECT_EQ(self, 1);
+    EXPECT_FALSE(c->isInvoking("self"));
+
+    Object* doomed = engine.createObject("doomed");
+    auto* d = doomed->addComponent<engine::Component>();
+    int runs = 0;
+    d->invokeRepeating("kill", 0.0f, 0.01f, [&] {
+        ++runs;
+        d->object().destroy();
+        engine::destroyImmediate(&d->object());  // its own code is running: still at the end of the frame
+    });
+    engine::ObjectHandle h = doomed->handle();
+    engine.step(0.5f);
+    EXPECT_FALSE(h.alive());
+    // Once destroyed at the end of the frame nothing more comes, even though 50 periods were due.
+    EXPECT_GE(runs, 1);
+    int before = runs;
+    engine.step(0.5f);
+    EXPECT_EQ(runs, before);
+}
+
+TEST_F(TimerTest, CancelOneCancelAllAndIsInvoking) {
+    auto* c = owner();
+    int a = 0, b = 0;
+    c->invokeRepeating("a", 0.1f, 0.1f, [&] { ++a; });
+    c->invokeRepeating("b", 0.1f, 0.1f, [&] { ++b; });
+    EXPECT_TRUE(c->isInvoking("a"));
+    EXPECT_TRUE(c->isInvoking());
+    EXPECT_FALSE(c->isInvoking("c"));
+    c->cancelInvoke("a");
+    EXPECT_FALSE(c->isInvoking("a"));
+    EXPECT_TRUE(c->isInvoking("b"));
+    steps(12);
+    EXPECT_EQ(a, 0);
+    EXPECT_GT(b, 0);
+    c->cancelInvoke();
+    EXPECT_FALSE(c->isInvoking());
+    const int bAfter = b;
+    steps(12);
+    EXPECT_EQ(b, bAfter);
+}
+
+TEST_F(TimerTest, OneShotIsNoLongerInvokingWhileItRuns) {
+    auto* c = owner();
+    bool seen = true;
+    c->invoke("once", 0.0f, [&] { seen = c->isInvoking("once"); });
+    steps(1);
+    EXPECT_FALSE(seen);
+    EXPECT_FALSE(c->isInvoking());
+}
+
+TEST_F(TimerTest, CallsEndWithTheirComponent) {
+    Object* o = engine.createObject("o");
+    auto* c = o->addComponent<engine::Component>();
+    int count = 0;
+    c->invokeRepeating("t", 0.0f, 0.05f, [&] { ++count; });
+    steps(10);
+    const int before = count;
+    EXPECT_GT(before, 0);
+    c->destroy();
+    steps(1);
+    EXPECT_EQ(engine.timers().size(), 0u);
+    steps(30);
+    EXPECT_LE(count, before + 1);  // at most the frame of the destroy still ran it
+}
+
+TEST_F(TimerTest, ACallRegisteredByACallWaitsForTheNextFrame) {
+    auto* c = owner();
+    std::vector<int64_t> frames;
+    c->invoke("first", 0.0f, [&] {
+        frames.push_back(engine::Time::frameCount());
+        c->invoke("second", 0.0f, [&] { frames.push_back(engine::Time::frameCount()); });
+    });
+    steps(3);
+    EXPECT_EQ(frames, (std::vector<int64_t>{1, 2}));
+}
+
+TEST_F(TimerTest, ARepeatingCallWithoutAPeriodFiresOnceAFrame) {
+    auto* c = owner();
+    int count = 0;
+    c->invokeRepeating("each", 0.0f, 0.0f, [&] { ++count; });
+    steps(5);
+    EXPECT_EQ(count, 5);
+}
+
+TEST_F(TimerTest, TimeReadsTheFrameClock) {
+    engine.clock().setTimeScale(2.0f);
+    steps(30, 0.01f);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 0.01f);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.02f);
+    EXPECT_NEAR(engine::Time::time(), 0.6f, 1e-5);
+    EXPECT_NEAR(engine::Time::unscaledTime(), 0.3f, 1e-5);
+    EXPECT_EQ(engine::Time::frameCount(), 30);
+    engine::Time::setTimeScale(-1.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+}  // namespace
