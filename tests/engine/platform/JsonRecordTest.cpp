@@ -55,8 +55,7 @@ TEST(JsonRecord, KeysInDeclarationOrderAndNoNull) {
     EXPECT_EQ(text.find("null"), std::string::npos) << text;
     Json j = engine::json::toJson(o);
     std::vector<std::string> keys;
-    for (auto& [k, v] : j.items())
-        keys.push_back(k);
+    for (auto& [k, v] : j.items()) keys.push_back(k);
     EXPECT_EQ(keys, engine::json::fieldNames<Outer>());
     EXPECT_EQ(keys.front(), "zeta");
     EXPECT_TRUE(j["inner"].is_object());
@@ -100,8 +99,7 @@ TEST(JsonRecord, NonFiniteRefused) {
 TEST(JsonRecord, ReadingKeepsDefaultsIgnoresUnknownRefusesBadTypes) {
     Outer out;
     out.zeta = 42;
-    engine::json::fromJson(Json::parse(R"({"unknown": 1, "inner": {"s": "宗"}, "list": [{}, {"a": 3}]})"),
-                           out);
+    engine::json::fromJson(Json::parse(R"({"unknown": 1, "inner": {"s": "宗"}, "list": [{}, {"a": 3}]})"), out);
     EXPECT_EQ(out.zeta, 42);
     EXPECT_EQ(out.inner.a, 7);
     EXPECT_EQ(out.inner.s, "宗");
@@ -113,9 +111,12 @@ TEST(JsonRecord, ReadingKeepsDefaultsIgnoresUnknownRefusesBadTypes) {
         const char* text;
         const char* path;
     } cases[] = {
-        {R"({"zeta": "1"})", "zeta"},  {R"({"zeta": 3000000000})", "zeta"},
-        {R"({"zeta": 1.5})", "zeta"},  {R"({"flag": 1})", "flag"},
-        {R"({"f": 1e300})", "f"},      {R"({"list": [{}, {"a": "x"}]})", "list[1].a"},
+        {R"({"zeta": "1"})", "zeta"},
+        {R"({"zeta": 3000000000})", "zeta"},
+        {R"({"zeta": 1.5})", "zeta"},
+        {R"({"flag": 1})", "flag"},
+        {R"({"f": 1e300})", "f"},
+        {R"({"list": [{}, {"a": "x"}]})", "list[1].a"},
         {R"({"inner": []})", "inner"},
     };
     for (const auto& c : cases) {
