@@ -393,6 +393,9 @@ private:
     void resetJingShangHuiBaoPer();
     void resetJiNengLengQue();
     void resetZhanDouLi();
+    // Absurd inputs (a hostile save) may overflow a product; keep every result finite so that the
+    // person stays saveable.
+    void keepFinite();
 
     // The pill-and-talent term of the base statistics.
     double pillTalentTerm() const;

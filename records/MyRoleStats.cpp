@@ -1,7 +1,9 @@
 // The recomputation of a person's derived statistics from level, innate values, pills, talent,
 // weapon affixes, active skills and life skills.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 
 #include "records/DanYao.h"
 #include "records/MyRole.h"
@@ -173,6 +175,28 @@ void MyRole::resetShuXingByLevel000() {
     resetJingShangHuiBaoPer();
     resetJiNengLengQue();
     resetZhanDouLi();
+    keepFinite();
+}
+
+void MyRole::keepFinite() {
+    auto fix = [](double& v) {
+        if (std::isnan(v)) {
+            v = 0;
+        } else if (std::isinf(v)) {
+            v = v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+        }
+    };
+    for (double* v : {&moveSpeed,     &attackSpeed,   &damage,       &maxAtackDistanse,
+                      &xiuLianSd,     &xiXue,         &xiXuePer,     &liuXue,
+                      &liuXuePer,     &huiXue,        &jianShang,    &jianShangPer,
+                      &fanShang,      &fanShangPer,   &shanBiPer,    &huiLing,
+                      &xiLing,        &xiLingPer,     &lengQue,      &lengQuePer,
+                      &yanJiuSdPer,   &caiKuangSdPer, &caiYaoSdPer,  &lianDanSdPer,
+                      &lianDanCglPer, &lianQiSdPer,   &lianQiCglPer, &jingShangHuoDePer,
+                      &zhanDouLi})
+        fix(*v);
+    for (FightSkill2& s : fightSkillList)
+        fix(s.shiJiLengQueSj);
 }
 
 void MyRole::resetMaxAgeByLevel() {
