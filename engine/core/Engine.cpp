@@ -180,8 +180,9 @@ void Engine::destroyImmediate(Object* object) {
     if (!object || object->isSceneRoot_)
         return;
     if (object->busyInSubtree()) {
-        ZM_LOG_WARN("scene",
-                    "'" + object->path() + "' is running its own code; destroyed at the end of the frame");
+        ZM_LOG_WARN("scene", std::string(1, '\'')
+                                 .append(object->path())
+                                 .append("' is running its own code; destroyed at the end of the frame"));
         destroy(object);
         return;
     }
