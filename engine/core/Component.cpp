@@ -13,11 +13,13 @@ detail::SlotTable::Id detail::slotOf(const Component* component) {
     return component->slotId();
 }
 
-Component::Component() {
+Component::Component() : instanceId_(detail::nextInstanceId()) {
     id_ = detail::componentSlots().acquire(this);
 }
 
-Component::Component(const Component& other) : enabled_(other.enabled_) {
+// Member order puts instanceId_ before enabled_.
+Component::Component(const Component& other)
+    : instanceId_(detail::nextInstanceId()), enabled_(other.enabled_) {
     id_ = detail::componentSlots().acquire(this);
 }
 

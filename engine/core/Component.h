@@ -45,6 +45,8 @@ public:
     // The registered type name ("" for a type never registered by name).
     const std::string& typeName() const;
     Ref<Component> ref() const { return Ref<Component>(this); }
+    // Unique for the run, never 0 (a copy gets its own).
+    int instanceId() const { return instanceId_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -102,6 +104,7 @@ private:
     const ComponentType* type_ = nullptr;
     detail::SlotTable::Id id_;
     int32_t liveIndex_ = -1;
+    int instanceId_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

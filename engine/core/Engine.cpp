@@ -88,7 +88,8 @@ void Engine::step(float frameTime) {
 }
 
 bool Engine::loadSceneNow(const std::string& name) {
-    if (inFrame_) {
+    // Inside a frame, or from a callback of a scene object, the scene cannot go at once.
+    if (inFrame_ || scene_->rootObject().busyInSubtree()) {
         loadScene(name);
         return true;
     }

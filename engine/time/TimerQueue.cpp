@@ -38,6 +38,15 @@ TimerId TimerQueue::add(Clock clock, double now, Component* owner, std::string n
 
 void TimerQueue::push(Clock clock, Due due) {
     auto& h = heap(clock);
+    // Cancelled calls leave their entries behind until they come due; a caller that keeps
+    // cancelling and restarting a long delay would grow the heap without end.
+    if (!running_ && h.size() > 64 && h.size() > 2 * liveCount_) {
+        std::erase_if(h, [this](const Due& d) {
+            return d.index >= timers_.size() || !timers_[d.index].live ||
+                   timers_[d.index].generation != d.generation;
+        });
+        std::make_heap(h.begin(), h.end(), Later{});
+    }
     h.push_back(due);
     std::push_heap(h.begin(), h.end(), Later{});
 }

@@ -38,6 +38,8 @@ public:
     void run(Clock clock, double now);
 
     size_t size() const { return liveCount_; }
+    // Entries waiting in the due-time queues, cancelled ones included (tests).
+    size_t queued() const { return scaled_.size() + unscaled_.size(); }
 
 private:
     struct Timer {

@@ -181,3 +181,17 @@ TEST_F(TimerTest, TimeReadsTheFrameClock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimerTest, CancelledCallsDoNotPileUpInTheQueue) {
+    auto* c = owner();
+    for (int i = 0; i < 10000; ++i) {
+        c->cancelInvoke("autoSave");
+        c->invoke("autoSave", 400.0f, [] {});
+    }
+    EXPECT_EQ(engine.timers().size(), 1u);
+    EXPECT_LT(engine.timers().queued(), 200u);
+}
+
+}  // namespace
