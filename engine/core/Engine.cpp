@@ -26,6 +26,8 @@ Engine::~Engine() {
     clearScene();
     timers_.cancelAll();
     routines_.clear();
+    while (!services_.empty())
+        services_.pop_back();
     resources_.reset();
     scene_.reset();
     g_current = nullptr;

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -29,6 +31,13 @@ class Renderer;
 class Resources;
 
 enum class Phase { Input, BeforeUpdate, AfterUpdate, BeforeRender };
+
+// Base of the per-engine services of other layers (the physics world, the pointer dispatcher):
+// owned by the engine, destroyed with it after its scene (newest first).
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+};
 
 class Engine {
 public:
@@ -83,6 +92,26 @@ public:
     int addHook(Phase phase, std::function<void()> fn);
     void removeHook(int id);
 
+    // The engine's service of type T, or null.
+    template <class T>
+    T* findService() const {
+        for (const auto& [type, service] : services_) {
+            if (type == std::type_index(typeid(T)))
+                return static_cast<T*>(service.get());
+        }
+        return nullptr;
+    }
+    // The service of type T, made with `args` when there is none yet.
+    template <class T, class... Args>
+    T& service(Args&&... args) {
+        if (T* t = findService<T>())
+            return *t;
+        auto made = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *made;
+        services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+
     // Components that have awoken and are still alive.
     size_t liveComponentCount() const { return live_.size() - liveHoles_; }
     size_t routineCount() const;
@@ -133,6 +162,7 @@ private:
     void compactLive();
 
     std::unique_ptr<Scene> scene_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Renderer> renderer_;
     FrameClock clock_;

@@ -200,3 +200,40 @@ TEST_F(LifecycleTest, FindComponentsOnAnObjectAndInItsChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+class ProbeService : public engine::EngineService {
+public:
+    explicit ProbeService(std::vector<std::string>& log) : log_(log) {}
+    ~ProbeService() override { log_.push_back("service gone"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class ServiceUser : public engine::Component {
+public:
+    static inline std::vector<std::string>* log = nullptr;
+
+protected:
+    void onDestroy() override {
+        log->push_back(engine::Engine::get().findService<ProbeService>() ? "destroyed with service"
+                                                                         : "no service");
+    }
+};
+
+TEST(EngineService, ServicesAreMadeOnceAndOutliveTheScene) {
+    std::vector<std::string> log;
+    ServiceUser::log = &log;
+    {
+        engine::Engine engine;
+        EXPECT_EQ(engine.findService<ProbeService>(), nullptr);
+        ProbeService& s = engine.service<ProbeService>(log);
+        EXPECT_EQ(&engine.service<ProbeService>(log), &s);
+        engine.createObject("user")->addComponent<ServiceUser>();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"destroyed with service", "service gone"}));
+}
+
+}  // namespace
