@@ -12,6 +12,13 @@ struct Vec2 {
     friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
     friend bool operator==(Vec2 a, Vec2 b) = default;
     float length() const { return std::sqrt(x * x + y * y); }
+
+    // Read and written as an object with the float keys "x" and "y".
+    template <class Self, class V>
+    static void jsonFields(Self& self, V& v) {
+        v("x", self.x);
+        v("y", self.y);
+    }
 };
 
 struct Vec3 {

@@ -16,6 +16,7 @@ public:
     float speed = 0.0f;
     std::string label;
     std::vector<int> counts;
+    engine::Vec2 size;
     engine::ObjectHandle target;
     engine::Ref<SettingsProbe> other;
 
@@ -23,6 +24,7 @@ public:
         s.read("speed", speed);
         s.read("label", label);
         s.read("counts", counts);
+        s.read("size", size);
         target = s.object("target");
         other = s.component<SettingsProbe>("other");
     }
@@ -56,6 +58,7 @@ TEST_F(TemplateTest, ATemplateLoadsWithItsTreeNestedTemplatesAndSettings) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->tag(), "testrow");
     EXPECT_EQ(row->localPosition(), (engine::Vec3{5, 6, 0}));  // the including file's override
+    EXPECT_EQ(row->getComponent<SettingsProbe>()->size, (engine::Vec2{64, 32}));
     EXPECT_FALSE(row->find("icon")->activeSelf());
     auto* p = t->getComponent<SettingsProbe>();
     EXPECT_FLOAT_EQ(p->speed, 1.5f);
