@@ -1,0 +1,175 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include <cmath>
+
+#include "engine/assets/Settings.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Log.h"
+
+ZM_REGISTER_COMPONENT(engine::Rigidbody2D);
+
+namespace engine {
+namespace {
+
+b2BodyType toBox2d(Rigidbody2D::BodyType type) {
+    switch (type) {
+        case Rigidbody2D::BodyType::Kinematic:
+            return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static:
+            return b2_staticBody;
+        case Rigidbody2D::BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+}  // namespace
+
+// A copy takes the settings only: the copy stands still until the game moves it.
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
+    : Component(other), bodyType_(other.bodyType_), linearDamping_(other.linearDamping_) {}
+
+Rigidbody2D::~Rigidbody2D() {
+    dying_ = true;
+}
+
+Vec2 Rigidbody2D::velocity() const {
+    if (link_ && link_->body)
+        return PhysicsWorld::toUnits(link_->body->GetLinearVelocity());
+    return velocity_;
+}
+
+void Rigidbody2D::setVelocity(Vec2 unitsPerSecond) {
+    if (!std::isfinite(unitsPerSecond.x) || !std::isfinite(unitsPerSecond.y)) {
+        ZM_LOG_WARN("physics", "a non-finite velocity for '" + object().path() + "' taken as zero");
+        unitsPerSecond = {};
+    }
+    if (bodyType_ == BodyType::Static)
+        unitsPerSecond = {};
+    velocity_ = unitsPerSecond;
+    if (link_ && link_->body)
+        link_->body->SetLinearVelocity(PhysicsWorld::toMeters(unitsPerSecond));
+}
+
+Vec2 Rigidbody2D::position() const {
+    return object().position().xy();
+}
+
+void Rigidbody2D::setPosition(Vec2 world) {
+    if (!std::isfinite(world.x) || !std::isfinite(world.y))
+        return;
+    object().setPosition({world.x, world.y, object().position().z});
+    if (link_ && link_->body)
+        link_->teleportToObject();
+}
+
+void Rigidbody2D::setBodyType(BodyType type) {
+    bodyType_ = type;
+    if (type == BodyType::Static)
+        velocity_ = {};
+    if (link_ && link_->body)
+        link_->body->SetType(toBox2d(type));
+}
+
+void Rigidbody2D::setLinearDamping(float damping) {
+    linearDamping_ = std::isfinite(damping) && damping > 0.0f ? damping : 0.0f;
+    if (link_ && link_->body)
+        link_->body->SetLinearDamping(linearDamping_);
+}
+
+void Rigidbody2D::loadSettings(const Settings& settings) {
+    for (const auto& [key, value] : settings.json().items()) {
+        if (key == "type" || key == "enabled" || key == "bodyType" || key == "linearDamping")
+            continue;
+        if (!key.empty() && key.front() == '_')
+            continue;
+        settings.fail("unknown key '" + key + "'");
+    }
+    std::string type;
+    if (settings.read("bodyType", type)) {
+        if (type == "dynamic") {
+            bodyType_ = BodyType::Dynamic;
+        } else if (type == "kinematic") {
+            bodyType_ = BodyType::Kinematic;
+        } else if (type == "static") {
+            bodyType_ = BodyType::Static;
+        } else {
+            settings.fail("'bodyType' must be \"dynamic\", \"kinematic\" or \"static\"");
+        }
+    }
+    float damping = linearDamping_;
+    settings.read("linearDamping", damping);
+    if (!std::isfinite(damping) || damping < 0.0f)
+        settings.fail("'linearDamping' must be 0 or more");
+    linearDamping_ = damping;
+}
+
+bool Rigidbody2D::simulated() const {
+    return enabled() && object().activeInHierarchy() && !dying_;
+}
+
+detail::BodyLink& Rigidbody2D::ensureLink() {
+    if (!link_) {
+        link_ = PhysicsWorld::acquire().createLink(object(), this, toBox2d(bodyType_), simulated());
+        link_->body->SetLinearDamping(linearDamping_);
+        link_->body->SetLinearVelocity(PhysicsWorld::toMeters(velocity_));
+    }
+    return *link_;
+}
+
+void Rigidbody2D::releaseLink() {
+    if (!link_)
+        return;
+    link_.reset();
+    if (PhysicsWorld* w = PhysicsWorld::current())
+        w->flushEvents();
+}
+
+void Rigidbody2D::awake() {
+    ensureLink();
+    // Colliders that came first sit on fixed bodies of their own; they move onto this body.
+    for (Collider2D* c : object().getComponents<Collider2D>()) {
+        if (c->link_ && c->link_ != link_.get()) {
+            c->detach();
+            c->attach();
+        }
+    }
+}
+
+void Rigidbody2D::onEnable() {
+    detail::BodyLink& link = ensureLink();
+    if (!link.body)
+        return;
+    link.teleportToObject();
+    link.body->SetEnabled(true);
+}
+
+void Rigidbody2D::onDisable() {
+    if (!link_ || !link_->body)
+        return;
+    velocity_ = velocity();
+    link_->body->SetEnabled(false);
+    if (PhysicsWorld* w = PhysicsWorld::current())
+        w->flushEvents();
+}
+
+void Rigidbody2D::onDestroy() {
+    dying_ = true;
+    std::vector<Ref<Collider2D>> colliders;
+    if (link_) {
+        for (Collider2D* c : link_->colliders)
+            colliders.emplace_back(c);
+    }
+    releaseLink();
+    // Only the body went (the object stays): its colliders carry on with fixed bodies of their own.
+    if (!object().inScene())
+        return;
+    for (const Ref<Collider2D>& ref : colliders) {
+        if (Collider2D* c = ref.get(); c && c->isActiveAndEnabled())
+            c->attach();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// A body whose velocity the game sets: it moves its object on scaled time (not at all while the
+// time scale is 0) and carries the colliders of its object. Asset name "Rigidbody2D".
+//
+// Coming to rest: a body keeps the velocity it was given until the game sets another one; there is
+// no gravity and no sleeping. With linearDamping d > 0 it slows by v / (1 + dt * d) per step and
+// only approaches rest; it stands still exactly when the game sets the zero velocity (the route
+// follower does so on arrival). Solid colliders of dynamic bodies push each other apart; triggers
+// only report.
+//
+// Position: the body follows its object's world position both ways. Moving the object (its local
+// or world position, its parent, or a re-parenting, which keeps the body) moves the body at the
+// next step; the body's motion is written back into the object's world position after each step
+// (z is kept). setPosition does both at once. The body turns off while the component is disabled
+// or its object is inactive.
+//
+// Settings: "bodyType" ("dynamic" default, "kinematic" or "static"), "linearDamping" (>= 0).
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+class Rigidbody2D : public Component {
+public:
+    enum class BodyType { Dynamic, Kinematic, Static };
+
+    Rigidbody2D() = default;
+    Rigidbody2D(const Rigidbody2D& other);
+    ~Rigidbody2D() override;
+
+    // Units per second of scaled time, in world coordinates. A static body ignores velocities.
+    Vec2 velocity() const;
+    void setVelocity(Vec2 unitsPerSecond);
+    // The object's world position.
+    Vec2 position() const;
+    void setPosition(Vec2 world);
+
+    BodyType bodyType() const { return bodyType_; }
+    void setBodyType(BodyType type);
+    float linearDamping() const { return linearDamping_; }
+    void setLinearDamping(float damping);
+
+    void loadSettings(const Settings& settings) override;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    friend class Collider2D;
+
+    detail::BodyLink& ensureLink();
+    void releaseLink();
+    bool simulated() const;
+
+    std::unique_ptr<detail::BodyLink> link_;
+    BodyType bodyType_ = BodyType::Dynamic;
+    float linearDamping_ = 0.0f;
+    Vec2 velocity_;  // held while there is no Box2D body yet
+    bool dying_ = false;
+};
+
+}  // namespace engine
