@@ -156,6 +156,10 @@ void Object::setPosition(Vec3 position) {
 }
 
 void Object::setParent(Object* parent, bool keepWorldPosition) {
+    if (isTemplate_ || (parent && parent->isTemplate_)) {
+        ZM_LOG_ERROR("scene", "a template is only ever copied; '" + name_ + "' stays where it is");
+        return;
+    }
     Object* target = parent;
     if (!target) {
         if (!inScene_) {

@@ -122,6 +122,19 @@ TEST_F(TemplateTest, ALiveObjectCopiesWithItsCurrentSettingsAndKeepsOutsideRefer
     EXPECT_EQ(pc->other.get(), copy->find("row")->getComponent<SettingsProbe>());
 }
 
+TEST_F(TemplateTest, ATemplateCannotBeMovedIntoTheScene) {
+    auto* t = const_cast<Object*>(engine::loadTemplate("prefabs/test_panel"));
+    Object* parent = engine.createObject("parent");
+    {
+        auto allow = log.expectErrors();
+        t->setParent(parent);
+        t->find("row")->setParent(parent);
+    }
+    EXPECT_EQ(parent->childCount(), 0);
+    EXPECT_NE(t->find("row"), nullptr);
+    EXPECT_EQ(SettingsProbe::awakes, 0);
+}
+
 TEST_F(TemplateTest, CopyKeepingTheWorldPosition) {
     Object* parent = engine.createObject("parent");
     parent->setLocalPosition({100, 0, 0});
