@@ -5,7 +5,6 @@
 #include <set>
 #include <sstream>
 
-#include "engine/platform/Log.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
 #include "records/WqSkillTypeListSO.h"
@@ -16,13 +15,9 @@ namespace {
 constexpr int kFirstDrawn = 601;
 constexpr int kLastDrawn = 606;
 
+// A missing list asset is logged by the loader; growth then offers nothing.
 const WqSkillTypeListSO* gameList() {
-    try {
-        return &WqSkillTypeListSO::Instance();
-    } catch (const std::exception& e) {
-        ZM_LOG_ERROR("records", std::string("weapon-skill list: ") + e.what());
-        return nullptr;
-    }
+    return WqSkillTypeListSO::tryInstance();
 }
 
 }  // namespace

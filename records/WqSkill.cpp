@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/platform/Log.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
 #include "records/WqSkillTypeListSO.h"
@@ -21,12 +20,10 @@ std::optional<WqSkill> WqSkill::CreateRandom(const WqSkillTypeListSO& list) {
 }
 
 std::optional<WqSkill> WqSkill::CreateRandom() {
-    try {
-        return CreateRandom(WqSkillTypeListSO::Instance());
-    } catch (const std::exception& e) {
-        ZM_LOG_ERROR("records", std::string("weapon-skill list: ") + e.what());
+    const WqSkillTypeListSO* list = WqSkillTypeListSO::tryInstance();
+    if (list == nullptr)
         return std::nullopt;
-    }
+    return CreateRandom(*list);
 }
 
 void WqSkill::UpGrade() {

@@ -1,20 +1,10 @@
 #include "records/WqSkillTypeListSO.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
-#include "engine/platform/JsonRecord.h"
-#include "engine/platform/Log.h"
 #include "records/MyUtils.h"
 
+ZM_REGISTER_DATA_ASSET(WqSkillTypeListSO);
+
 namespace {
-
-constexpr const char* kTypeName = "WqSkillTypeListSO";
-
-std::string assetPath() {
-    return std::string(ZM_ASSET_DIR) + "/scriptObject/" + kTypeName + ".json";
-}
 
 int nextInstanceId() {
     static int id = 0;
@@ -41,39 +31,17 @@ std::shared_ptr<WqSkillTypeSO> WqSkillTypeListSO::GetRandom() const {
     return list[static_cast<size_t>(MyUtils::getRandom(0, static_cast<int>(list.size()) - 1))];
 }
 
-WqSkillTypeListSO WqSkillTypeListSO::fromText(const std::string& text, const std::string& source) {
-    const auto j = engine::json::parse(text, source);
-    if (!j.is_object())
-        throw engine::json::JsonError(source, "expected an object");
-    if (auto t = j.find("type"); t != j.end() && (!t->is_string() || t->get<std::string>() != kTypeName)) {
-        throw engine::json::JsonError(source, std::string("not a ") + kTypeName + " asset");
-    }
+void WqSkillTypeListSO::load(const engine::json::Json& data) {
+    if (!data.is_object())
+        throw engine::json::JsonError("data", "expected an object");
     std::vector<WqSkillTypeSO> rows;
-    if (auto l = j.find("list"); l != j.end())
-        engine::json::fromJson(*l, rows, source + ": list");
-    WqSkillTypeListSO out;
+    if (auto l = data.find("list"); l != data.end())
+        engine::json::fromJson(*l, rows, "data.list");
+    // Nothing of the list changes unless all of it was read.
+    std::vector<std::shared_ptr<WqSkillTypeSO>> loaded;
     for (auto& row : rows) {
         row.instanceID = nextInstanceId();
-        out.list.push_back(std::make_shared<WqSkillTypeSO>(std::move(row)));
+        loaded.push_back(std::make_shared<WqSkillTypeSO>(std::move(row)));
     }
-    return out;
-}
-
-WqSkillTypeListSO& WqSkillTypeListSO::Instance() {
-    static std::unique_ptr<WqSkillTypeListSO> instance;
-    if (instance)
-        return *instance;
-    const std::string path = assetPath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("error[file is not exist]");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        instance = std::make_unique<WqSkillTypeListSO>(fromText(text.str(), path));
-    } catch (const std::exception& e) {
-        ZM_LOG_ERROR("assets", e.what());
-        throw std::runtime_error("error[file is not exist]");
-    }
-    return *instance;
+    list = std::move(loaded);
 }

@@ -136,18 +136,21 @@ TEST(WqSkillTypeListSO, TheGameAssetLoadsOnceWithUsableKinds) {
     EXPECT_EQ(list.Get(w.wqSkills[0].wqSkillType), w.wqSkills[0].wqSkillTypeSO);
 }
 
-TEST(WqSkillTypeListSO, BadAssetTextIsRefused) {
-    EXPECT_THROW(WqSkillTypeListSO::fromText("{", "x.json"), engine::json::JsonError);
-    EXPECT_THROW(WqSkillTypeListSO::fromText(R"({"type": "LoadDataInfo"})", "x.json"),
-                 engine::json::JsonError);
-    EXPECT_THROW(WqSkillTypeListSO::fromText(R"({"list": [{"maxLevel": "high"}]})", "x.json"),
-                 engine::json::JsonError);
-    const auto ok = WqSkillTypeListSO::fromText(
-        R"({"type": "WqSkillTypeListSO", "list": [{"wqSkillName": "暴击", "wqSkillType": 11, "maxLevel": 4, "value": 0.05}]})",
-        "x.json");
-    ASSERT_EQ(ok.list.size(), 1u);
-    EXPECT_EQ(ok.list[0]->wqSkillType, WqSkillType::BaoJi);
-    EXPECT_EQ(ok.list[0]->value, 0.05f);
+TEST(WqSkillTypeListSO, BadAssetDataIsRefusedAndLeavesTheListAsItWas) {
+    using engine::json::parse;
+    WqSkillTypeListSO list;
+    list.load(
+        parse(R"({"list": [{"wqSkillName": "暴击", "wqSkillType": 11, "maxLevel": 4, "value": 0.05}]})"));
+    ASSERT_EQ(list.list.size(), 1u);
+    EXPECT_EQ(list.list[0]->wqSkillType, WqSkillType::BaoJi);
+    EXPECT_EQ(list.list[0]->value, 0.05f);
+    EXPECT_EQ(list.list[0]->maxLevel, 4);
+    EXPECT_THROW(list.load(parse("[]")), engine::json::JsonError);
+    EXPECT_THROW(list.load(parse(R"({"list": [{"maxLevel": "high"}]})")), engine::json::JsonError);
+    EXPECT_THROW(list.load(parse(R"({"list": {"wqSkillType": 1}})")), engine::json::JsonError);
+    EXPECT_EQ(list.list.size(), 1u);
+    list.load(parse("{}"));
+    EXPECT_TRUE(list.list.empty());
 }
 
 }  // namespace
