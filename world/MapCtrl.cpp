@@ -1,0 +1,126 @@
+#include "world/MapCtrl.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "records/MyUtils.h"
+#include "records/Numbers.h"
+#include "world/TimeCtrl.h"
+
+ZM_REGISTER_COMPONENT(MapCtrl);
+
+std::vector<std::string> MapCtrl::zms_xy;
+bool MapCtrl::isStart = false;
+engine::ObjectHandle MapCtrl::ditu;
+std::function<void()> MapCtrl::showMainBtns;
+
+std::string MapCtrl::cellKey(int c, int d) {
+    return std::to_string(c) + "-" + std::to_string(d);
+}
+
+bool MapCtrl::parseCellKey(const std::string& key, int& c, int& d) {
+    const char* first = key.data();
+    const char* last = key.data() + key.size();
+    int col = 0;
+    auto r = std::from_chars(first, last, col);
+    if (r.ec != std::errc() || r.ptr == last || *r.ptr != '-')
+        return false;
+    int row = 0;
+    auto r2 = std::from_chars(r.ptr + 1, last, row);
+    if (r2.ec != std::errc() || r2.ptr != last)
+        return false;
+    if (col < kColMin || col > kColMax || row < kRowMin || row > kRowMax)
+        return false;
+    // Keys are compared as whole strings, so only the form the grid writes names a cell.
+    if (cellKey(col, row) != key)
+        return false;
+    c = col;
+    d = row;
+    return true;
+}
+
+engine::Vec3 MapCtrl::getRandomVectorInMap2(std::string& zm_xy) {
+    for (int tries = 0; tries < kMaxCellTries; ++tries) {
+        const int c = MyUtils::getRandom(kColMin, kColMax);
+        const int d = MyUtils::getRandom(kRowMin, kRowMax);
+        std::string key = cellKey(c, d);
+        if (!xyIsAbled(key))
+            continue;
+        zms_xy.push_back(key);
+        zm_xy = std::move(key);
+        const int jx = MyUtils::getRandom(-kJitter, kJitter);
+        const int jy = MyUtils::getRandom(-kJitter, kJitter);
+        return {static_cast<float>(kCellSize * c + jx), static_cast<float>(kCellSize * d + jy), 0.0f};
+    }
+    zm_xy.clear();
+    return getRandomVectorInMap();
+}
+
+engine::Vec3 MapCtrl::getRandomVectorInMap() {
+    const engine::Vec2 size = mapSize();
+    return fallbackPoint(size.x, size.y);
+}
+
+engine::Vec3 MapCtrl::fallbackPoint(float w, float h) {
+    const int a = MyUtils::getRandom(1, 2);
+    const int b = MyUtils::getRandom(1, 2);
+    const int r = MyUtils::getRandom(0, numbers::roundFloat(w / 2.0f));
+    const float x = a == 1 ? static_cast<float>(100 - r) : static_cast<float>(r - 100);
+    const int s = MyUtils::getRandom(0, numbers::roundFloat(h / 2.0f));
+    const float y = b == 1 ? static_cast<float>(100 - s) : static_cast<float>(s - 100);
+    return {x, y, 0.0f};
+}
+
+bool MapCtrl::xyIsAbled(const std::string& ss) {
+    if (ss.empty())
+        return false;
+    return std::find(zms_xy.begin(), zms_xy.end(), ss) == zms_xy.end();
+}
+
+void MapCtrl::delXy(const std::string& ss) {
+    if (ss.empty())
+        return;
+    auto it = std::find(zms_xy.begin(), zms_xy.end(), ss);
+    if (it != zms_xy.end())
+        zms_xy.erase(it);
+}
+
+void MapCtrl::setToStart() {
+    if (showMainBtns)
+        showMainBtns();
+    if (engine::Object* mb = TimeCtrl::mb.get())
+        mb->setActive(true);
+    isStart = true;
+}
+
+engine::json::Json MapCtrl::zmsXyToJson() {
+    return engine::json::toJson(zms_xy, "zms_xy");
+}
+
+std::vector<std::string> MapCtrl::zmsXyFromJson(const engine::json::Json& j, const std::string& path) {
+    if (!j.is_array())
+        throw engine::json::JsonError(path, "expected an array");
+    // Every key enters only while absent, so a real grid never lists more keys than it has cells.
+    if (j.size() > static_cast<size_t>(kCellCount))
+        throw engine::json::JsonError(path, "more occupied cells than the grid has");
+    std::vector<std::string> keys;
+    engine::json::fromJson(j, keys, path);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        int c = 0;
+        int d = 0;
+        if (!parseCellKey(keys[i], c, d))
+            throw engine::json::JsonError(path + "[" + std::to_string(i) + "]",
+                                          "not a cell of the placement grid: \"" + keys[i] + "\"");
+    }
+    return keys;
+}
+
+engine::Vec2 MapCtrl::mapSize() {
+    // The map's rectangle comes with its interface layout; without a map the fallback stays
+    // near the centre.
+    if (!ditu)
+        ZM_LOG_WARN("world", "placement fallback without a map object");
+    return {};
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The world map's component. Its class-wide part holds the running flag and the placement grid:
+// 31 × 17 cells of 100 units over the map's figure layer, and the keys of the occupied cells.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
+#include "engine/platform/JsonRecord.h"
+
+class MapCtrl : public engine::Component {
+public:
+    static constexpr int kColMin = -15;
+    static constexpr int kColMax = 15;
+    static constexpr int kRowMin = -8;
+    static constexpr int kRowMax = 8;
+    static constexpr int kCellCount = (kColMax - kColMin + 1) * (kRowMax - kRowMin + 1);
+    static constexpr int kCellSize = 100;
+    static constexpr int kJitter = 30;
+    // Keys tested by one draw before the fallback point is used.
+    static constexpr int kMaxCellTries = 6;
+
+    // Keys of the occupied cells ("column-row", "-3--5" for (-3, -5)); saved as zms_xy.
+    static std::vector<std::string> zms_xy;
+    // The game runs: every world timer and per-frame step tests it first.
+    static bool isStart;
+    // The current map object; its rectangle bounds the fallback point.
+    static engine::ObjectHandle ditu;
+    // Shows the main button bar; filled in by the bar's own initialiser.
+    static std::function<void()> showMainBtns;
+
+    static std::string cellKey(int c, int d);
+    // Strict reading of a key of a cell inside the grid; false for anything else.
+    static bool parseCellKey(const std::string& key, int& c, int& d);
+
+    // Draws a free cell, marks it occupied and answers its jittered centre; `zm_xy` gets the key,
+    // or "" when six tested keys were all taken and the fallback point was used instead.
+    static engine::Vec3 getRandomVectorInMap2(std::string& zm_xy);
+    // A random point within the map's rectangle, held 100 units in from its edges.
+    static engine::Vec3 getRandomVectorInMap();
+    static engine::Vec3 fallbackPoint(float w, float h);
+    static bool xyIsAbled(const std::string& ss);
+    // Removes the first entry equal to `ss`.
+    static void delXy(const std::string& ss);
+
+    // Shows the main buttons and the clock panel and lets the world run.
+    static void setToStart();
+
+    // The occupied cells as a save holds them; reading checks every key and the count, so that a
+    // save can be refused before the running grid is touched.
+    static engine::json::Json zmsXyToJson();
+    static std::vector<std::string> zmsXyFromJson(const engine::json::Json& j,
+                                                  const std::string& path = "zms_xy");
+
+private:
+    static engine::Vec2 mapSize();
+};

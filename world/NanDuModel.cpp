@@ -1,0 +1,58 @@
+#include "world/NanDuModel.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+
+ZM_REGISTER_COMPONENT(NanDuModel);
+
+engine::Ref<NanDuModel> NanDuModel::Instance;
+int NanDuModel::nanDuType = 0;
+std::function<void()> NanDuModel::startGameHook;
+
+void NanDuModel::setNanDuType(int type0) {
+    nanDuType = std::clamp(type0, kJianDan, kDiYu);
+}
+
+std::string NanDuModel::getNanDu() {
+    return getNanDu(nanDuType);
+}
+
+std::string NanDuModel::getNanDu(int type0) {
+    switch (type0) {
+        case kJianDan:
+            return "简单";
+        case kZhongDeng:
+            return "中等";
+        case kKunNan:
+            return "困难";
+        case kDiYu:
+            return "地狱";
+        default:
+            return "";
+    }
+}
+
+void NanDuModel::awake() {
+    Instance = engine::Ref<NanDuModel>(this);
+}
+
+void NanDuModel::start() {}
+
+void NanDuModel::xuanZe(int type0) {
+    nanDuType = type0;
+}
+
+void NanDuModel::queding() {
+    // Readers disagree on what 0 means (easy for some, not for others, 1 after a load), so a
+    // confirm never lets a world begin at 0.
+    if (nanDuType == 0)
+        nanDuType = kJianDan;
+    if (startGameHook)
+        startGameHook();
+    else
+        ZM_LOG_WARN("world", "difficulty confirmed with no new-game road registered");
+    if (engine::Object* dialog = object().find("nanyidumb"))
+        dialog->setActive(false);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Scene component that keeps a view of the relation table for inspection; nothing in the game
+// reads it. Refreshed when the player's sect is founded and after a load.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "records/MyRoleRef.h"
+#include "world/ZmGuanXi2.h"
+
+class ZmGxCtrl0 : public engine::Component {
+public:
+    // The live component; null while the scene has none.
+    static engine::Ref<ZmGxCtrl0> Instance;
+
+    // The rows as they stood at the last initData (the rows themselves are shared).
+    std::vector<RecordRef<ZmGuanXi2>> gxs;
+
+    void initData();
+
+protected:
+    void awake() override;
+};
