@@ -1,0 +1,573 @@
+// Routing is called from the main thread only (agent and fighter steps, timers), so the follower
+// takes no lock.
+#include "world/RouteCtrl.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/assets/Settings.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+
+ZM_REGISTER_COMPONENT(RouteCtrl);
+
+namespace {
+
+constexpr const char* kMoverNotAlive = "typeError{ RouteCtrl.currentObject must be AliveNodeCtrl}";
+constexpr const char* kTargetNull = "nullError{ RouteCtrl.targetObject is null}";
+constexpr const char* kTargetNoNode = "typeError{ RouteCtrl.targetObject need NodeCtrl}";
+constexpr const char* kTargetKind =
+    "typeError{ node type of RouteCtrl.targetObject must be "
+    "AliveNodeCtrl/FixedNodeCtrl/AliveNodeCtrl/TempNodeCtrl }";
+// How far up a chain of areas is followed; the game's areas nest three deep.
+constexpr int kMaxChain = 12;
+// Guards the walk to the root against a parent loop in bad scene data.
+constexpr int kMaxDepth = 64;
+
+}  // namespace
+
+RouteCtrl::RouteCtrl(const RouteCtrl& other)
+    : Component(other), moveSpeed(other.moveSpeed), minDistanceToTarget(other.minDistanceToTarget) {}
+
+void RouteCtrl::awake() {
+    body = object().getComponent<engine::Rigidbody2D>();
+}
+
+void RouteCtrl::loadSettings(const engine::Settings& settings) {
+    for (const auto& [key, value] : settings.json().items()) {
+        if (key == "type" || key == "enabled" || key == "moveSpeed" || key == "minDistanceToTarget")
+            continue;
+        if (!key.empty() && key.front() == '_')
+            continue;
+        settings.fail("unknown key '" + key + "'");
+    }
+    settings.read("moveSpeed", moveSpeed);
+    settings.read("minDistanceToTarget", minDistanceToTarget);
+}
+
+bool RouteCtrl::setTarget(engine::Object* tar) {
+    if (!tar) {
+        engine::Object* current = targetObject.get();
+        engine::Object* old = oldTargetObject.get();
+        tryDel(old);
+        // A target assigned directly and never routed to would otherwise be left behind.
+        if (current != old)
+            tryDel(current);
+        targetObject = {};
+        clearTrip();
+        return true;
+    }
+    if (!tar->getComponent<INodeCtrl>())
+        return false;
+    if (targetObject == tar->handle())
+        return true;
+    engine::Object* previous = targetObject.get();
+    engine::Object* older = oldTargetObject.get();
+    oldTargetObject = targetObject;
+    targetObject = tar->handle();
+    if (previous != tar)
+        tryDel(previous);
+    if (older != tar && older != previous)
+        tryDel(older);
+    isArrived = false;
+    luJings.clear();
+    try {
+        createLuXian();
+    } catch (...) {
+        stop();
+        throw;
+    }
+    return true;
+}
+
+bool RouteCtrl::autoRouting() {
+    try {
+        return step();
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
+
+bool RouteCtrl::autoRouting0() {
+    try {
+        return stepLogged();
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
+
+AliveNodeCtrl& RouteCtrl::moverNode() const {
+    INodeCtrl* me = object().getComponent<INodeCtrl>();
+    if (!me || me->kind() != INodeCtrl::Kind::Alive)
+        throw RouteError(kMoverNotAlive);
+    return static_cast<AliveNodeCtrl&>(*me);
+}
+
+AreaNodeCtrl* RouteCtrl::currentArea() const {
+    return moverNode().getParentNode();
+}
+
+void RouteCtrl::setVelocity(engine::Vec2 v) {
+    engine::Rigidbody2D* b = body.get();
+    if (!b) {
+        b = object().getComponent<engine::Rigidbody2D>();
+        body = b;
+    }
+    if (!b) {
+        ZM_LOG_ERROR("route", "'" + object().path() + "' has no Rigidbody2D to walk with");
+        return;
+    }
+    b->setVelocity(v);
+    steering_ = v.x != 0.0f || v.y != 0.0f;
+}
+
+void RouteCtrl::stop() {
+    if (!steering_)
+        return;
+    steering_ = false;
+    if (engine::Rigidbody2D* b = body.get())
+        b->setVelocity({});
+}
+
+void RouteCtrl::clearTrip() {
+    isArrived = false;
+    luJings.clear();
+    stop();
+}
+
+bool RouteCtrl::steerTo(engine::Vec3 point) {
+    const engine::Vec3 me = object().localPosition();
+    const float dx = point.x - me.x;
+    const float dy = point.y - me.y;
+    const float dz = point.z - me.z;
+    const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    // Standing on the point gives no direction: stand still rather than divide by zero.
+    if (distance > 0.0f && std::isfinite(distance)) {
+        setVelocity({dx / distance * moveSpeed, dy / distance * moveSpeed});
+    } else {
+        setVelocity({});
+    }
+    return distance <= minDistanceToTarget;
+}
+
+bool RouteCtrl::moveToExist(AreaNodeCtrl* c_p) {
+    engine::Object* door = c_p ? c_p->exist.get() : nullptr;
+    if (!door)
+        throw RouteError(kNoExit);
+    return steerTo(door->localPosition());
+}
+
+bool RouteCtrl::moveToEntrance(AreaNodeCtrl* son0) {
+    engine::Object* door = son0 ? son0->entrance.get() : nullptr;
+    if (!door)
+        throw RouteError(kNoEntrance);
+    return steerTo(door->localPosition());
+}
+
+bool RouteCtrl::moveToTarget(engine::Object* tar) {
+    if (!tar) {
+        setVelocity({});
+        return false;
+    }
+    return steerTo(tar->localPosition());
+}
+
+void RouteCtrl::tryDel(engine::Object* old) {
+    if (old && old->getComponent<TempNodeCtrl>())
+        old->destroy();
+}
+
+void RouteCtrl::checkNull() const {
+    if (!object().getComponent<INodeCtrl>())
+        throw RouteError(kMoverNotAlive);
+    engine::Object* target = targetObject.get();
+    if (!target)
+        throw RouteError(kTargetNull);
+    INodeCtrl* node = target->getComponent<INodeCtrl>();
+    if (!node)
+        throw RouteError(kTargetNoNode);
+    if (node->kind() == INodeCtrl::Kind::Area) {
+        const auto* area = static_cast<AreaNodeCtrl*>(node);
+        if (!area->entrance)
+            throw RouteError(kNoEntrance);
+        if (!area->exist)
+            throw RouteError(kNoExit);
+    }
+}
+
+void RouteCtrl::createLuXian() {
+    checkNull();
+    oldTargetObject = targetObject;
+    AliveNodeCtrl& me = moverNode();
+    AreaNodeCtrl* a1 = me.getParentNode();
+    INodeCtrl* node = targetObject->getComponent<INodeCtrl>();
+    AreaNodeCtrl* a2 = nullptr;
+    switch (node->kind()) {
+        case INodeCtrl::Kind::Area:
+            a2 = static_cast<AreaNodeCtrl*>(node);
+            break;
+        case INodeCtrl::Kind::Fixed:
+            a2 = static_cast<FixedNodeCtrl*>(node)->getParentNode();
+            break;
+        case INodeCtrl::Kind::Alive:
+            a2 = static_cast<AliveNodeCtrl*>(node)->getParentNode();
+            break;
+        case INodeCtrl::Kind::Temp:
+            a2 = static_cast<TempNodeCtrl*>(node)->getParentNode();
+            break;
+        case INodeCtrl::Kind::Base:
+            throw RouteError(kTargetKind);
+    }
+    AreaNodeCtrl* common = getFatherNode(a1, a2);
+    if (!common) {
+        ZM_LOG_INFO("route", "目标不可达。。。");
+        return;
+    }
+    std::vector<engine::Ref<INodeCtrl>> route;
+    for (AreaNodeCtrl* a : getAreaListTo(a1, common))
+        route.emplace_back(a);
+    route.emplace_back(common);
+    const std::vector<AreaNodeCtrl*> down = getAreaListTo(a2, common);
+    for (auto it = down.rbegin(); it != down.rend(); ++it)
+        route.emplace_back(*it);
+    if (!route.empty())
+        route.erase(route.begin());
+    if (node->kind() != INodeCtrl::Kind::Area) {
+        route.emplace_back(node);
+        if (node->kind() == INodeCtrl::Kind::Alive)
+            me.resetRoutingTime = me.intervalTime;
+    }
+    checkDoors(a1, route);
+    luJings = std::move(route);
+}
+
+// Every door the trip will pass must be there before the figure sets out: found on the way, a
+// missing door would leave it stranded between two areas.
+void RouteCtrl::checkDoors(AreaNodeCtrl* from, const std::vector<engine::Ref<INodeCtrl>>& route) const {
+    AreaNodeCtrl* here = from;
+    for (const engine::Ref<INodeCtrl>& ref : route) {
+        INodeCtrl* node = ref.get();
+        if (!node || node->kind() != INodeCtrl::Kind::Area)
+            break;
+        auto* area = static_cast<AreaNodeCtrl*>(node);
+        if (here && area == here->getParentNode()) {
+            if (!here->exist)
+                throw RouteError(kNoExit);
+            if (!here->entrance)
+                throw RouteError(kNoEntrance);
+        } else if (here && area->getParentNode() == here) {
+            if (!area->entrance)
+                throw RouteError(kNoEntrance);
+            if (!area->exist)
+                throw RouteError(kNoExit);
+        }
+        here = area;
+    }
+}
+
+AreaNodeCtrl* RouteCtrl::getFatherNode(AreaNodeCtrl* a1, AreaNodeCtrl* a2) {
+    if (a1 == a2)
+        return a1;
+    if (AreaNodeCtrl* f = getFather_2(a1, a2))
+        return f;
+    if (AreaNodeCtrl* f = getFather_1(a1, a2))
+        return f;
+    if (AreaNodeCtrl* f = getFather_1(a2, a1))
+        return f;
+    return getRootNode(a1);
+}
+
+AreaNodeCtrl* RouteCtrl::getFather_1(AreaNodeCtrl* a1, AreaNodeCtrl* a2) {
+    return a1 && a2 && a2->getParentNode() == a1 ? a1 : nullptr;
+}
+
+AreaNodeCtrl* RouteCtrl::getFather_2(AreaNodeCtrl* a1, AreaNodeCtrl* a2) {
+    if (!a1 || !a2)
+        return nullptr;
+    AreaNodeCtrl* p = a1->getParentNode();
+    return p && p == a2->getParentNode() ? p : nullptr;
+}
+
+AreaNodeCtrl* RouteCtrl::getRootNode(AreaNodeCtrl* a1) {
+    AreaNodeCtrl* current = a1;
+    for (int i = 0; current && i < kMaxDepth; ++i) {
+        AreaNodeCtrl* p = current->getParentNode();
+        if (!p)
+            break;
+        current = p;
+    }
+    return current;
+}
+
+std::vector<AreaNodeCtrl*> RouteCtrl::getAreaListTo(AreaNodeCtrl* from0, AreaNodeCtrl* to0) {
+    if (from0 == to0 || !from0)
+        return {};
+    std::vector<AreaNodeCtrl*> chain{from0};
+    AreaNodeCtrl* current = from0;
+    for (int i = 0; i < kMaxChain; ++i) {
+        current = current->getParentNode();
+        if (!current)
+            return {};
+        if (current == to0)
+            return chain;
+        chain.push_back(current);
+    }
+    return {};
+}
+
+void RouteCtrl::enterArea(AreaNodeCtrl& area, const engine::Object& door) {
+    engine::Object& me = object();
+    me.setParent(&area.object(), false);
+    me.setLocalScale({1.0f, 1.0f, 1.0f});
+    me.setLocalPosition(door.localPosition());
+}
+
+RouteCtrl::Crossing RouteCtrl::crossUp(AreaNodeCtrl& head, AreaNodeCtrl& from) {
+    if (!moveToExist(&from))
+        return Crossing::NotYet;
+    // The far door is looked at before the figure moves, so a failure leaves it where it was.
+    const engine::Object* door = from.entrance.get();
+    if (!door)
+        throw RouteError(kNoEntrance);
+    enterArea(head, *door);
+    return Crossing::Crossed;
+}
+
+RouteCtrl::Crossing RouteCtrl::crossDown(AreaNodeCtrl& head) {
+    if (!moveToEntrance(&head))
+        return Crossing::NotYet;
+    const engine::Object* door = head.exist.get();
+    if (!door)
+        throw RouteError(kNoExit);
+    enterArea(head, *door);
+    return Crossing::Crossed;
+}
+
+bool RouteCtrl::step() {
+    engine::Object* target = targetObject.get();
+    if (!target) {
+        // Cleared by assignment, or destroyed during the trip: the trip is over, nothing to reach.
+        if (!luJings.empty() || isArrived || steering_ || targetObject != engine::ObjectHandle()) {
+            if (oldTargetObject.get() != nullptr)
+                tryDel(oldTargetObject.get());
+            targetObject = {};
+            clearTrip();
+        }
+        return true;
+    }
+    if (!isArrived && luJings.empty()) {
+        createLuXian();
+        if (!luJings.empty())
+            return true;
+        isArrived = true;
+        stop();
+        return false;
+    }
+    if (targetObject != oldTargetObject) {
+        // A caller assigned a new target directly.
+        engine::Object* old = oldTargetObject.get();
+        if (old != target)
+            tryDel(old);
+        isArrived = false;
+        luJings.clear();
+        createLuXian();
+        return true;
+    }
+    if (!luJings.empty()) {
+        const INodeCtrl* last = luJings.back().get();
+        if (last && last->kind() == INodeCtrl::Kind::Alive) {
+            AliveNodeCtrl& me = moverNode();
+            me.resetRoutingTime -= engine::Time::deltaTime();
+            if (me.resetRoutingTime <= 0.0f) {
+                isArrived = false;
+                luJings.clear();
+                createLuXian();
+                me.resetRoutingTime = me.intervalTime;
+                return true;
+            }
+        }
+    }
+    if (isArrived)
+        return false;
+
+    INodeCtrl* head = luJings.front().get();
+    if (!head) {
+        // An area on the way has gone (a battle's arena closed): plan again from here.
+        luJings.clear();
+        createLuXian();
+        if (!luJings.empty())
+            return true;
+        isArrived = true;
+        stop();
+        return false;
+    }
+    auto finishHead = [this]() {
+        luJings.erase(luJings.begin());
+        if (!luJings.empty())
+            return true;
+        isArrived = true;
+        stop();
+        return false;
+    };
+    switch (head->kind()) {
+        case INodeCtrl::Kind::Area: {
+            auto* area = static_cast<AreaNodeCtrl*>(head);
+            AreaNodeCtrl* here = currentArea();
+            if (area == here)
+                return finishHead();
+            if (here && area == here->getParentNode()) {
+                if (crossUp(*area, *here) == Crossing::NotYet)
+                    return true;
+                stop();
+                return finishHead();
+            }
+            if (here && area->getParentNode() == here) {
+                if (crossDown(*area) == Crossing::NotYet)
+                    return true;
+                stop();
+                return finishHead();
+            }
+            // Other code moved the figure to another area: plan again from where it stands.
+            luJings.clear();
+            createLuXian();
+            if (!luJings.empty())
+                return true;
+            isArrived = true;
+            stop();
+            return false;
+        }
+        case INodeCtrl::Kind::Fixed:
+        case INodeCtrl::Kind::Alive:
+            if (!moveToTarget(&head->object()))
+                return true;
+            luJings.erase(luJings.begin());
+            isArrived = true;
+            stop();
+            return false;
+        case INodeCtrl::Kind::Temp:
+            if (!moveToTarget(&head->object()))
+                return true;
+            luJings.erase(luJings.begin());
+            isArrived = true;
+            stop();
+            head->object().setActive(false);
+            return false;
+        case INodeCtrl::Kind::Base:
+            break;
+    }
+    return true;
+}
+
+bool RouteCtrl::stepLogged() {
+    engine::Object* target = targetObject.get();
+    if (!target) {
+        if (!luJings.empty() || isArrived || steering_)
+            clearTrip();
+        return true;
+    }
+    auto build = [this](bool reset) {
+        if (reset)
+            ZM_LOG_INFO("route", "重新设置路线");
+        createLuXian();
+        if (luJings.empty()) {
+            ZM_LOG_INFO("route", "创建路径失败");
+        } else {
+            ZM_LOG_INFO("route", "创建了路线" + std::to_string(luJings.size()));
+        }
+        return true;
+    };
+    if (targetObject != oldTargetObject) {
+        engine::Object* old = oldTargetObject.get();
+        if (old != target)
+            tryDel(old);
+        isArrived = false;
+        luJings.clear();
+        return build(true);
+    }
+    if (!isArrived && luJings.empty())
+        return build(false);
+    if (!luJings.empty()) {
+        const INodeCtrl* last = luJings.back().get();
+        if (last && last->kind() == INodeCtrl::Kind::Alive) {
+            AliveNodeCtrl& me = moverNode();
+            me.resetRoutingTime -= engine::Time::deltaTime();
+            if (me.resetRoutingTime <= 0.0f) {
+                isArrived = false;
+                luJings.clear();
+                build(true);
+                me.resetRoutingTime = me.intervalTime;
+                return true;
+            }
+        }
+    }
+    if (isArrived)
+        return false;
+    INodeCtrl* head = luJings.front().get();
+    if (!head) {
+        luJings.clear();
+        return build(true);
+    }
+    // Reaching a point or an area ends the trip for good: the target is let go.
+    auto reached = [this]() {
+        isArrived = true;
+        stop();
+        targetObject = {};
+        oldTargetObject = {};
+    };
+    switch (head->kind()) {
+        case INodeCtrl::Kind::Area: {
+            auto* area = static_cast<AreaNodeCtrl*>(head);
+            AreaNodeCtrl* here = currentArea();
+            if (area == here) {
+                ZM_LOG_INFO("route", "到达了目的地");
+                luJings.erase(luJings.begin());
+                reached();
+                return false;
+            }
+            const bool up = here && area == here->getParentNode();
+            const bool down = here && area->getParentNode() == here;
+            if (!up && !down)
+                return true;
+            const Crossing c = up ? crossUp(*area, *here) : crossDown(*area);
+            if (c == Crossing::NotYet) {
+                ZM_LOG_INFO("route", "移动中");
+                return true;
+            }
+            ZM_LOG_INFO("route", up ? "移动到了父节点" : "移动到了子节点");
+            stop();
+            luJings.erase(luJings.begin());
+            if (luJings.empty()) {
+                ZM_LOG_INFO("route", "到达了目的地");
+                reached();
+            }
+            return true;
+        }
+        case INodeCtrl::Kind::Fixed:
+        case INodeCtrl::Kind::Alive:
+        case INodeCtrl::Kind::Temp: {
+            const bool moving = head->kind() == INodeCtrl::Kind::Alive;
+            if (moving)
+                ZM_LOG_INFO("route", "moveToTarget:" + head->object().name());
+            if (!moveToTarget(&head->object()))
+                return true;
+            luJings.erase(luJings.begin());
+            if (head->kind() == INodeCtrl::Kind::Temp)
+                head->object().setActive(false);
+            if (moving) {
+                isArrived = true;
+                stop();
+            } else {
+                reached();
+            }
+            return false;
+        }
+        case INodeCtrl::Kind::Base:
+            break;
+    }
+    return true;
+}
