@@ -1,0 +1,62 @@
+#pragma once
+// A clickable widget: "onClick" listeners run on a click while the button is interactable (its
+// own flag and every CanvasGroup above it). While hovered, pressed or disabled it tints its target
+// graphic (the Image on its object unless "target" names another).
+//
+// Asset settings: "interactable" (true), "target" (path of the tinted graphic's object),
+// "transition" (tint, the default, or none), "normalColor", "highlightedColor", "pressedColor",
+// "disabledColor".
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Color.h"
+#include "engine/ui/Listeners.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace engine::ui {
+
+class Graphic;
+
+class Button : public Component,
+               public PointerClickHandler,
+               public PointerEnterHandler,
+               public PointerExitHandler,
+               public PointerDownHandler,
+               public PointerUpHandler {
+public:
+    Listeners<> onClick;
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on);
+    // Its own flag, enabled and active, and no CanvasGroup above it turning interaction off.
+    bool isInteractable() const;
+
+    void onPointerClick(PointerEvent& e) override;
+    void onPointerEnter(PointerEvent& e) override;
+    void onPointerExit(PointerEvent& e) override;
+    void onPointerDown(PointerEvent& e) override;
+    void onPointerUp(PointerEvent& e) override;
+
+    void loadSettings(const Settings& settings) override;
+    void remapReferences(const CloneMap& map) override;
+
+protected:
+    void onEnable() override { applyTint(); }
+    void update() override { applyTint(); }
+    void onDisable() override;
+
+private:
+    Graphic* target() const;
+    void applyTint();
+
+    ObjectHandle target_;
+    Color normal_ = Color::white();
+    Color highlighted_ = Color::rgba8(230, 230, 230);
+    Color pressedColor_ = Color::rgba8(190, 190, 190);
+    Color disabled_ = Color::rgba8(160, 160, 160, 128);
+    bool interactable_ = true;
+    bool tint_ = true;
+    bool hovered_ = false;
+    bool pressed_ = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,22 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSettings.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui {
+
+ZM_REGISTER_COMPONENT_AS(Canvas, "Canvas");
+
+void Canvas::awake() {
+    if (!object().getComponent<RectTransform>())
+        object().addComponent<RectTransform>();
+    UiSystem::ensure();
+}
+
+void Canvas::loadSettings(const Settings& s) {
+    checkKeys(s, {});
+}
+
+}  // namespace engine::ui

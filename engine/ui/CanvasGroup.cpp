@@ -1,0 +1,36 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/ui/UiSettings.h"
+
+namespace engine::ui {
+
+ZM_REGISTER_COMPONENT_AS(CanvasGroup, "CanvasGroup");
+
+void CanvasGroup::setAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+bool CanvasGroup::allowsInteraction(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent()) {
+        for (int i = 0; i < o->componentCount(); ++i) {
+            auto* g = dynamic_cast<CanvasGroup*>(o->component(i));
+            if (g && g->enabled() && !g->interactable_)
+                return false;
+        }
+    }
+    return true;
+}
+
+void CanvasGroup::loadSettings(const Settings& s) {
+    checkKeys(s, {"alpha", "blocksRaycasts", "interactable"});
+    float a = alpha_;
+    s.read("alpha", a);
+    setAlpha(a);
+    s.read("blocksRaycasts", blocksRaycasts_);
+    s.read("interactable", interactable_);
+}
+
+}  // namespace engine::ui

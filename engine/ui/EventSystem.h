@@ -1,0 +1,74 @@
+#pragma once
+// Turns raw pointer and keyboard input into widget events. The window's event pump and the test
+// driver (see TestInput.h) call the same entry points, and each call dispatches at once:
+//   press    focus (select handler), pointer down, and the choice of click and drag handlers
+//   move     enter and exit along the hovered chain; past the drag threshold the drag begins
+//            (begin drag, then drag on every move)
+//   release  pointer up; click when released over the pressed object with no drag; drop on the
+//            object under the pointer, then end drag
+// Handlers are found from the topmost object under the pointer upwards (see PointerEvent.h). A
+// handler that throws is logged with its object's path and the dispatch goes on.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Vector.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace engine {
+class Object;
+}
+
+namespace engine::ui {
+
+class EventSystem {
+public:
+    // Design units the pointer must travel from the press before a drag begins.
+    static constexpr float kDragThreshold = 8.0f;
+
+    explicit EventSystem(Input& input) : input_(input) {}
+
+    void pointerMove(Vec2 position);
+    void pointerButton(int button, bool down);
+    void wheel(Vec2 notches);
+    void key(Key key, bool down);
+    void text(const std::string& utf8);
+    void composition(const std::string& utf8);
+    // Enter and exit for a pointer that stood still while the objects under it changed.
+    void refreshHover();
+
+    Vec2 pointerPosition() const { return position_; }
+    Object* hovered() const;
+    bool dragging(int button = 0) const;
+    bool pressed(int button = 0) const;
+
+    // Keyboard focus; null clears it.
+    Object* selected() const { return selected_.get(); }
+    void select(Object* object);
+
+private:
+    struct Press {
+        bool down = false;
+        bool dragging = false;
+        bool eligibleForClick = false;
+        Vec2 pressPosition;
+        ObjectHandle downTarget;
+        ObjectHandle clickTarget;
+        ObjectHandle dragTarget;
+    };
+    PointerEvent makeEvent(int button, Object* hovered, const Press* press) const;
+    Object* raycast() const;
+    void updateHover(Object* hit, PointerEvent& e);
+
+    Input& input_;
+    Vec2 position_;
+    Vec2 delta_;
+    ObjectHandle hovered_;
+    std::vector<ObjectHandle> hoverChain_;
+    std::array<Press, Input::kMouseButtons> presses_;
+    ObjectHandle selected_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,25 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSettings.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui {
+
+RectTransform* Graphic::rectTransform() const {
+    return object().getComponent<RectTransform>();
+}
+
+void Graphic::awake() {
+    if (!object().getComponent<RectTransform>())
+        object().addComponent<RectTransform>();
+    UiSystem::ensure();
+}
+
+void Graphic::readGraphicSettings(const Settings& s) {
+    readColor(s, "color", color_);
+    s.read("raycastTarget", raycastTarget_);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,42 @@
+#pragma once
+// A sprite, or a plain rectangle of its colour when it has none, stretched over its rectangle and
+// tinted by its colour. The fill amount (0 to 1) shows only part of it, for bars.
+//
+// Asset settings: "sprite" (path in sprites.json), "color", "raycastTarget" (default true),
+// "fillAmount", "fillMethod" (horizontal, the default, or vertical), "fillOrigin" (start: the left
+// or bottom edge stays, the default; end: the right or top edge stays), "preserveAspect".
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+enum class FillMethod { Horizontal, Vertical };
+enum class FillOrigin { Start, End };
+
+class Image : public Graphic {
+public:
+    Image() : Graphic(true) {}
+
+    const Sprite& sprite() const { return sprite_; }
+    void setSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    float fillAmount() const { return fillAmount_; }
+    // Clamped to 0 to 1; not-a-number counts as 0.
+    void setFillAmount(float amount);
+    FillMethod fillMethod() const { return fillMethod_; }
+    void setFillMethod(FillMethod m) { fillMethod_ = m; }
+    FillOrigin fillOrigin() const { return fillOrigin_; }
+    void setFillOrigin(FillOrigin o) { fillOrigin_ = o; }
+    bool preserveAspect() const { return preserveAspect_; }
+    void setPreserveAspect(bool on) { preserveAspect_ = on; }
+
+    void loadSettings(const Settings& settings) override;
+
+private:
+    Sprite sprite_;
+    float fillAmount_ = 1.0f;
+    FillMethod fillMethod_ = FillMethod::Horizontal;
+    FillOrigin fillOrigin_ = FillOrigin::Start;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,88 @@
+#include "engine/ui/Raycaster.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+struct Walk {
+    Vec2 point;
+    std::vector<Object*>* all;  // null: stop at the first hit
+    Object* first = nullptr;
+};
+
+// True when the walk may stop.
+bool visit(Object& o, Vec3 parentPos, Vec3 parentScale, Walk& w) {
+    if (!o.activeInHierarchy())
+        return false;
+    RectTransform* rt = nullptr;
+    Graphic* graphic = nullptr;
+    bool masks = false;
+    for (int i = 0; i < o.componentCount(); ++i) {
+        Component* c = o.component(i);
+        if (!rt)
+            rt = dynamic_cast<RectTransform*>(c);
+        if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->enabled() && !g->blocksRaycasts())
+            return false;
+        if (!graphic) {
+            if (auto* g = dynamic_cast<Graphic*>(c); g && g->enabled() && g->raycastTarget())
+                graphic = g;
+        }
+        if (!masks) {
+            if (auto* m = dynamic_cast<RectMask*>(c); m && m->enabled())
+                masks = true;
+        }
+    }
+    const Vec3 lp = o.localPosition();
+    const Vec3 ls = o.localScale();
+    const Vec3 pos{parentPos.x + lp.x * parentScale.x, parentPos.y + lp.y * parentScale.y,
+                   parentPos.z + lp.z * parentScale.z};
+    const Vec3 scale{parentScale.x * ls.x, parentScale.y * ls.y, parentScale.z * ls.z};
+    bool inside = false;
+    if (rt && (masks || graphic)) {
+        inside = rt->worldRectAt(pos, scale).contains(w.point);
+        if (masks && !inside)
+            return false;
+    }
+    for (int i = o.childCount() - 1; i >= 0; --i) {
+        if (visit(*o.child(i), pos, scale, w))
+            return true;
+    }
+    if (graphic && inside) {
+        if (!w.all) {
+            w.first = &o;
+            return true;
+        }
+        w.all->push_back(&o);
+    }
+    return false;
+}
+
+}  // namespace
+
+Object* Raycaster::hit(const Scene& scene, Vec2 point) {
+    Walk w{point, nullptr};
+    const Object& root = scene.rootObject();
+    for (int i = root.childCount() - 1; i >= 0; --i) {
+        if (visit(*root.child(i), {}, {1, 1, 1}, w))
+            break;
+    }
+    return w.first;
+}
+
+std::vector<Object*> Raycaster::hitAll(const Scene& scene, Vec2 point) {
+    std::vector<Object*> out;
+    Walk w{point, &out};
+    const Object& root = scene.rootObject();
+    for (int i = root.childCount() - 1; i >= 0; --i)
+        visit(*root.child(i), {}, {1, 1, 1}, w);
+    return out;
+}
+
+}  // namespace engine::ui

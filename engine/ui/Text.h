@@ -1,0 +1,56 @@
+#pragma once
+// A text label: UTF-8 content (simplified Chinese), colour with alpha, font size in design
+// units, alignment inside its rectangle, and wrapping at the rectangle's width.
+//
+// Asset settings: "text", "color" (default white), "fontSize" (default 28), "alignment"
+// (upperLeft, upperCenter, upperRight, middleLeft, middleCenter, middleRight, lowerLeft,
+// lowerCenter, lowerRight; default upperLeft), "wrap" (default true), "bold",
+// "raycastTarget" (default false: labels let the pointer through to what they sit on).
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class Text : public Graphic {
+public:
+    Text() : Graphic(false) {}
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int size);
+    TextAlign alignment() const { return alignment_; }
+    void setAlignment(TextAlign a) { alignment_ = a; }
+    bool wrap() const { return wrap_; }
+    void setWrap(bool on) { wrap_ = on; }
+    bool bold() const { return bold_; }
+    void setBold(bool on) { bold_ = on; }
+
+    // 0 left, 1 centre, 2 right; 0 top, 1 middle, 2 bottom.
+    int horizontalAlign() const { return static_cast<int>(alignment_) % 3; }
+    int verticalAlign() const { return static_cast<int>(alignment_) / 3; }
+
+    void loadSettings(const Settings& settings) override;
+
+private:
+    std::string text_;
+    int fontSize_ = 28;
+    TextAlign alignment_ = TextAlign::UpperLeft;
+    bool wrap_ = true;
+    bool bold_ = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,40 @@
+#pragma once
+// An on/off switch flipped by a click; "onValueChanged" runs with the new state. Its "graphic"
+// object (the check mark) is shown while it is on.
+//
+// Asset settings: "isOn" (false), "graphic" (object path), "interactable".
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Listeners.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace engine::ui {
+
+class Toggle : public Component, public PointerClickHandler {
+public:
+    Listeners<bool> onValueChanged;
+
+    bool isOn() const { return on_; }
+    // Listeners run only when the state changes.
+    void setIsOn(bool on);
+    void setIsOnWithoutNotify(bool on);
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on) { interactable_ = on; }
+
+    void onPointerClick(PointerEvent& e) override;
+
+    void loadSettings(const Settings& settings) override;
+    void remapReferences(const CloneMap& map) override;
+
+protected:
+    void onEnable() override { showGraphic(); }
+
+private:
+    void showGraphic();
+
+    ObjectHandle graphic_;
+    bool on_ = false;
+    bool interactable_ = true;
+};
+
+}  // namespace engine::ui

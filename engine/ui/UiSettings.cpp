@@ -1,0 +1,84 @@
+#include "engine/ui/UiSettings.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/platform/Log.h"
+
+namespace engine::ui {
+
+bool readVec2(const Settings& s, const char* key, Vec2& out) {
+    if (!s.has(key))
+        return false;
+    const json::Json& j = s.json().at(key);
+    auto number = [&](const json::Json& v) -> float {
+        if (!v.is_number())
+            s.fail(std::string("'") + key + "': expected numbers");
+        return v.get<float>();
+    };
+    if (j.is_array() && j.size() == 2) {
+        out = {number(j[0]), number(j[1])};
+    } else if (j.is_object() && j.contains("x") && j.contains("y")) {
+        out = {number(j["x"]), number(j["y"])};
+    } else {
+        s.fail(std::string("'") + key + "': expected [x, y] or {\"x\": .., \"y\": ..}");
+    }
+    return true;
+}
+
+bool readPadding(const Settings& s, const char* key, float (&out)[4]) {
+    if (!s.has(key))
+        return false;
+    std::vector<float> p;
+    s.read(key, p);
+    if (p.size() != 4)
+        s.fail(std::string("'") + key + "' is [left, right, top, bottom]");
+    std::copy(p.begin(), p.end(), out);
+    return true;
+}
+
+bool readColor(const Settings& s, const char* key, Color& out) {
+    if (!s.has(key))
+        return false;
+    std::string error;
+    auto c = parseColor(s.json().at(key), error);
+    if (!c)
+        s.fail(std::string("'") + key + "': " + error);
+    out = *c;
+    return true;
+}
+
+bool readSprite(const Settings& s, const char* key, Sprite& out) {
+    std::string path;
+    if (!s.read(key, path))
+        return false;
+    if (path.empty()) {
+        out = nullptr;
+        return true;
+    }
+    out = Sprites::find(path);
+    if (!out) {
+        ZM_LOG_ERROR("sprites", s.file() + ": object '" + s.objectPath() + "': no sprite '" + path +
+                                    "' in sprites.json; drawn as the placeholder");
+        out = Sprites::placeholder(path);
+    }
+    return true;
+}
+
+void checkKeys(const Settings& s, std::initializer_list<std::string_view> known) {
+    for (const auto& [key, value] : s.json().items()) {
+        if (key == "type" || key == "enabled" || (!key.empty() && key[0] == '_'))
+            continue;
+        bool ok = false;
+        for (std::string_view k : known)
+            ok = ok || key == k;
+        if (!ok) {
+            std::string list;
+            for (std::string_view k : known)
+                list += (list.empty() ? "" : ", ") + std::string(k);
+            s.fail("unknown key '" + key + "' (known: " + list + ")");
+        }
+    }
+}
+
+}  // namespace engine::ui
