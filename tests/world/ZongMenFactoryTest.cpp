@@ -1,0 +1,135 @@
+#include "world/ZongMenFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "world/WorldTestSupport.h"
+#include "world/ZongMenNames.h"
+
+namespace {
+
+using world_test::GameDraws;
+using world_test::WorldState;
+
+TEST(ZongMenNames, TablesInTheirFixedOrderHandedOutAsCopies) {
+    auto pre = ZongMenNames::namePre();
+    const auto sub = ZongMenNames::nameSub();
+    ASSERT_EQ(pre.size(), 54u);
+    ASSERT_EQ(sub.size(), 13u);
+    EXPECT_EQ(pre.front(), "云 宵 ");
+    EXPECT_EQ(pre[27], "血 煞 ");
+    EXPECT_EQ(pre.back(), "水 云 ");
+    EXPECT_EQ(sub.front(), "宗");
+    EXPECT_EQ(sub.back(), "寺");
+    for (const auto& p : pre)
+        EXPECT_EQ(p.size(), 8u) << "two characters, each with its blank: " << p;
+    pre[0] = "changed";
+    EXPECT_EQ(ZongMenNames::namePre().front(), "云 宵 ");
+}
+
+TEST(ZongMenNames, DrawsAndRedrawsOfNamesInUse) {
+    {
+        GameDraws draws;
+        draws->ints({0, 0, 53, 12, 0});
+        EXPECT_EQ(ZongMenNames::getZongMenName(), "云 宵 宗");
+        EXPECT_EQ(ZongMenNames::getZongMenName(), "水 云 寺");
+        EXPECT_EQ(ZongMenNames::getChengZhenName(), "云 宵 ");
+    }
+    ZongMenNames::namesUsedMap["云 宵 宗"] = "1";
+    ZongMenNames::namesUsedMap["赤 霄 "] = "2";
+    {
+        GameDraws draws;
+        draws->ints({0, 0, 0, 1, 1, 2});
+        EXPECT_EQ(ZongMenNames::getZongMenName(), "云 宵 门");
+        EXPECT_EQ(ZongMenNames::getChengZhenName(), "天 衍 ");
+    }
+    ZongMenNames::namesUsedMap.clear();
+}
+
+class SiteFactories : public ::testing::Test {
+protected:
+    static void expectMembersPointBack(const RecordRef<ZongMen>& zm) {
+        for (const auto& r : zm->roleList)
+            EXPECT_EQ(r->getZongMen(), zm.shared());
+    }
+    WorldState world;
+};
+
+TEST_F(SiteFactories, FixedKindsWithTheirNamesAndMembers) {
+    struct Row {
+        RecordRef<ZongMen> (*make)(int);
+        int kind;
+        const char* name;
+    };
+    for (const Row& row : {Row{&ZongMenFactory::createChaoXue, ZongMen::kMonsterLair, "怪 物 巢 穴"},
+                           Row{&ZongMenFactory::createYiZhi, ZongMen::kRuin, "战 场 遗 址"},
+                           Row{&ZongMenFactory::createDongFu, ZongMen::kCave, "仙 人 洞 府"}}) {
+        auto empty = row.make(0);
+        EXPECT_EQ(empty->zmType, row.kind);
+        EXPECT_EQ(empty->zmName, row.name);
+        EXPECT_TRUE(empty->roleList.empty());
+        auto three = row.make(3);
+        EXPECT_EQ(three->roleList.size(), 3u);
+        expectMembersPointBack(three);
+    }
+    auto summon = ZongMenFactory::createZhaoHuanWuChaoXue();
+    EXPECT_EQ(summon->zmType, ZongMen::kSummonLair);
+    EXPECT_EQ(summon->zmName, "召唤物巢穴");
+    EXPECT_EQ(summon->roleList.size(), 1u);
+    auto boss = ZongMenFactory::createBossLingDi();
+    EXPECT_EQ(boss->zmType, ZongMen::kBossDen);
+    EXPECT_EQ(boss->zmName, "Boss的狗窝");
+    EXPECT_EQ(boss->roleList.size(), 1u);
+    expectMembersPointBack(boss);
+    EXPECT_TRUE(ZongMen::zongMenList.empty()) << "a new record is in no list";
+}
+
+TEST_F(SiteFactories, CitiesAndComputerSectsByTheAgeOfTheWorld) {
+    MyUtils::seed(20240611);
+    auto city = ZongMenFactory::createChengZhen();
+    EXPECT_EQ(city->zmType, ZongMen::kCity);
+    EXPECT_EQ(city->roleList.size(), 1u);
+    const auto pre = ZongMenNames::namePre();
+    ASSERT_TRUE(city->zmName.ends_with("城"));
+    EXPECT_NE(std::find(pre.begin(), pre.end(), city->zmName.substr(0, city->zmName.size() - 3)), pre.end());
+
+    for (int year : {1, 2, 1, 7}) {
+        MyTime::getTime().years = year;
+        auto zm = ZongMenFactory::createZmAi();
+        const int n = static_cast<int>(zm->roleList.size());
+        EXPECT_EQ(zm->zmType, ZongMen::kSect);
+        EXPECT_TRUE(zm->isAi);
+        EXPECT_EQ(zm->shanE, 0);
+        if (year == 1) {
+            EXPECT_TRUE(n >= 5 && n <= 35) << n;
+        } else {
+            EXPECT_TRUE(n >= 3 && n <= 10) << n;
+        }
+        EXPECT_GE(zm->zongMenStore.lingShi, n * 8000);
+        EXPECT_LE(zm->zongMenStore.lingShi, n * 12000);
+        expectMembersPointBack(zm);
+    }
+}
+
+TEST_F(SiteFactories, GiftImprovesTheRelationAndNeverLosesStones) {
+    auto a = WorldState::addSect("甲");
+    auto b = WorldState::addSect("乙");
+    ZmGuanXi2::initZmGx(*b);
+    a->zongMenStore.lingShi = 5000;
+    b->zongMenStore.lingShi = 10;
+    EXPECT_TRUE(ZongMenFactory::gaiShanGxWhis(*a, *b, 2999));
+    EXPECT_EQ(a->zongMenStore.lingShi, 2001);
+    EXPECT_EQ(b->zongMenStore.lingShi, 3009);
+    EXPECT_EQ(ZmGuanXi2::getGx(a->zmId, b->zmId)->guanXiZhi, 2);
+
+    EXPECT_FALSE(ZongMenFactory::gaiShanGxWhis(*a, *b, 2002)) << "more than the giver holds";
+    EXPECT_FALSE(ZongMenFactory::gaiShanGxWhis(*a, *b, -1000)) << "a negative gift would take";
+    b->zongMenStore.lingShi = std::numeric_limits<int>::max() - 5;
+    EXPECT_FALSE(ZongMenFactory::gaiShanGxWhis(*a, *b, 1000)) << "the receiver's store is full";
+    EXPECT_EQ(a->zongMenStore.lingShi, 2001) << "the giver keeps its stones";
+    EXPECT_EQ(ZmGuanXi2::getGx(a->zmId, b->zmId)->guanXiZhi, 2);
+}
+
+}  // namespace
