@@ -26,6 +26,26 @@ float sizeOr(float value, float fallback, const char* what) {
     return fallback;
 }
 
+// [x, y] or {"x": .., "y": ..}, as the interface settings write sizes.
+bool readPair(const Settings& settings, const char* key, Vec2& out) {
+    if (!settings.has(key))
+        return false;
+    const json::Json& j = settings.json().at(key);
+    auto number = [&](const json::Json& v) {
+        if (!v.is_number())
+            settings.fail(std::string("'") + key + "': expected numbers");
+        return v.get<float>();
+    };
+    if (j.is_array() && j.size() == 2) {
+        out = {number(j[0]), number(j[1])};
+    } else if (j.is_object() && j.contains("x") && j.contains("y")) {
+        out = {number(j["x"]), number(j["y"])};
+    } else {
+        settings.fail(std::string("'") + key + "': expected [x, y] or {\"x\": .., \"y\": ..}");
+    }
+    return true;
+}
+
 }  // namespace
 
 Collider2D::Collider2D(const Collider2D& other)
@@ -231,11 +251,11 @@ void BoxCollider2D::makeShape(Vec2 scale, b2CircleShape&, b2PolygonShape& box, b
 }
 
 void BoxCollider2D::loadShape(const Settings& settings) {
-    Vec3 size{size_.x, size_.y, 0.0f};
-    settings.read("size", size);
+    Vec2 size = size_;
+    readPair(settings, "size", size);
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x <= 0.0f || size.y <= 0.0f)
         settings.fail("'size' must be above 0 in x and y");
-    size_ = {size.x, size.y};
+    size_ = size;
 }
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 // world scale. Asset names "CircleCollider2D" and "BoxCollider2D".
 //
 // Settings: "isTrigger" (false), "layer" (0 to 15, default 0), "contactMask" (layers it touches,
-// default all), "offset" {x, y}; a circle's "radius" (> 0, default 0.5), a box's "size" {x, y}
-// (both > 0, default 1 by 1).
+// default all), "offset" [x, y]; a circle's "radius" (> 0, default 0.5), a box's "size" [x, y]
+// (both > 0, default 1 by 1). Pairs may also be written {"x": .., "y": ..}.
 #include <box2d/box2d.h>
 
 #include <cstdint>

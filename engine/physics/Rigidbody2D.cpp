@@ -8,7 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 
-ZM_REGISTER_COMPONENT(engine::Rigidbody2D);
+ZM_REGISTER_COMPONENT_AS(engine::Rigidbody2D, "Rigidbody2D");
 
 namespace engine {
 namespace {
