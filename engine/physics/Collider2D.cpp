@@ -112,9 +112,9 @@ void Collider2D::loadSettings(const Settings& settings) {
     if (mask < 0 || mask > static_cast<int64_t>(Physics2D::kAllLayers))
         settings.fail("'contactMask' must be 0 to 65535");
     contactMask_ = static_cast<uint32_t>(mask);
-    Vec3 offset{offset_.x, offset_.y, 0.0f};
-    if (settings.read("offset", offset))
-        offset_ = {offset.x, offset.y};
+    readPair(settings, "offset", offset_);
+    if (!std::isfinite(offset_.x) || !std::isfinite(offset_.y))
+        settings.fail("'offset' must be finite");
     loadShape(settings);
 }
 
@@ -214,6 +214,9 @@ void Collider2D::applyFilter() {
     filter.categoryBits = static_cast<uint16_t>(Physics2D::layerBit(layer_));
     filter.maskBits = static_cast<uint16_t>(contactMask_);
     fixture_->SetFilterData(filter);
+    // Box2D looks for the pairs the new filter allows only after a move; this counts as one.
+    b2Body* body = link_->body;
+    body->SetTransform(body->GetPosition(), body->GetAngle());
     if (PhysicsWorld* w = PhysicsWorld::current())
         w->flushEvents();
 }

@@ -66,10 +66,12 @@ PhysicsWorld& PhysicsWorld::acquire() {
         // The hook dies with the engine's hook list, and takes the world with it, so a world never
         // outlives the engine whose objects it mirrors.
         struct Guard {
-            Engine* engine;
+            explicit Guard(Engine* e) : engine(e) {}
+            Guard(const Guard&) = delete;
             ~Guard() { PhysicsWorld::engineGone(engine); }
+            Engine* engine;
         };
-        auto guard = std::make_shared<Guard>(Guard{&engine});
+        auto guard = std::make_shared<Guard>(&engine);
         engine.addHook(Phase::BeforeUpdate, [guard] {
             if (g_world && g_world->engine_ == guard->engine)
                 g_world->step();

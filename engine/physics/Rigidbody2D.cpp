@@ -143,6 +143,8 @@ void Rigidbody2D::onEnable() {
     if (!link.body)
         return;
     link.teleportToObject();
+    if (bodyType_ != BodyType::Static)
+        link.body->SetLinearVelocity(PhysicsWorld::toMeters(velocity_));
     link.body->SetEnabled(true);
 }
 
