@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
 #include "world/TimeCtrl.h"
@@ -118,9 +119,11 @@ std::vector<std::string> MapCtrl::zmsXyFromJson(const engine::json::Json& j, con
 }
 
 engine::Vec2 MapCtrl::mapSize() {
-    // The map's rectangle comes with its interface layout; without a map the fallback stays
-    // near the centre.
-    if (!ditu)
-        ZM_LOG_WARN("world", "placement fallback without a map object");
+    if (engine::Object* map = ditu.get()) {
+        if (auto* rt = map->getComponent<engine::ui::RectTransform>())
+            return rt->size();
+    }
+    // Without a map rectangle the fallback stays near the centre.
+    ZM_LOG_WARN("world", "placement fallback without a map rectangle");
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
 
 ZM_REGISTER_COMPONENT(NanDuModel);
 
@@ -38,7 +39,41 @@ void NanDuModel::awake() {
     Instance = engine::Ref<NanDuModel>(this);
 }
 
-void NanDuModel::start() {}
+void NanDuModel::start() {
+    struct Choice {
+        const char* path;
+        int type;
+    };
+    const Choice choices[] = {{"nanyidumb/gzs/jiandan", kJianDan},
+                              {"nanyidumb/gzs/zhongdeng", kZhongDeng},
+                              {"nanyidumb/gzs/kunnan", kKunNan},
+                              {"nanyidumb/gzs/diyu", kDiYu}};
+    const engine::Ref<NanDuModel> self(this);
+    for (const Choice& c : choices) {
+        if (engine::ui::Button* b = findButton(c.path)) {
+            b->onClick.removeAll();
+            b->onClick.add([self, type = c.type] {
+                if (NanDuModel* m = self.get())
+                    m->xuanZe(type);
+            });
+        }
+    }
+    if (engine::ui::Button* b = findButton("nanyidumb/queding")) {
+        b->onClick.removeAll();
+        b->onClick.add([self] {
+            if (NanDuModel* m = self.get())
+                m->queding();
+        });
+    }
+}
+
+engine::ui::Button* NanDuModel::findButton(const char* path) const {
+    engine::Object* o = object().find(path);
+    auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr;
+    if (!b)
+        ZM_LOG_ERROR("world", std::string("difficulty dialog button ") + path + " is missing");
+    return b;
+}
 
 void NanDuModel::xuanZe(int type0) {
     nanDuType = type0;

@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace engine::ui {
+class Button;
+}
+
 class NanDuModel : public engine::Component {
 public:
     static constexpr int kJianDan = 1;
@@ -37,4 +41,7 @@ public:
 protected:
     void awake() override;
     void start() override;
+
+private:
+    engine::ui::Button* findButton(const char* path) const;
 };

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineTestSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/platform/JsonRecord.h"
+#include "engine/ui/RectTransform.h"
 #include "world/WorldTestSupport.h"
 
 namespace {
@@ -87,6 +90,22 @@ TEST_F(PlacementGrid, FallbackPointLiesWithinTheMapRectangle) {
         draws->ints({row.a, row.b, row.r, row.s});
         EXPECT_EQ(MapCtrl::fallbackPoint(3100.0f, 1700.0f), (engine::Vec3{row.x, row.y, 0.0f}));
     }
+}
+
+TEST(PlacementGridOnAMap, FallbackUsesTheMapRectangle) {
+    world_test::WorldState world;
+    engine_test::LogWatch log;
+    engine::Engine engine;
+    engine::Object* map = engine.createObject("ditu");
+    map->addComponent<engine::ui::RectTransform>()->setSize({3100.0f, 1700.0f});
+    MapCtrl::ditu = map->handle();
+    MapCtrl::zms_xy = {"0-0"};
+    GameDraws draws;
+    draws->ints({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 1550, 850});
+    std::string key = "stale";
+    EXPECT_EQ(MapCtrl::getRandomVectorInMap2(key), (engine::Vec3{1450.0f, 750.0f, 0.0f}));
+    EXPECT_EQ(key, "");
+    MapCtrl::ditu = {};
 }
 
 TEST_F(PlacementGrid, TestingAndFreeingKeys) {
