@@ -1,0 +1,163 @@
+#include "engine/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace {
+
+using engine::ui::Pointer;
+using engine::ui::PointerEvent;
+using ui_test::Object;
+using ui_test::Vec2;
+
+// Records every pointer event it gets, with the object under the pointer.
+class Probe : public engine::Component,
+              public engine::ui::PointerClickHandler,
+              public engine::ui::PointerEnterHandler,
+              public engine::ui::PointerExitHandler,
+              public engine::ui::BeginDragHandler,
+              public engine::ui::DragHandler,
+              public engine::ui::EndDragHandler,
+              public engine::ui::DropHandler {
+public:
+    static inline std::vector<std::string> log;
+    void note(const char* what, const PointerEvent& e) {
+        Object* h = e.hovered.get();
+        log.push_back(object().name() + "." + what + "@" + (h ? h->name() : "-"));
+    }
+    void onPointerClick(PointerEvent& e) override { note("click", e); }
+    void onPointerEnter(PointerEvent& e) override { note("enter", e); }
+    void onPointerExit(PointerEvent& e) override { note("exit", e); }
+    void onBeginDrag(PointerEvent& e) override { note("begin", e); }
+    void onDrag(PointerEvent& e) override { note("drag", e); }
+    void onEndDrag(PointerEvent& e) override { note("end", e); }
+    void onDrop(PointerEvent& e) override { note("drop", e); }
+};
+
+class EventSystemTest : public ui_test::UiTest {
+protected:
+    EventSystemTest() {
+        Probe::log.clear();
+        slotA = box(canvas, "slotA", {-300, 0}, {100, 100});
+        slotB = box(canvas, "slotB", {300, 0}, {100, 100});
+        item = box(slotA, "item", {0, 0}, {80, 80});
+        item->addComponent<Probe>();
+        slotB->addComponent<Probe>();
+    }
+    // Only the drag events, in order.
+    static std::vector<std::string> drags() {
+        std::vector<std::string> out;
+        for (const auto& l : Probe::log) {
+            if (l.find(".enter") == std::string::npos && l.find(".exit") == std::string::npos)
+                out.push_back(l);
+        }
+        return out;
+    }
+    Object* slotA;
+    Object* slotB;
+    Object* item;
+};
+
+TEST_F(EventSystemTest, ADragFromSlotToSlotDeliversBeginDragDropThenEnd) {
+    ASSERT_TRUE(Pointer::drag("canvas/slotA/item", "canvas/slotB", 3));
+    // The drag begins on the first move past the threshold, already off the item.
+    const std::vector<std::string> want = {"item.begin@-",    "item.drag@-",      "item.drag@-",
+                                           "item.drag@slotB", "slotB.drop@slotB", "item.end@slotB"};
+    EXPECT_EQ(drags(), want);
+}
+
+TEST_F(EventSystemTest, ADragReleasedOverNothingEndsWithoutADrop) {
+    ASSERT_TRUE(Pointer::dragTo("canvas/slotA/item", {960, 900}, 2));
+    const std::vector<std::string> want = {"item.begin@-", "item.drag@-", "item.drag@-", "item.end@-"};
+    EXPECT_EQ(drags(), want);
+}
+
+TEST_F(EventSystemTest, AMoveWithinTheThresholdIsAClickNotADrag) {
+    const Vec2 c = *Pointer::centerOf("canvas/slotA/item");
+    Pointer::moveTo(c);
+    Pointer::press();
+    Pointer::moveTo({c.x + engine::ui::EventSystem::kDragThreshold - 1, c.y});
+    Pointer::release();
+    EXPECT_EQ(drags(), (std::vector<std::string>{"item.click@item"}));
+    // Past the threshold there is no click.
+    Probe::log.clear();
+    Pointer::moveTo(c);
+    Pointer::press();
+    Pointer::moveTo({c.x + engine::ui::EventSystem::kDragThreshold + 1, c.y});
+    Pointer::release();
+    // Released over itself: it is its own drop target, as a slot would be.
+    EXPECT_EQ(drags(), (std::vector<std::string>{"item.begin@item", "item.drag@item", "item.drop@item",
+                                                 "item.end@item"}));
+}
+
+TEST_F(EventSystemTest, EnterAndExitFollowThePointerAndTheObjectsUnderIt) {
+    Pointer::moveTo("canvas/slotA/item");
+    Pointer::moveTo({960, 540});
+    EXPECT_EQ(Probe::log, (std::vector<std::string>{"item.enter@item", "item.exit@-"}));
+    Probe::log.clear();
+    // A panel that opens under a still pointer takes the hover at the next frame.
+    Pointer::moveTo("canvas/slotB");
+    Object* cover = box(canvas, "cover", {300, 0}, {300, 300});
+    steps(1);
+    EXPECT_EQ(Probe::log, (std::vector<std::string>{"slotB.enter@slotB", "slotB.exit@cover"}));
+    EXPECT_EQ(engine::ui::UiSystem::ensure().events().hovered(), cover);
+}
+
+TEST_F(EventSystemTest, AClickOnALabelReachesTheButtonItSitsOn) {
+    Object* button = box(canvas, "btn", {0, 300}, {200, 60});
+    auto* b = button->addComponent<engine::ui::Button>();
+    box(button, "label", {0, 0}, {200, 60});  // an image child that catches the pointer
+    int clicks = 0;
+    b->onClick.add([&] { ++clicks; });
+    EXPECT_TRUE(Pointer::click("canvas/btn/label"));
+    EXPECT_TRUE(Pointer::click("canvas/btn"));
+    EXPECT_EQ(clicks, 2);
+    // Pressing on the button and releasing elsewhere is no click.
+    Pointer::moveTo("canvas/btn");
+    Pointer::press();
+    Pointer::moveTo({100, 100});
+    Pointer::release();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, ClicksOnCoveredOrMissingObjectsAreReportedAsMissed) {
+    box(canvas, "cover", {-300, 0}, {300, 300});
+    EXPECT_FALSE(Pointer::click("canvas/slotA/item"));
+    EXPECT_TRUE(drags().empty());
+    EXPECT_FALSE(Pointer::click("canvas/nothing"));
+}
+
+TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheDispatchGoesOn) {
+    Object* button = box(canvas, "btn", {0, 300}, {200, 60});
+    auto* b = button->addComponent<engine::ui::Button>();
+    int after = 0;
+    b->onClick.add([] { throw std::runtime_error("boom"); });
+    b->onClick.add([&] { ++after; });
+    {
+        auto expect = log.expectErrors();
+        EXPECT_TRUE(Pointer::click("canvas/btn"));
+    }
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(log.contains("boom"));
+}
+
+TEST_F(EventSystemTest, AHandlerMayDestroyTheObjectItWasDraggingMidDrag) {
+    struct Killer : engine::Component, engine::ui::DragHandler, engine::ui::EndDragHandler {
+        int ends = 0;
+        void onDrag(PointerEvent&) override { engine::destroy(&object()); }
+        void onEndDrag(PointerEvent&) override { ++ends; }
+    };
+    Object* victim = box(canvas, "victim", {0, -300}, {100, 100});
+    victim->addComponent<Killer>();
+    EXPECT_TRUE(Pointer::dragTo("canvas/victim", {960, 100}, 3));
+    steps(1);
+    EXPECT_EQ(engine.scene().find("canvas/victim"), nullptr);
+}
+
+}  // namespace
