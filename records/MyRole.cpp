@@ -1,7 +1,5 @@
 #include "records/MyRole.h"
 
-#include <limits>
-
 #include "engine/platform/Log.h"
 #include "records/MyRoleNames.h"
 #include "records/MyUtils.h"
@@ -12,19 +10,6 @@
 #include "world/ZongMen.h"
 
 int MyRole::idStart = 0;
-
-namespace {
-
-// Clamps a 64-bit intermediate into the int range.
-int clampToInt(int64_t v) {
-    if (v > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
-}  // namespace
 
 MyRole MyRole::createOneRole() {
     // The level tables are code built on first use; nothing to prepare here.
@@ -217,6 +202,6 @@ void MyRole::upgrade() {
     if (currentXiuWei < xiuWeiMax)
         return;
     currentXiuWei = 0;
-    level = clampToInt(static_cast<int64_t>(level) + 1);
+    level = numbers::satAdd(level, 1);
     resetShuXingByLevel000();
 }

@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/Engine.h"
+
 namespace {
 
 MyTime& current() {
@@ -44,7 +46,10 @@ void MyTime::reset() {
 
 double MyTime::scaledNow() {
     const auto& clock = scaledClock();
-    return clock ? clock() : 0.0;
+    if (clock)
+        return clock();
+    engine::Engine* running = engine::Engine::current();
+    return running ? running->clock().timeAsDouble() : 0.0;
 }
 
 std::function<double()> MyTime::setScaledClock(std::function<double()> clock) {

@@ -22,8 +22,8 @@ struct MyTime {
     static void setTime(const MyTime& t);
     static void reset();
 
-    // Elapsed scaled game time in seconds (stands still while paused). The engine's frame clock
-    // installs itself here; tests install their own. Without one installed the clock reads 0.
+    // Elapsed scaled game time in seconds (stands still while paused): the running engine's frame
+    // clock, unless a test installs its own clock; 0 with neither.
     static double scaledNow();
     static std::function<double()> setScaledClock(std::function<double()> clock);
 
