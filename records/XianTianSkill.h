@@ -47,8 +47,8 @@ public:
 
     std::string toString0() const;
 
-    // How the draws learn the world's difficulty (1 easy to 4 hell, 0 before any choice). The
-    // difficulty's owner installs its reader; until then the draws see 0.
+    // How the draws learn the world's difficulty (1 easy to 4 hell, 0 before any choice): an
+    // installed reader, else the world's own difficulty, so the hell rule never lapses silently.
     static void setNanDuReader(std::function<int()> reader);
     static int currentNanDu();
 

@@ -6,6 +6,7 @@
 
 #include "records/XianTianSkillTable.h"
 #include "tests/records/ScriptedDraws.h"
+#include "world/NanDuModel.h"
 
 namespace {
 
@@ -234,10 +235,28 @@ TEST(XianTianSkillDifficulty, NoArgumentDrawsReadTheInstalledDifficulty) {
         EXPECT_EQ(XianTianSkill::getRandomNextLevelZhiYe(XianTianSkill::getById(96))->sId, 124);
     }
     XianTianSkill::setNanDuReader(nullptr);
-    EXPECT_EQ(XianTianSkill::currentNanDu(), 0);
-    records_test::GameDraws draws;
-    draws->ints({20, 96});
-    EXPECT_EQ(XianTianSkill::getRandomSkill().sId, 96);
+}
+
+TEST(XianTianSkillDifficulty, WithoutAReaderTheDrawsFollowTheWorldsDifficulty) {
+    const int saved = NanDuModel::nanDuType;
+    XianTianSkill::setNanDuReader(nullptr);
+    for (int type : {0, 3}) {
+        NanDuModel::nanDuType = type;
+        EXPECT_EQ(XianTianSkill::currentNanDu(), type);
+        records_test::GameDraws draws;
+        draws->ints({20, 96, 5, 123});
+        EXPECT_EQ(XianTianSkill::getRandomSkill().sId, 96) << type;
+        EXPECT_EQ(XianTianSkill::getRandomSkill().sId, 123) << type;
+    }
+    {
+        NanDuModel::nanDuType = 4;
+        records_test::GameDraws draws;
+        draws->ints({20, 96, 97});
+        EXPECT_EQ(XianTianSkill::getRandomSkill().sId, 97);
+        draws->ints({123, 124});
+        EXPECT_EQ(XianTianSkill::getRandomNextLevelZhiYe(XianTianSkill::getById(96))->sId, 124);
+    }
+    NanDuModel::nanDuType = saved;
 }
 
 TEST(XianTianSkillGetRandomNextLevelZhiYe, AnyTalentOfTheNextLevel) {
