@@ -7,6 +7,8 @@
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
 #include "world/MyTime.h"
+#include "world/WarRelation0.h"
+#include "world/ZmGuanXi2.h"
 
 std::vector<RecordRef<ZongMen>> ZongMen::zongMenList;
 std::vector<RecordRef<ZongMen>> ZongMen::chengZhenList;
@@ -211,6 +213,23 @@ void ZongMen::initZmList(int nums) {
         zm->initZongMen(randomRolesNums());
         zongMenList.push_back(std::move(zm));
     }
+}
+
+bool ZongMen::gaiShanGxWhis(ZongMen& target, int lingShi) {
+    // A negative payment would take stones from the target instead.
+    if (lingShi < 0 || !changeLingShi(-lingShi))
+        return false;
+    if (!target.changeLingShi(lingShi)) {
+        changeLingShi(lingShi);  // give the payment back rather than lose it
+        return false;
+    }
+    ZmGuanXi2::changeZmGx(zmId, target.zmId, lingShi / 1000);
+    return true;
+}
+
+void ZongMen::changeWarState() {
+    if (!WarRelation0::hasWar(this))
+        isInWar = false;
 }
 
 void ZongMen::letRoleFuYongDanYao(const std::string&, const std::string&) {

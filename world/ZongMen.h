@@ -106,6 +106,10 @@ struct ZongMen : std::enable_shared_from_this<ZongMen> {
     ZongMen& initZongMen(int roleNums0);
     ZongMen& ceateData();
     static void initZmList(int nums);
+    // Pays `lingShi` stones to `target` and improves the relation by lingShi / 1000.
+    bool gaiShanGxWhis(ZongMen& target, int lingShi);
+    // Clears the war flag once no war record names this sect.
+    void changeWarState();
     void letRoleFuYongDanYao(const std::string& userId0, const std::string& danYaoId);
     static void xiuLian_auto();
 

@@ -10,6 +10,8 @@
 #include "engine/platform/JsonRecord.h"
 #include "records/MyUtils.h"
 #include "tests/support/ScriptedRandom.h"
+#include "world/WarRelation0.h"
+#include "world/ZmGuanXi2.h"
 
 namespace {
 
@@ -158,6 +160,37 @@ TEST_F(ZongMenTest, StonesAndGoodAndEvil) {
     zm.changeShaE(-30);
     zm.changeShaE(std::numeric_limits<int>::min());
     EXPECT_EQ(zm.shanE, std::numeric_limits<int>::min());
+}
+
+TEST_F(ZongMenTest, GiftOfStonesImprovesTheRelation) {
+    ZongMen a, b;
+    a.zongMenStore.lingShi = 5000;
+    auto row = RecordRef<ZmGuanXi2>::make();
+    row->zmId1 = a.zmId;
+    row->zmId2 = b.zmId;
+    ZmGuanXi2::gxs = {row};
+    EXPECT_TRUE(a.gaiShanGxWhis(b, 2500));
+    EXPECT_EQ(a.zongMenStore.lingShi, 2500);
+    EXPECT_EQ(b.zongMenStore.lingShi, 2500);
+    EXPECT_EQ(row->guanXiZhi, 2);
+    EXPECT_FALSE(a.gaiShanGxWhis(b, 2501)) << "more than the store holds";
+    EXPECT_FALSE(a.gaiShanGxWhis(b, -1000)) << "a negative gift would take from the target";
+    b.zongMenStore.lingShi = std::numeric_limits<int>::max();
+    EXPECT_FALSE(a.gaiShanGxWhis(b, 10));
+    EXPECT_EQ(a.zongMenStore.lingShi, 2500) << "a refused payment is given back";
+    EXPECT_EQ(row->guanXiZhi, 2);
+    ZmGuanXi2::gxs.clear();
+
+    auto x = RecordRef<ZongMen>::make();
+    auto y = RecordRef<ZongMen>::make();
+    WarRelation0::clear();
+    WarRelation0::createWarRelation(x, y);
+    x->isInWar = true;
+    x->changeWarState();
+    EXPECT_TRUE(x->isInWar) << "still at war";
+    WarRelation0::clear();
+    x->changeWarState();
+    EXPECT_FALSE(x->isInWar);
 }
 
 TEST_F(ZongMenTest, ListsAndLookups) {
