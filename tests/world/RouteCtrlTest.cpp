@@ -1,0 +1,346 @@
+#include "world/RouteCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "world/RouteTestSupport.h"
+
+namespace {
+
+using route_test::RouteTest;
+using Names = std::vector<std::string>;
+
+// Calls its follower once a frame, as the person agent does, and notes every door it passes.
+class Walker : public engine::Component {
+public:
+    std::vector<std::string> crossings;
+    std::vector<bool> answers;
+    int every = 1;
+
+protected:
+    void update() override {
+        if (++frame_ % every != 0)
+            return;
+        const engine::Object* before = object().parent();
+        answers.push_back(object().getComponent<RouteCtrl>()->autoRouting());
+        if (object().parent() != before) {
+            const engine::Vec3 p = object().localPosition();
+            crossings.push_back(object().parent()->name() + "@" + std::to_string(static_cast<int>(p.x)) +
+                                "," + std::to_string(static_cast<int>(p.y)));
+        }
+    }
+
+private:
+    int frame_ = 0;
+};
+
+TEST_F(RouteTest, RoutesCrossTheNestedAreasBetweenMoverAndTarget) {
+    engine::Object* other = figure(roomB, "other", {0, 0})->object().handle().get();
+    struct Case {
+        const char* what;
+        engine::Object* from;
+        engine::Object* to;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"a point in the own area", roomA, pointA, {"pointA"}},
+        {"the own area", roomA, roomA, {}},
+        {"square to one of its rooms", squareA, roomA, {"roomA"}},
+        {"room to its square", roomA, squareA, {"squareA"}},
+        {"room to the next room", roomA, roomA2, {"squareA", "roomA2"}},
+        {"room to a room of another site", roomA, roomB, {"squareA", "roles", "squareB", "roomB"}},
+        {"room to a point in a room of another site",
+         roomA,
+         pointB,
+         {"squareA", "roles", "squareB", "roomB", "pointB"}},
+        {"room to a person in a room of another site",
+         roomA,
+         other,
+         {"squareA", "roles", "squareB", "roomB", "other"}},
+        {"room to a site anchor on the map",
+         roomA,
+         engine::find("zm_empty_B"),
+         {"squareA", "roles", "zm_empty_B"}},
+        {"map to a room", roles, roomB, {"squareB", "roomB"}},
+        {"other map to a point in a room", othermap, pointA, {"roles", "squareA", "roomA", "pointA"}},
+    };
+    for (const Case& c : cases) {
+        RouteCtrl* r = figure(c.from, "mover", {0, 0});
+        EXPECT_TRUE(r->setTarget(c.to)) << c.what;
+        EXPECT_EQ(routeNames(*r), c.expected) << c.what;
+        r->object().destroy();
+    }
+}
+
+TEST_F(RouteTest, ATargetAreaTheMoverStandsInIsReachedAtOnce) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    ASSERT_TRUE(r->setTarget(roomA));
+    EXPECT_FALSE(r->autoRouting());
+    EXPECT_FALSE(r->autoRouting());
+    EXPECT_TRUE(r->arrived());
+}
+
+// The whole trip with real bodies: door after door, the figure appears at the far door, and on
+// arrival it stands still and the follower keeps saying so.
+TEST_F(RouteTest, AFigureWalksFromARoomOfOneSiteToAPointInARoomOfAnother) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    auto* walker = r->object().addComponent<Walker>();
+    ASSERT_TRUE(r->setTarget(pointB));
+    int frames = 0;
+    while ((walker->answers.empty() || walker->answers.back()) && frames < 600) {
+        engine.step(1.0f / 60.0f);
+        ++frames;
+    }
+    ASSERT_LT(frames, 600) << "never arrived";
+    EXPECT_EQ(walker->crossings, (Names{"squareA@150,0", "roles@-400,0", "squareB@0,-200", "roomB@0,-100"}));
+    EXPECT_EQ(r->object().parent(), roomB);
+    const engine::Vec3 p = r->object().localPosition();
+    EXPECT_LE(std::hypot(p.x - 50.0f, p.y - 50.0f), r->minDistanceToTarget);
+
+    const size_t before = walker->answers.size();
+    steps(30);
+    for (size_t i = before; i < walker->answers.size(); ++i)
+        EXPECT_FALSE(walker->answers[i]);
+    EXPECT_EQ(velocityOf(*r), (engine::Vec2{0, 0}));
+    EXPECT_EQ(r->object().localPosition(), p);
+    EXPECT_TRUE(r->setTarget(pointB));  // the same target: still arrived
+    EXPECT_FALSE(r->autoRouting());
+}
+
+TEST_F(RouteTest, AMovingTargetIsFollowedByRebuildsOnTheCountdownOfCalls) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0}, 0.0f);  // stands, so only the rebuild changes the route
+    RouteCtrl* runner = figure(roomB, "runner", {0, 0});
+    ASSERT_TRUE(r->setTarget(&runner->object()));
+    EXPECT_EQ(routeNames(*r), (Names{"squareA", "roles", "squareB", "roomB", "runner"}));
+    runner->object().setParent(squareB, false);
+
+    // Called every third frame: the countdown loses one frame time per call, not the time between.
+    auto* walker = r->object().addComponent<Walker>();
+    walker->every = 3;
+    while (walker->answers.size() < 28)
+        engine.step(1.0f / 60.0f);
+    EXPECT_EQ(routeNames(*r), (Names{"squareA", "roles", "squareB", "roomB", "runner"}));
+    while (walker->answers.size() < 32)
+        engine.step(1.0f / 60.0f);
+    EXPECT_EQ(routeNames(*r), (Names{"squareA", "roles", "squareB", "runner"}));
+}
+
+TEST_F(RouteTest, AReachedMovingTargetStaysReachedWhenItWalksOff) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    RouteCtrl* runner = figure(roomA, "runner", {10, 0});
+    ASSERT_TRUE(r->setTarget(&runner->object()));
+    EXPECT_FALSE(r->autoRouting());
+    runner->object().setLocalPosition({500, 0, 0});
+    for (int i = 0; i < 60; ++i) {
+        engine.step(1.0f / 60.0f);
+        EXPECT_FALSE(r->autoRouting());
+    }
+}
+
+TEST_F(RouteTest, ATemporaryTargetIsHiddenOnArrivalAndDestroyedWhenReplaced) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    const engine::ObjectHandle tempNode = temp(roomA, "TempNodeCtrl_7", {10, 0})->handle();
+    ASSERT_TRUE(r->setTarget(tempNode.get()));
+    EXPECT_FALSE(r->autoRouting());
+    ASSERT_TRUE(tempNode.alive());
+    EXPECT_FALSE(tempNode->activeSelf());
+    steps(2);
+    EXPECT_TRUE(tempNode.alive());
+    ASSERT_TRUE(r->setTarget(pointA));
+    steps(1);
+    EXPECT_FALSE(tempNode.alive());
+
+    // Cleared instead of replaced, and assigned directly: gone as well.
+    const engine::ObjectHandle second = temp(roomA, "TempNodeCtrl_7", {-10, 0})->handle();
+    ASSERT_TRUE(r->setTarget(second.get()));
+    ASSERT_TRUE(r->setTarget(nullptr));
+    const engine::ObjectHandle third = temp(roomA, "TempNodeCtrl_7", {-20, 0})->handle();
+    r->targetObject = third;
+    EXPECT_TRUE(r->autoRouting());
+    r->targetObject = pointA->handle();
+    EXPECT_TRUE(r->autoRouting());  // a direct assignment plans anew
+    EXPECT_EQ(routeNames(*r), (Names{"pointA"}));
+    steps(1);
+    EXPECT_FALSE(second.alive());
+    EXPECT_FALSE(third.alive());
+}
+
+TEST_F(RouteTest, SetTargetRefusesAnObjectWithoutANodeAndKeepsTheTrip) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    ASSERT_TRUE(r->setTarget(pointB));
+    EXPECT_FALSE(r->setTarget(child(roomA, "rock", {0, 0})));
+    EXPECT_EQ(r->targetObject.get(), pointB);
+    EXPECT_EQ(routeNames(*r), (Names{"squareA", "roles", "squareB", "roomB", "pointB"}));
+    EXPECT_TRUE(r->autoRouting());
+}
+
+// A door missing anywhere on the way is found before the figure sets out, with the texts the
+// agents know; the target stays set and every later step says it again.
+TEST_F(RouteTest, MissingDoorsAreFoundWhenTheRouteIsBuilt) {
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        engine::Object* target;
+        const char* error;
+    };
+    auto node = [](engine::Object* o) { return o->getComponent<AreaNodeCtrl>(); };
+    const Case cases[] = {
+        {"target area without exit", [&] { node(roomB)->exist = {}; }, roomB, RouteCtrl::kNoExit},
+        {"target area without entrance", [&] { node(roomB)->entrance = {}; }, roomB, RouteCtrl::kNoEntrance},
+        {"own square without exit", [&] { node(squareA)->exist = {}; }, pointB, RouteCtrl::kNoExit},
+        {"own square without entrance", [&] { node(squareA)->entrance = {}; }, pointB,
+         RouteCtrl::kNoEntrance},
+        {"far room without entrance", [&] { node(roomB)->entrance = {}; }, pointB, RouteCtrl::kNoEntrance},
+        {"far room whose exit was destroyed", [&] { engine::destroyImmediate(roomB->find("men")); }, pointB,
+         RouteCtrl::kNoExit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* saved = node(roomB);
+        const engine::ObjectHandle savedExit = saved->exist, savedEntrance = saved->entrance;
+        const engine::ObjectHandle squareExit = node(squareA)->exist,
+                                   squareEntrance = node(squareA)->entrance;
+        c.breakIt();
+        RouteCtrl* r = figure(roomA, "mover", {0, 0});
+        try {
+            r->setTarget(c.target);
+            ADD_FAILURE() << "no error";
+        } catch (const RouteError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_EQ(r->targetObject.get(), c.target);
+        EXPECT_THROW(r->autoRouting(), RouteError);
+        EXPECT_EQ(r->object().parent(), roomA);
+        EXPECT_EQ(velocityOf(*r), (engine::Vec2{0, 0}));
+        r->object().destroy();
+        steps(1);
+        if (!roomB->find("men"))
+            saved->exist = child(roomB, "men", {0, -100})->handle();
+        else
+            saved->exist = savedExit;
+        saved->entrance = savedEntrance;
+        node(squareA)->exist = squareExit;
+        node(squareA)->entrance = squareEntrance;
+    }
+}
+
+TEST_F(RouteTest, ADoorDestroyedOnTheWayStopsTheFigureWithTheDoorsText) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    ASSERT_TRUE(r->setTarget(pointB));
+    engine.step(1.0f / 60.0f);
+    EXPECT_TRUE(r->autoRouting());
+    engine::destroyImmediate(roomA->find("men"));
+    try {
+        r->autoRouting();
+        ADD_FAILURE() << "no error";
+    } catch (const RouteError& e) {
+        EXPECT_STREQ(e.what(), RouteCtrl::kNoExit);
+    }
+    EXPECT_EQ(velocityOf(*r), (engine::Vec2{0, 0}));
+}
+
+TEST_F(RouteTest, ATargetDestroyedOnTheWayEndsTheTrip) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    RouteCtrl* runner = figure(roomB, "runner", {0, 0});
+    ASSERT_TRUE(r->setTarget(&runner->object()));
+    EXPECT_TRUE(r->autoRouting());
+    engine::destroyImmediate(&runner->object());
+    EXPECT_TRUE(r->autoRouting());
+    EXPECT_TRUE(r->route().empty());
+    EXPECT_FALSE(r->targetObject.alive());
+    EXPECT_EQ(velocityOf(*r), (engine::Vec2{0, 0}));
+    steps(10);
+    EXPECT_EQ(r->object().localPosition(), (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(RouteTest, SteeringOntoThePointItselfGivesNoNaN) {
+    RouteCtrl* r = figure(roomA, "mover", {50, 50});
+    r->minDistanceToTarget = -1.0f;  // never within reach, so it keeps steering at distance 0
+    EXPECT_FALSE(r->moveToTarget(pointA));
+    const engine::Vec2 v = velocityOf(*r);
+    EXPECT_EQ(v, (engine::Vec2{0, 0}));
+    r->minDistanceToTarget = 30.0f;
+    EXPECT_TRUE(r->moveToTarget(pointA));
+}
+
+TEST_F(RouteTest, BadNodesAreTypeErrors) {
+    engine::Object* bare = child(roomA, "bare", {0, 0});
+    bare->addComponent<INodeCtrl>();
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    EXPECT_THROW(r->setTarget(bare), RouteError);
+    engine::Object* stone = child(roomA, "stone", {0, 0});
+    auto* lost = stone->addComponent<RouteCtrl>();
+    try {
+        lost->setTarget(pointA);
+        ADD_FAILURE() << "no error";
+    } catch (const RouteError& e) {
+        EXPECT_STREQ(e.what(), "typeError{ RouteCtrl.currentObject must be AliveNodeCtrl}");
+    }
+}
+
+TEST_F(RouteTest, AnUnreachableTargetIsReportedAsReachedUntilAnotherIsGiven) {
+    RouteCtrl* r = figure(roles, "mover", {0, 0});
+    r->object().setParent(nullptr, false);  // in no area at all
+    ASSERT_TRUE(r->setTarget(pointA));
+    EXPECT_FALSE(r->autoRouting());
+    EXPECT_FALSE(r->autoRouting());
+    r->object().setParent(roomA, false);
+    EXPECT_FALSE(r->autoRouting());
+    ASSERT_TRUE(r->setTarget(pointMap));
+    EXPECT_TRUE(r->autoRouting());
+}
+
+TEST_F(RouteTest, AFigureMovedToAnotherAreaByOtherCodePlansAgain) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    ASSERT_TRUE(r->setTarget(pointB));
+    r->object().setParent(squareB, false);
+    EXPECT_TRUE(r->autoRouting());
+    EXPECT_EQ(routeNames(*r), (Names{"roomB", "pointB"}));
+}
+
+TEST_F(RouteTest, TheCommonAreaAndTheChainsUpward) {
+    auto* map = roles->getComponent<AreaNodeCtrl>();
+    auto* sqA = squareA->getComponent<AreaNodeCtrl>();
+    auto* sqB = squareB->getComponent<AreaNodeCtrl>();
+    auto* rA = roomA->getComponent<AreaNodeCtrl>();
+    auto* rA2 = roomA2->getComponent<AreaNodeCtrl>();
+    auto* rB = roomB->getComponent<AreaNodeCtrl>();
+    EXPECT_EQ(RouteCtrl::getFatherNode(rA, rA), rA);
+    EXPECT_EQ(RouteCtrl::getFatherNode(rA, rA2), sqA);
+    EXPECT_EQ(RouteCtrl::getFatherNode(sqA, rA), sqA);
+    EXPECT_EQ(RouteCtrl::getFatherNode(rA, sqA), sqA);
+    EXPECT_EQ(RouteCtrl::getFatherNode(rA, rB), map);
+    EXPECT_EQ(RouteCtrl::getFatherNode(nullptr, nullptr), nullptr);
+    EXPECT_EQ(RouteCtrl::getAreaListTo(rA, map), (std::vector<AreaNodeCtrl*>{rA, sqA}));
+    EXPECT_TRUE(RouteCtrl::getAreaListTo(rA, rA).empty());
+    EXPECT_TRUE(RouteCtrl::getAreaListTo(rA, sqB).empty());  // not above it
+
+    // Deeper than twelve areas the chain gives up.
+    AreaNodeCtrl* deepest = map;
+    std::vector<AreaNodeCtrl*> chain;
+    for (int i = 0; i < 13; ++i) {
+        auto* a = engine.createObject("deep" + std::to_string(i))->addComponent<AreaNodeCtrl>();
+        a->parent = deepest;
+        chain.insert(chain.begin(), a);
+        deepest = a;
+    }
+    EXPECT_EQ(RouteCtrl::getRootNode(deepest), map);
+    EXPECT_TRUE(RouteCtrl::getAreaListTo(deepest, map).empty());
+    EXPECT_EQ(RouteCtrl::getAreaListTo(deepest, chain.back()).size(), 12u);
+}
+
+TEST_F(RouteTest, TheLoggedVariantLetsGoOfAReachedPoint) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    r->targetObject = pointA->handle();
+    EXPECT_TRUE(r->autoRouting0());  // builds
+    int calls = 0;
+    while (r->autoRouting0() && calls++ < 200)
+        engine.step(1.0f / 60.0f);
+    EXPECT_LT(calls, 200);
+    EXPECT_FALSE(r->targetObject.alive());
+    EXPECT_TRUE(r->autoRouting0());
+}
+
+}  // namespace
