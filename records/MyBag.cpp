@@ -58,7 +58,9 @@ bool MyBag::putItem(const MyItem* item) {
     }
     if (static_cast<int64_t>(list.size()) >= maxSize)
         return false;
+    // The bag takes the item itself, so its serial goes with it.
     list.emplace_back(item->clone());
+    list.back()->id0 = item->id0;
     return true;
 }
 

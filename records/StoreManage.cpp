@@ -15,6 +15,12 @@ bool stacks(int itemType) {
     return itemType == MyItem::kPill || itemType == MyItem::kMaterial;
 }
 
+// The store takes the item itself, so its serial goes with it.
+void append(std::vector<AnyItem>& l, const MyItem* item) {
+    l.emplace_back(item->clone());
+    l.back()->id0 = item->id0;
+}
+
 // The whole text must be a decimal id; anything else matches nothing.
 bool parseId(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -50,7 +56,7 @@ bool StoreManage::putItem(const MyItem* item) {
     }
     if (static_cast<int64_t>(l->size()) >= maxSize)
         return false;
-    l->emplace_back(item->clone());
+    append(*l, item);
     return true;
 }
 
@@ -66,7 +72,7 @@ void StoreManage::putOne000000000(const MyItem* item) {
             return;
         }
     }
-    l->emplace_back(item->clone());
+    append(*l, item);
 }
 
 std::vector<AnyItem>* StoreManage::getListByItemType(int itemType) {
@@ -97,8 +103,8 @@ AnyItem StoreManage::getByItemId(int it, const std::string& itemId, int num) {
     if (e == l->end())
         return {};
     const int taken = std::min(num, (*e)->nums);
+    // The copy already carries a serial of its own.
     AnyItem out((*e)->clone());
-    out->id0 = MyItem::getId0();
     out->nums = taken;
     (*e)->nums -= taken;
     if ((*e)->nums <= 0)

@@ -106,9 +106,10 @@ TEST(MyBag, PutItemStacksAndLimits) {
     EXPECT_EQ(b.list[0]->nums, 6);
     MyBag roomy;
     EXPECT_FALSE(roomy.putItem(Equipment::createDanLu().get()));
-    // The weapon keeps its class in the list.
+    // The weapon keeps its class and its serial in the list: the bag holds the item itself.
     EXPECT_NE(b.list[1].as<MyWuQi>(), nullptr);
-    EXPECT_NE(b.list[1]->id0, sword.id0);
+    EXPECT_EQ(b.list[1]->id0, sword.id0);
+    EXPECT_EQ(b.list[0]->id0, herb.id0);
 }
 
 TEST(MyBag, StackCountsDoNotOverflow) {
@@ -260,11 +261,14 @@ TEST(MyBag, GoodsForTrade) {
     warehouse.list.emplace_back(ore);
     warehouse.list.emplace_back(weapon);
     warehouse.list.emplace_back(material(2, 1, 1, 1));
+    const int herbSerial = warehouse.list[0]->id0;
     MyBag bag(1);
     warehouse.getItemForJingShang(bag, ll);
     // The herb goes, the ore is not for sale, the weapon finds the bag full and stops the walk.
     ASSERT_EQ(bag.list.size(), 1u);
     EXPECT_EQ(bag.list[0]->itemId, 1);
+    // Moved, not remade: the herb is the same record in the bag.
+    EXPECT_EQ(bag.list[0]->id0, herbSerial);
     ASSERT_EQ(warehouse.list.size(), 3u);
     EXPECT_EQ(warehouse.list[1]->itemType, MyItem::kWeapon);
 }

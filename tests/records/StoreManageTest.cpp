@@ -31,6 +31,7 @@ TEST(StoreManage, PutStacksByIdWithinKindLists) {
     EXPECT_FALSE(s.putItem(&c));
     MyWuQi w;
     EXPECT_TRUE(s.putItem(&w));
+    EXPECT_EQ((*s.getListByItemType(1))[0]->id0, w.id0);
     EXPECT_FALSE(s.putItem(&w));
     EXPECT_FALSE(s.putItem(nullptr));
     MyItem furnace;
@@ -57,9 +58,13 @@ TEST(StoreManage, TakeBySerialAndById) {
     EXPECT_FALSE(s.getByItemId(1, "7", 1));
     EXPECT_FALSE(s.getByItemId(4, "7x", 1));
     EXPECT_FALSE(s.getByItemId(4, "7", 0));
+    const int lastSerial = MyItem::idStart;
     AnyItem three = s.getByItemId(4, "7", 3);
     ASSERT_TRUE(three);
     EXPECT_EQ(three->nums, 3);
+    // The units taken are one new record with one new serial.
+    EXPECT_EQ(three->id0, lastSerial + 1);
+    EXPECT_EQ(MyItem::idStart, lastSerial + 1);
     EXPECT_EQ((*s.getListByItemType(4))[0]->nums, 2);
     AnyItem rest = s.getByItemId(4, "7", 10);
     EXPECT_EQ(rest->nums, 2);
