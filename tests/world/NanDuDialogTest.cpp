@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/EngineTestSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Pointer.h"
+#include "world/NanDuModel.h"
+#include "world/WorldTestSupport.h"
+
+namespace {
+
+using engine::ui::Pointer;
+
+// The difficulty dialog of the real scene, opened as the main menu's start button opens it.
+class NanDuDialog : public engine_test::EngineTest {
+protected:
+    NanDuDialog() {
+        EXPECT_TRUE(engine.loadSceneNow("mainScene"));
+        oldHook_ = std::exchange(NanDuModel::startGameHook, [this] {
+            ++started;
+            typeAtStart = NanDuModel::getNanDuType();
+        });
+        engine.step(1.0f / 60.0f);
+    }
+    ~NanDuDialog() override { NanDuModel::startGameHook = oldHook_; }
+
+    engine::Object* dialog() { return engine.scene().find("root/nanyidumb", true); }
+    void open() { dialog()->setActive(true); }
+
+    world_test::WorldState world;
+    int started = 0;
+    int typeAtStart = -1;
+
+private:
+    std::function<void()> oldHook_;
+};
+
+TEST_F(NanDuDialog, LastChoiceCountsAndConfirmStartsTheGame) {
+    ASSERT_TRUE(NanDuModel::Instance);
+    EXPECT_EQ(NanDuModel::Instance->object().name(), "root");
+    EXPECT_FALSE(dialog()->activeSelf()) << "hidden until the start button";
+    open();
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/gzs/diyu"));
+    EXPECT_EQ(NanDuModel::getNanDuType(), 4);
+    for (const auto& [button, type] :
+         std::vector<std::pair<std::string, int>>{{"zhongdeng", 2}, {"kunnan", 3}, {"jiandan", 1}}) {
+        ASSERT_TRUE(Pointer::click("root/nanyidumb/gzs/" + button));
+        EXPECT_EQ(NanDuModel::getNanDuType(), type) << button;
+    }
+    EXPECT_EQ(started, 0);
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/queding"));
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(typeAtStart, 1);
+    EXPECT_EQ(NanDuModel::getNanDu(), "简单");
+    EXPECT_FALSE(dialog()->activeSelf());
+}
+
+TEST_F(NanDuDialog, ConfirmWithoutAChoiceNeverStartsAWorldAtZero) {
+    NanDuModel::nanDuType = 0;  // the first new game of a run
+    open();
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/queding"));
+    EXPECT_EQ(typeAtStart, 1) << "the world is made on easy, as a save and load would have it";
+    EXPECT_EQ(NanDuModel::getNanDu(), "简单");
+
+    // A later new game in the same run keeps the difficulty of the game before.
+    NanDuModel::setNanDuType(3);
+    open();
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/queding"));
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(typeAtStart, 3);
+}
+
+}  // namespace
