@@ -102,7 +102,11 @@ bool RouteCtrl::autoRouting0() {
 }
 
 AliveNodeCtrl& RouteCtrl::moverNode() const {
-    INodeCtrl* me = object().getComponent<INodeCtrl>();
+    INodeCtrl* me = node_.get();
+    if (!me) {
+        me = object().getComponent<INodeCtrl>();
+        node_ = me;
+    }
     if (!me || me->kind() != INodeCtrl::Kind::Alive)
         throw RouteError(kMoverNotAlive);
     return static_cast<AliveNodeCtrl&>(*me);

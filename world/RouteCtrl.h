@@ -91,4 +91,5 @@ private:
     std::vector<engine::Ref<INodeCtrl>> luJings;
     bool isArrived = false;
     bool steering_ = false;  // the body moves at a velocity this follower set
+    mutable engine::Ref<INodeCtrl> node_;  // the mover's own node, found on first use
 };

@@ -42,6 +42,9 @@ void detail::BodyLink::teleportToObject() {
 PhysicsWorld::PhysicsWorld(Engine& engine) : world_(b2Vec2(0.0f, 0.0f)), engine_(&engine) {
     world_.SetContactListener(this);
     world_.SetAllowSleeping(false);
+    // Time-of-impact sweeps guard solid bodies against tunnelling at bullet speeds; the sub-steps of
+    // step() already keep every body under half a metre per step.
+    world_.SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
