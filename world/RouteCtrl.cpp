@@ -123,7 +123,9 @@ void RouteCtrl::setVelocity(engine::Vec2 v) {
         body = b;
     }
     if (!b) {
-        ZM_LOG_ERROR("route", "'" + object().path() + "' has no Rigidbody2D to walk with");
+        if (!warnedNoBody_)
+            ZM_LOG_ERROR("route", "'" + object().path() + "' has no Rigidbody2D to walk with");
+        warnedNoBody_ = true;
         return;
     }
     b->setVelocity(v);

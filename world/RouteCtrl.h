@@ -91,5 +91,6 @@ private:
     std::vector<engine::Ref<INodeCtrl>> luJings;
     bool isArrived = false;
     bool steering_ = false;  // the body moves at a velocity this follower set
+    bool warnedNoBody_ = false;
     mutable engine::Ref<INodeCtrl> node_;  // the mover's own node, found on first use
 };
