@@ -75,6 +75,16 @@ void InputField::setText(std::string text) {
         onValueChanged.invoke(text_);
 }
 
+void InputField::setTextComponent(Object* object) {
+    textComponent_ = ObjectHandle(object);
+    refresh();
+}
+
+void InputField::setPlaceholder(Object* object) {
+    placeholder_ = ObjectHandle(object);
+    refresh();
+}
+
 void InputField::setCharacterLimit(int limit) {
     limit_ = std::max(0, limit);
     setText(text_);

@@ -34,6 +34,9 @@ public:
     void setCharacterLimit(int limit);
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
+    // The object whose Text shows the content, and the one shown while it is empty.
+    void setTextComponent(Object* object);
+    void setPlaceholder(Object* object);
     bool focused() const { return focused_; }
     const std::string& composition() const { return composition_; }
     // Caret position in characters.

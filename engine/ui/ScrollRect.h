@@ -2,8 +2,8 @@
 // A scroll area: its object is the viewport, clipping what lies outside it (it is a RectMask);
 // "content" is the child that moves. The wheel and dragging scroll it; the content never leaves
 // the viewport's edges, and content smaller than the viewport sits at its top (or left) edge.
-// Give the content pivot and anchors at the top ("anchor": "stretchTop" or "topLeft") so that a
-// local y of 0 is the top of the list.
+// Give the viewport its pivot at the top edge, and the content its pivot and anchors there too
+// ("anchor": "stretchTop" or "topLeft"), so that a content local y of 0 is the top of the list.
 //
 // Asset settings: "content" (object path), "vertical" (true), "horizontal" (false),
 // "scrollSensitivity" (design units per wheel notch, 60).

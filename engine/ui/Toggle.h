@@ -20,6 +20,10 @@ public:
     void setIsOnWithoutNotify(bool on);
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
+    void setGraphic(Object* object) {
+        graphic_ = ObjectHandle(object);
+        showGraphic();
+    }
 
     void onPointerClick(PointerEvent& e) override;
 

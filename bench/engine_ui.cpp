@@ -1,0 +1,140 @@
+// Interface layer costs: one frame of 2,000 visible widgets with 500 text labels drawn by the SDL
+// software renderer (needs a display: run under Xvfb), and hit testing over 5,000 widgets headless.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+using engine::Object;
+
+Object* widget(engine::Engine& e, Object* parent, const std::string& name, engine::Vec2 pos,
+               engine::Vec2 size) {
+    Object* o = e.createObject(name, parent);
+    auto* rt = o->addComponent<engine::ui::RectTransform>();
+    rt->setAnchors({0, 1}, {0, 1});
+    rt->setPivot({0, 1});
+    rt->setSizeDelta(size);
+    rt->setAnchoredPosition(pos);
+    return o;
+}
+
+Object* canvas(engine::Engine& e) {
+    Object* c = e.createObject("canvas");
+    c->addComponent<engine::ui::RectTransform>();
+    c->addComponent<engine::ui::Canvas>();
+    return c;
+}
+
+// 2,000 widgets on a 50 x 40 grid of cells filling the screen: 1,500 images (a third with a drawn
+// sprite) and 500 labels with their own texts.
+void buildFrame(engine::Engine& e) {
+    Object* c = canvas(e);
+    const engine::Sprite sprites[] = {engine::Sprites::find("img/ui/sucai/pinzhi_3"),
+                                      engine::Sprites::find("img/xue1")};
+    int labels = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const int col = i % 50, row = i / 50;
+        Object* o = widget(e, c, "w" + std::to_string(i), {col * 38.4f, -row * 27.0f}, {36, 25});
+        if (i % 4 == 3 && labels < 500) {
+            auto* t = o->addComponent<engine::ui::Text>();
+            t->setText("弟子" + std::to_string(i));
+            t->setFontSize(16);
+            ++labels;
+        } else {
+            auto* img = o->addComponent<engine::ui::Image>();
+            img->setColor(engine::Color::rgba8(40 + i % 200, 90, 160, i % 2 ? 255 : 180));
+            if (i % 3 == 0)
+                img->setSprite(sprites[i % 2]);
+        }
+    }
+}
+
+void BM_DrawFrame2000Widgets500Labels(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    engine::log::setMinLevel(engine::log::Level::Error);
+    auto window = engine::Window::open({"宗门", 1280, 720, false});
+    if (!window) {
+        state.SkipWithError("no window");
+        return;
+    }
+    engine::Engine e;
+    auto r = engine::SdlRenderer::create(*window, {true, true});
+    engine::SdlRenderer* renderer = r.get();
+    e.setRenderer(std::move(r));
+    window->attach(engine::ui::UiSystem::ensure());
+    buildFrame(e);
+    for (int i = 0; i < 3; ++i)
+        e.step(1.0f / 60.0f);  // rasterise sprites and texts once
+    for (auto _ : state)
+        e.step(1.0f / 60.0f);
+    state.counters["images"] = renderer->lastStats().images;
+    state.counters["texts"] = renderer->lastStats().texts;
+    e.setRenderer(std::make_unique<engine::NullRenderer>());
+}
+BENCHMARK(BM_DrawFrame2000Widgets500Labels)->Unit(benchmark::kMillisecond);
+
+// 5,000 widgets: 50 panels of 100 cells, every one catching the pointer.
+void BM_HitTest5000Widgets(benchmark::State& state) {
+    engine::log::setMinLevel(engine::log::Level::Error);
+    engine::Engine e;
+    Object* c = canvas(e);
+    for (int p = 0; p < 50; ++p) {
+        Object* panel =
+            widget(e, c, "p" + std::to_string(p), {(p % 10) * 190.0f, -(p / 10) * 215.0f}, {190, 215});
+        panel->addComponent<engine::ui::Image>();
+        for (int i = 0; i < 99; ++i) {
+            Object* o =
+                widget(e, panel, "c" + std::to_string(i), {(i % 10) * 19.0f, -(i / 10) * 21.0f}, {18, 20});
+            o->addComponent<engine::ui::Image>();
+        }
+    }
+    engine::ui::UiSystem::ensure().layoutNow();
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> x(0, 1920), y(0, 1080);
+    int64_t hits = 0;
+    for (auto _ : state) {
+        Object* h = engine::ui::Raycaster::hit(e.scene(), {x(rng), y(rng)});
+        hits += h != nullptr;
+        benchmark::DoNotOptimize(h);
+    }
+    state.counters["hitRate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HitTest5000Widgets)->Unit(benchmark::kMicrosecond);
+
+// The layout pass over the same 5,000 widgets, run twice a frame.
+void BM_LayoutPass5000Widgets(benchmark::State& state) {
+    engine::log::setMinLevel(engine::log::Level::Error);
+    engine::Engine e;
+    Object* c = canvas(e);
+    for (int p = 0; p < 50; ++p) {
+        Object* panel =
+            widget(e, c, "p" + std::to_string(p), {(p % 10) * 190.0f, -(p / 10) * 215.0f}, {190, 215});
+        for (int i = 0; i < 99; ++i)
+            widget(e, panel, "c" + std::to_string(i), {(i % 10) * 19.0f, 0}, {18, 20});
+    }
+    for (auto _ : state)
+        engine::ui::UiSystem::ensure().layoutNow();
+}
+BENCHMARK(BM_LayoutPass5000Widgets)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
