@@ -116,8 +116,9 @@ void MyRole::daZaoZhuangBei() {
     }
     if (!site || !site->zongMenStore.putItem(&*weapon))
         bag.putItem(&*weapon);
-    reportOld("本门弟子【" + userName + "】打造了一件" + weapon->itemName,
-              "弟子【" + userName + "】打造了一件" + weapon->itemName, false);
+    // Only the player hears of a finished weapon; other sites keep no line for it.
+    if (isOfPlayerSect())
+        site->msgManage.add1(notice("本门弟子【" + userName + "】打造了一件" + weapon->itemName));
     if (weapon->pinZhi >= 5 && site)
         site->msgManage.add1(notice("在某个敌方有一把神器现世了", 3));
 }
@@ -267,7 +268,8 @@ void MyRole::collectGoodsForJingShang() {
     if (!money.move(true))
         return;
     if (bag.list.empty()) {
-        if (money.timeForMessage())
+        // Only the player is told of a trip without goods; other sites stay silent.
+        if (isOfPlayerSect() && money.timeForMessage())
             money.report("】收集经商物资时，发现没有可以用来经商的物资");
         return;
     }

@@ -203,6 +203,68 @@ TEST(MyRoleOldWork, CraftingWithoutMaterialsReports) {
     }
 }
 
+TEST(MyRoleOldWork, SmithingOutcomeReachesOnlyWhoHearsOfIt) {
+    struct Case {
+        const char* name;
+        bool player;
+        double successBonus;  // −2 fails every roll, 100 passes every roll
+        std::vector<std::string> logLines;
+    };
+    const Case cases[] = {
+        {"another site's weapon leaves no line", false, 100, {}},
+        {"the player's weapon is a notice, not a line", true, 100, {}},
+        {"another site's failure is logged", false, -2, {"天 魔 宗弟子【李四】炼器失败了"}},
+        {"the player's failure is a notice", true, -2, {}},
+    };
+    for (const Case& c : cases) {
+        auto zm = site(c.player ? "云 宵 宗" : "天 魔 宗", c.player);
+        MyRole r = person(2);
+        r.userName = "李四";
+        r.zongMen = zm.shared();
+        r.myWork = MyWork{};
+        r.lianQiCglPer = c.successBonus;
+        LogLines log;
+        r.daZaoZhuangBei();
+        EXPECT_EQ(log.lines, c.logLines) << c.name;
+        EXPECT_EQ(zm->zongMenStore.list.size(), c.successBonus > 0 ? 1u : 0u) << c.name;
+    }
+}
+
+TEST(MyRoleOldWork, TradeWithoutGoodsIsToldToThePlayerOnly) {
+    for (bool player : {false, true}) {
+        auto zm = site(player ? "云 宵 宗" : "天 魔 宗", player);
+        zm->zongMenStore.lingShi = 1000;
+        MyRole r = person(2);
+        r.userName = "王五";
+        r.zongMen = zm.shared();
+        r.myWork = MyWork{};
+        r.myWork->gongZuoLiangMax = 6;
+        r.bag.lingShi = 40;
+        LogLines log;
+        r.collectGoodsForJingShang();
+        EXPECT_EQ(r.bag.lingShi, 20 + 100);
+        if (player) {
+            EXPECT_TRUE(log.lines.empty()) << "the player's reports are notices";
+        } else {
+            EXPECT_EQ(log.lines,
+                      (std::vector<std::string>{"天 魔 宗弟子【王五】将20灵石放到了仓库中",
+                                                "天 魔 宗弟子【王五】因为经商需要从仓库拿了100灵石"}));
+        }
+
+        MyItem herb;
+        herb.itemId = 1;
+        herb.itemType = MyItem::kMaterial;
+        herb.nums = 1;
+        r.bag.list.emplace_back(herb);
+        log.lines.clear();
+        r.collectGoodsForJingShang();
+        if (!player) {
+            ASSERT_FALSE(log.lines.empty());
+            EXPECT_EQ(log.lines.back(), "天 魔 宗弟子【王五】拿着160灵石去经商去了");
+        }
+    }
+}
+
 TEST(MyRoleOldWork, MiningFinishesAPieceAndPays) {
     MyRole r = person(2);
     r.caiKuangSdPer = 0.5;  // 4 × 0.5 = 2 a call
