@@ -4,7 +4,7 @@
 
 #include "records/MyUtils.h"
 
-// The pavilion's lock of the original guards nothing here: everything runs on the game thread.
+// No lock: everything runs on the game thread.
 
 void CangJingGe::add(const FightSkill2* s) {
     if (s == nullptr)

@@ -1,6 +1,6 @@
 #include "records/KangYaoXing.h"
 
-// The record's lock of the original guards nothing here: everything runs on the game thread.
+// No lock: everything runs on the game thread.
 
 int KangYaoXing::countOf(int itemId) const {
     int n = 0;

@@ -7,7 +7,7 @@
 #include "engine/platform/Log.h"
 #include "records/Numbers.h"
 
-// The bag's lock of the original guards nothing here: everything runs on the game thread.
+// No lock: everything runs on the game thread.
 
 void MyBag::addLingShi(int num) {
     lingShi = numbers::satAdd(lingShi, num);

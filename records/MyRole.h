@@ -48,8 +48,7 @@ struct RecordBlank<FightSkill2> {
 };
 
 // Persons are held by reference (RecordRef<MyRole>, as the site lists hold them) and are not
-// copied: a copy would share the nested records. Everything runs on the game thread; the record's
-// own lock of the original design guards nothing here.
+// copied: a copy would share the nested records. No lock: everything runs on the game thread.
 struct MyRole {
     int shenTiUiIndex = -1;
     bool showShenTiUi = false;

@@ -201,8 +201,6 @@ void MyRole::keepFinite() {
 
 void MyRole::resetMaxAgeByLevel() {
     const int base = getMaxAge();
-    // The record's own lock of the original design guarded this read of the pill record; one
-    // thread here.
     double y = sumEatenValue(kyx, kPillYanShou);
     double f = sumEatenValue(kyx, kPillChangSheng);
     if (zhiYe && (zhiYe->sId == 92 || zhiYe->sId == 122)) {

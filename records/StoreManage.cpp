@@ -7,7 +7,7 @@
 
 #include "records/Numbers.h"
 
-// The kind lists served as their own locks in the original; one thread here, so none.
+// No lock: everything runs on the game thread.
 
 namespace {
 
