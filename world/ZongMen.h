@@ -2,9 +2,11 @@
 // One map site of any kind (sect, city, monster lair, battlefield ruin, immortal cave, summon lair,
 // boss den): identity, position, members, store, work plan, scripture pavilion and message boxes;
 // and the class-wide registry of all sites, one list per kind.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/CangJingGe.h"
@@ -76,6 +78,12 @@ struct ZongMen : std::enable_shared_from_this<ZongMen> {
     static inline double xiShu = 1.0;
     static inline std::string x_zb;
     static inline std::string y_zb;
+    // Sect and city name prefixes, each two characters with a blank after each ("云 宵 "), and
+    // the one-character sect suffixes, in their fixed order.
+    static const std::array<std::string_view, 54> namePre;
+    static const std::array<std::string_view, 13> nameSub;
+    // Names already in use are drawn again. Nothing fills it, so names may repeat between sites.
+    static std::map<std::string, std::string> namesUsedMap;
 
     // A new site record taking the next site id (and two message serials for its boxes).
     ZongMen();
@@ -86,6 +94,23 @@ struct ZongMen : std::enable_shared_from_this<ZongMen> {
     // members point back to this record when it is owned by a RecordRef.
     std::vector<RecordRef<MyRole>> createRoles(int s);
     static int randomRolesNums();
+
+    // A drawn prefix and suffix ("云 宵 " + "宗"); a name in use is drawn again.
+    static std::string getZongMenName();
+    // A drawn prefix alone; the city factory adds "城".
+    static std::string getChengZhenName();
+
+    // Factories of each kind with its name and drawn members. The new record is in no list: the
+    // map code places it, lists it and builds its controller.
+    // A computer sect: 5 to 35 members in year 1 (3 to 10 from year 2 on), 8000 to 12000 spirit
+    // stones per member.
+    static RecordRef<ZongMen> createZmAi();
+    static RecordRef<ZongMen> createChengZhen();
+    static RecordRef<ZongMen> createChaoXue(int roleNums);
+    static RecordRef<ZongMen> createYiZhi(int roleNums);
+    static RecordRef<ZongMen> createDongFu(int roleNums);
+    static RecordRef<ZongMen> createZhaoHuanWuChaoXue();
+    static RecordRef<ZongMen> createBossLingDi();
 
     static std::vector<RecordRef<ZongMen>>& getList() { return zongMenList; }
     static std::vector<RecordRef<ZongMen>> getListNotDestroy();

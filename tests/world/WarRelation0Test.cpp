@@ -4,7 +4,6 @@
 
 #include "engine/EngineTestSupport.h"
 #include "world/WorldTestSupport.h"
-#include "world/ZongMenFactory.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ TEST_F(WarRecords, AttackingOpensARecordEachTimeAndMarksBothSites) {
     WarRelation0::delWar(t.get(), p.get());
     EXPECT_TRUE(WarRelation0::warList.empty());
     EXPECT_TRUE(p->isInWar);
-    ZongMenFactory::changeWarState(*p);
+    p->changeWarState();
     EXPECT_FALSE(p->isInWar);
 }
 
@@ -57,8 +56,8 @@ TEST_F(WarRecords, ChangeWarStateKeepsTheFlagWhileAnyWarNamesTheSite) {
     WarRelation0::createWarRelation(p, a);
     WarRelation0::createWarRelation(b, p);
     WarRelation0::delWar(p.get(), a.get());
-    ZongMenFactory::changeWarState(*p);
-    ZongMenFactory::changeWarState(*a);
+    p->changeWarState();
+    a->changeWarState();
     EXPECT_TRUE(p->isInWar);
     EXPECT_FALSE(a->isInWar);
 }

@@ -1,23 +1,19 @@
-#include "world/ZongMenFactory.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 
 #include "world/WorldTestSupport.h"
-#include "world/ZongMenNames.h"
+#include "world/ZongMen.h"
 
 namespace {
 
 using world_test::GameDraws;
 using world_test::WorldState;
 
-TEST(ZongMenNames, TablesInTheirFixedOrderHandedOutAsCopies) {
-    auto pre = ZongMenNames::namePre();
-    const auto sub = ZongMenNames::nameSub();
-    ASSERT_EQ(pre.size(), 54u);
-    ASSERT_EQ(sub.size(), 13u);
+TEST(SiteNames, TablesInTheirFixedOrder) {
+    const auto& pre = ZongMen::namePre;
+    const auto& sub = ZongMen::nameSub;
     EXPECT_EQ(pre.front(), "云 宵 ");
     EXPECT_EQ(pre[27], "血 煞 ");
     EXPECT_EQ(pre.back(), "水 云 ");
@@ -25,27 +21,25 @@ TEST(ZongMenNames, TablesInTheirFixedOrderHandedOutAsCopies) {
     EXPECT_EQ(sub.back(), "寺");
     for (const auto& p : pre)
         EXPECT_EQ(p.size(), 8u) << "two characters, each with its blank: " << p;
-    pre[0] = "changed";
-    EXPECT_EQ(ZongMenNames::namePre().front(), "云 宵 ");
 }
 
-TEST(ZongMenNames, DrawsAndRedrawsOfNamesInUse) {
+TEST(SiteNames, DrawsAndRedrawsOfNamesInUse) {
     {
         GameDraws draws;
         draws->ints({0, 0, 53, 12, 0});
-        EXPECT_EQ(ZongMenNames::getZongMenName(), "云 宵 宗");
-        EXPECT_EQ(ZongMenNames::getZongMenName(), "水 云 寺");
-        EXPECT_EQ(ZongMenNames::getChengZhenName(), "云 宵 ");
+        EXPECT_EQ(ZongMen::getZongMenName(), "云 宵 宗");
+        EXPECT_EQ(ZongMen::getZongMenName(), "水 云 寺");
+        EXPECT_EQ(ZongMen::getChengZhenName(), "云 宵 ");
     }
-    ZongMenNames::namesUsedMap["云 宵 宗"] = "1";
-    ZongMenNames::namesUsedMap["赤 霄 "] = "2";
+    ZongMen::namesUsedMap["云 宵 宗"] = "1";
+    ZongMen::namesUsedMap["赤 霄 "] = "2";
     {
         GameDraws draws;
         draws->ints({0, 0, 0, 1, 1, 2});
-        EXPECT_EQ(ZongMenNames::getZongMenName(), "云 宵 门");
-        EXPECT_EQ(ZongMenNames::getChengZhenName(), "天 衍 ");
+        EXPECT_EQ(ZongMen::getZongMenName(), "云 宵 门");
+        EXPECT_EQ(ZongMen::getChengZhenName(), "天 衍 ");
     }
-    ZongMenNames::namesUsedMap.clear();
+    ZongMen::namesUsedMap.clear();
 }
 
 class SiteFactories : public ::testing::Test {
@@ -63,9 +57,9 @@ TEST_F(SiteFactories, FixedKindsWithTheirNamesAndMembers) {
         int kind;
         const char* name;
     };
-    for (const Row& row : {Row{&ZongMenFactory::createChaoXue, ZongMen::kMonsterLair, "怪 物 巢 穴"},
-                           Row{&ZongMenFactory::createYiZhi, ZongMen::kRuin, "战 场 遗 址"},
-                           Row{&ZongMenFactory::createDongFu, ZongMen::kCave, "仙 人 洞 府"}}) {
+    for (const Row& row : {Row{&ZongMen::createChaoXue, ZongMen::kMonsterLair, "怪 物 巢 穴"},
+                           Row{&ZongMen::createYiZhi, ZongMen::kRuin, "战 场 遗 址"},
+                           Row{&ZongMen::createDongFu, ZongMen::kCave, "仙 人 洞 府"}}) {
         auto empty = row.make(0);
         EXPECT_EQ(empty->zmType, row.kind);
         EXPECT_EQ(empty->zmName, row.name);
@@ -74,11 +68,11 @@ TEST_F(SiteFactories, FixedKindsWithTheirNamesAndMembers) {
         EXPECT_EQ(three->roleList.size(), 3u);
         expectMembersPointBack(three);
     }
-    auto summon = ZongMenFactory::createZhaoHuanWuChaoXue();
+    auto summon = ZongMen::createZhaoHuanWuChaoXue();
     EXPECT_EQ(summon->zmType, ZongMen::kSummonLair);
     EXPECT_EQ(summon->zmName, "召唤物巢穴");
     EXPECT_EQ(summon->roleList.size(), 1u);
-    auto boss = ZongMenFactory::createBossLingDi();
+    auto boss = ZongMen::createBossLingDi();
     EXPECT_EQ(boss->zmType, ZongMen::kBossDen);
     EXPECT_EQ(boss->zmName, "Boss的狗窝");
     EXPECT_EQ(boss->roleList.size(), 1u);
@@ -88,16 +82,16 @@ TEST_F(SiteFactories, FixedKindsWithTheirNamesAndMembers) {
 
 TEST_F(SiteFactories, CitiesAndComputerSectsByTheAgeOfTheWorld) {
     MyUtils::seed(20240611);
-    auto city = ZongMenFactory::createChengZhen();
+    auto city = ZongMen::createChengZhen();
     EXPECT_EQ(city->zmType, ZongMen::kCity);
     EXPECT_EQ(city->roleList.size(), 1u);
-    const auto pre = ZongMenNames::namePre();
+    const auto& pre = ZongMen::namePre;
     ASSERT_TRUE(city->zmName.ends_with("城"));
     EXPECT_NE(std::find(pre.begin(), pre.end(), city->zmName.substr(0, city->zmName.size() - 3)), pre.end());
 
     for (int year : {1, 2, 1, 7}) {
         MyTime::getTime().years = year;
-        auto zm = ZongMenFactory::createZmAi();
+        auto zm = ZongMen::createZmAi();
         const int n = static_cast<int>(zm->roleList.size());
         EXPECT_EQ(zm->zmType, ZongMen::kSect);
         EXPECT_TRUE(zm->isAi);
@@ -119,15 +113,15 @@ TEST_F(SiteFactories, GiftImprovesTheRelationAndNeverLosesStones) {
     ZmGuanXi2::initZmGx(*b);
     a->zongMenStore.lingShi = 5000;
     b->zongMenStore.lingShi = 10;
-    EXPECT_TRUE(ZongMenFactory::gaiShanGxWhis(*a, *b, 2999));
+    EXPECT_TRUE(a->gaiShanGxWhis(*b, 2999));
     EXPECT_EQ(a->zongMenStore.lingShi, 2001);
     EXPECT_EQ(b->zongMenStore.lingShi, 3009);
     EXPECT_EQ(ZmGuanXi2::getGx(a->zmId, b->zmId)->guanXiZhi, 2);
 
-    EXPECT_FALSE(ZongMenFactory::gaiShanGxWhis(*a, *b, 2002)) << "more than the giver holds";
-    EXPECT_FALSE(ZongMenFactory::gaiShanGxWhis(*a, *b, -1000)) << "a negative gift would take";
+    EXPECT_FALSE(a->gaiShanGxWhis(*b, 2002)) << "more than the giver holds";
+    EXPECT_FALSE(a->gaiShanGxWhis(*b, -1000)) << "a negative gift would take";
     b->zongMenStore.lingShi = std::numeric_limits<int>::max() - 5;
-    EXPECT_FALSE(ZongMenFactory::gaiShanGxWhis(*a, *b, 1000)) << "the receiver's store is full";
+    EXPECT_FALSE(a->gaiShanGxWhis(*b, 1000)) << "the receiver's store is full";
     EXPECT_EQ(a->zongMenStore.lingShi, 2001) << "the giver keeps its stones";
     EXPECT_EQ(ZmGuanXi2::getGx(a->zmId, b->zmId)->guanXiZhi, 2);
 }
