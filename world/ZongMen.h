@@ -62,7 +62,7 @@ struct ZongMen : std::enable_shared_from_this<ZongMen> {
     std::vector<std::map<int, std::string>> jingShangSetMapList;
 
     // The class-wide registry; none of it is saved with a record. Everything runs on the game
-    // thread, so the class-wide lock of the original design is not needed.
+    // thread, so the registry takes no lock.
     static std::vector<RecordRef<ZongMen>> zongMenList;
     static std::vector<RecordRef<ZongMen>> chengZhenList;
     static std::vector<RecordRef<ZongMen>> guaiWuList;

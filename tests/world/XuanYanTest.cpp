@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/EngineTestSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/time/Time.h"
 #include "world/WorldTestSupport.h"
 
 namespace {
@@ -152,6 +154,28 @@ TEST_F(Declarations, MissingSitesAreRefused) {
     EXPECT_TRUE(XuanYan::xuanYanList.empty());
     EXPECT_FALSE(XuanYan::existTingZhan(nullptr, a.get()));
     XuanYan::delXuanZhan(nullptr, a.get());
+}
+
+// Declarations count the running engine's scaled time, so a paused game does not use up a wait.
+class DeclarationsOnTheEngine : public engine_test::EngineTest {
+protected:
+    WorldState world;
+};
+
+TEST_F(DeclarationsOnTheEngine, APauseStopsTheirRunningTime) {
+    auto p = WorldState::addSect("云 宵 宗");
+    auto a = WorldState::addSect("赤 霄 门");
+    engine.step(0.25f);
+    XuanYan::tingZhan(p, a);
+    engine::Time::setTimeScale(0.0f);
+    steps(1000, 0.25f);  // 250 real seconds, longer than the 200 s wait
+    EXPECT_TRUE(XuanYan::existTingZhan(p.get(), a.get()));
+    engine::Time::setTimeScale(5.0f);
+    steps(150, 0.25f);  // 187.5 s of scaled time
+    EXPECT_TRUE(XuanYan::existTingZhan(p.get(), a.get()));
+    steps(20, 0.25f);  // 212.5 s
+    EXPECT_FALSE(XuanYan::existTingZhan(p.get(), a.get()));
+    engine::Time::setTimeScale(1.0f);
 }
 
 }  // namespace
