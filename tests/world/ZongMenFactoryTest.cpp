@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "world/WorldTestSupport.h"
 #include "world/ZongMen.h"
@@ -104,6 +107,55 @@ TEST_F(SiteFactories, CitiesAndComputerSectsByTheAgeOfTheWorld) {
         EXPECT_GE(zm->zongMenStore.lingShi, n * 8000);
         EXPECT_LE(zm->zongMenStore.lingShi, n * 12000);
         expectMembersPointBack(zm);
+    }
+}
+
+// Answers the scripted values first and the lowest value of the range after them, and keeps the
+// inclusive range of every draw.
+class RecordingDraws : public engine::RandomSource {
+public:
+    explicit RecordingDraws(std::vector<int64_t> script) : script_(std::move(script)) {}
+    int64_t intRange(int64_t lo, int64_t hiExclusive) override {
+        ranges.emplace_back(lo, hiExclusive - 1);
+        return next_ < script_.size() ? script_[next_++] : lo;
+    }
+    float floatRange(float lo, float) override { return lo; }
+    float value01() override { return 0; }
+    std::vector<std::pair<int64_t, int64_t>> ranges;
+
+private:
+    std::vector<int64_t> script_;
+    size_t next_ = 0;
+};
+
+TEST_F(SiteFactories, ComputerSectDrawsNameThenMembersThenStones) {
+    using Range = std::pair<int64_t, int64_t>;
+    struct Row {
+        int year;
+        std::vector<int64_t> script;
+        std::vector<Range> firstDraws;
+        size_t members;
+    };
+    for (const Row& row : {
+             // Year 1: the count of the member-count table stands.
+             Row{1, {53, 0, 41, 15}, {{0, 53}, {0, 12}, {1, 100}, {5, 15}}, 15},
+             // From year 2 on the table is still drawn, then replaced by 3 to 10.
+             Row{2, {53, 0, 41, 15, 3}, {{0, 53}, {0, 12}, {1, 100}, {5, 15}, {3, 10}}, 3},
+         }) {
+        MyTime::getTime().years = row.year;
+        auto src = std::make_shared<RecordingDraws>(row.script);
+        auto old = MyUtils::setSource(src);
+        auto zm = ZongMen::createZmAi();
+        MyUtils::setSource(old);
+        EXPECT_EQ(zm->zmName, "水 云 宗");
+        ASSERT_EQ(zm->roleList.size(), row.members) << "year " << row.year;
+        ASSERT_GT(src->ranges.size(), row.firstDraws.size());
+        EXPECT_EQ(std::vector<Range>(src->ranges.begin(), src->ranges.begin() + row.firstDraws.size()),
+                  row.firstDraws)
+            << "year " << row.year;
+        const int64_t n = static_cast<int64_t>(row.members);
+        EXPECT_EQ(src->ranges.back(), (Range{n * 8000, n * 12000})) << "the store is drawn last";
+        EXPECT_EQ(zm->zongMenStore.lingShi, n * 8000);
     }
 }
 
