@@ -2,6 +2,7 @@
 // takes no lock.
 #include "world/RouteCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -133,6 +134,7 @@ void RouteCtrl::setVelocity(engine::Vec2 v) {
 }
 
 void RouteCtrl::stop() {
+    hasLastStep_ = false;
     if (!steering_)
         return;
     steering_ = false;
@@ -152,13 +154,41 @@ bool RouteCtrl::steerTo(engine::Vec3 point) {
     const float dy = point.y - me.y;
     const float dz = point.z - me.z;
     const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const bool passed = passedWithinReach(me, point);
     // Standing on the point gives no direction: stand still rather than divide by zero.
-    if (distance > 0.0f && std::isfinite(distance)) {
-        setVelocity({dx / distance * moveSpeed, dy / distance * moveSpeed});
-    } else {
-        setVelocity({});
-    }
-    return distance <= minDistanceToTarget;
+    engine::Vec2 heading;
+    if (distance > 0.0f && std::isfinite(distance))
+        heading = {dx / distance, dy / distance};
+    setVelocity({heading.x * moveSpeed, heading.y * moveSpeed});
+    hasLastStep_ = true;
+    lastFrom_ = me;
+    lastTime_ = engine::Time::timeAsDouble();
+    lastHeading_ = heading;
+    lastArea_ = object().parent() ? object().parent()->handle() : engine::ObjectHandle();
+    return distance <= minDistanceToTarget || passed;
+}
+
+// Between two calls the figure walks a straight line at the velocity set; the nearest point of
+// that line counts. A move that is not such a walk (placed by other code) counts for nothing.
+bool RouteCtrl::passedWithinReach(engine::Vec3 me, engine::Vec3 point) const {
+    const engine::Object* area = object().parent();
+    if (!hasLastStep_ || !area || lastArea_.get() != area)
+        return false;
+    const engine::Vec3 path = me - lastFrom_;
+    const float along = path.x * lastHeading_.x + path.y * lastHeading_.y;
+    if (!(along > 0.0f))
+        return false;
+    const float lengthSq = path.x * path.x + path.y * path.y + path.z * path.z;
+    const float walked = std::sqrt(lengthSq) * std::fabs(area->lossyScale().x);
+    const double elapsed = engine::Time::timeAsDouble() - lastTime_;
+    // A quarter over the set speed for rounding, and one unit for the sub-steps.
+    if (!(walked <= std::fabs(moveSpeed) * elapsed * 1.25 + 1.0))
+        return false;
+    const engine::Vec3 toPoint = point - lastFrom_;
+    const float t =
+        std::clamp((toPoint.x * path.x + toPoint.y * path.y + toPoint.z * path.z) / lengthSq, 0.0f, 1.0f);
+    const engine::Vec3 gap = point - (lastFrom_ + path * t);
+    return std::sqrt(gap.x * gap.x + gap.y * gap.y + gap.z * gap.z) <= minDistanceToTarget;
 }
 
 bool RouteCtrl::moveToExist(AreaNodeCtrl* c_p) {

@@ -58,6 +58,9 @@ public:
     static std::vector<AreaNodeCtrl*> getAreaListTo(AreaNodeCtrl* from0, AreaNodeCtrl* to0);
     static void tryDel(engine::Object* old);
 
+    // Each steers the body to its point and answers whether the figure is within
+    // minDistanceToTarget of it, or passed within that distance since the previous steering call:
+    // a fast figure stepped every few frames would otherwise overshoot and pace around the point.
     bool moveToExist(AreaNodeCtrl* c_p);
     bool moveToEntrance(AreaNodeCtrl* son0);
     bool moveToTarget(engine::Object* tar);
@@ -77,6 +80,7 @@ private:
     AliveNodeCtrl& moverNode() const;
     AreaNodeCtrl* currentArea() const;
     bool steerTo(engine::Vec3 point);
+    bool passedWithinReach(engine::Vec3 me, engine::Vec3 point) const;
     void setVelocity(engine::Vec2 v);
     void stop();
     void clearTrip();
@@ -92,5 +96,11 @@ private:
     bool isArrived = false;
     bool steering_ = false;  // the body moves at a velocity this follower set
     bool warnedNoBody_ = false;
+    // Where the last steering call stood, when, in which area, and the way it sent the figure.
+    bool hasLastStep_ = false;
+    engine::Vec3 lastFrom_;
+    double lastTime_ = 0.0;
+    engine::Vec2 lastHeading_;
+    engine::ObjectHandle lastArea_;
     mutable engine::Ref<INodeCtrl> node_;  // the mover's own node, found on first use
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/time/Time.h"
 #include "world/RouteTestSupport.h"
 
 namespace {
@@ -341,6 +342,56 @@ TEST_F(RouteTest, TheLoggedVariantLetsGoOfAReachedPoint) {
     EXPECT_LT(calls, 200);
     EXPECT_FALSE(r->targetObject.alive());
     EXPECT_TRUE(r->autoRouting0());
+}
+
+// At five-fold speed a quick disciple, stepped every third frame, covers 75 units between calls:
+// more than the 60-unit window around a point. It must not pace back and forth across it forever.
+TEST_F(RouteTest, AFastFigureSteppedEveryFewFramesDoesNotPaceAroundItsPoint) {
+    engine::Time::setTimeScale(5.0f);
+    struct Case {
+        const char* what;
+        engine::Vec2 from;
+        engine::Object* target;
+        engine::Object* endsIn;
+        float zoom = 1.0f;  // the owners scale the speed with the map
+    };
+    const Case cases[] = {
+        {"point 110 away", {-60, 50}, pointA, roomA},
+        {"point 113 away", {-63, 50}, pointA, roomA},
+        {"point 188 away", {-138, 50}, pointA, roomA},
+        {"point 120 away", {-70, 50}, pointA, roomA},
+        {"exit door 113 away", {0, 13}, squareA, squareA},
+        {"point 113 away, zoomed out", {-63, 50}, pointA, roomA, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        roomA->setLocalScale({c.zoom, c.zoom, 1.0f});
+        RouteCtrl* r = figure(roomA, "mover", c.from, 300.0f * c.zoom);
+        auto* walker = r->object().addComponent<Walker>();
+        walker->every = 3;
+        ASSERT_TRUE(r->setTarget(c.target));
+        int frames = 0;
+        while ((walker->answers.empty() || walker->answers.back()) && frames < 120) {
+            engine.step(1.0f / 60.0f);
+            ++frames;
+        }
+        EXPECT_LT(frames, 120) << "never arrived";
+        EXPECT_EQ(r->object().parent(), c.endsIn);
+        EXPECT_EQ(velocityOf(*r), (engine::Vec2{0, 0}));
+        r->object().destroy();
+        roomA->setLocalScale({1.0f, 1.0f, 1.0f});
+        steps(1);
+    }
+}
+
+// A figure placed by other code past its point has not walked by it.
+TEST_F(RouteTest, AFigurePlacedPastItsPointHasNotReachedIt) {
+    RouteCtrl* r = figure(roomA, "mover", {-200, 50});
+    ASSERT_TRUE(r->setTarget(pointA));
+    EXPECT_TRUE(r->autoRouting());
+    r->object().setLocalPosition({300, 50, 0});
+    EXPECT_TRUE(r->autoRouting());
+    EXPECT_FALSE(r->arrived());
 }
 
 }  // namespace
