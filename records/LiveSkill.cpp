@@ -116,6 +116,15 @@ std::string LiveSkill::getLevelName(int currentLevel0) {
 }
 
 std::string LiveSkill::toString0() const {
-    return "{" + getLikeName(likeType) + skillName + ",,等级" + std::to_string(currentLevel) +
-           getLevelName(currentLevel) + "级," + std::to_string(growSpeed) + "}";
+    // Appended piece by piece: a long chain of operator+ trips a false -Wrestrict in GCC 12.
+    std::string s = "{";
+    s += getLikeName(likeType);
+    s += skillName;
+    s += ",,等级";
+    s += std::to_string(currentLevel);
+    s += getLevelName(currentLevel);
+    s += "级,";
+    s += std::to_string(growSpeed);
+    s += "}";
+    return s;
 }
