@@ -64,7 +64,7 @@ void buildFrame(engine::Engine& e) {
     }
 }
 
-void BM_DrawFrame2000Widgets500Labels(benchmark::State& state) {
+void drawFrame(benchmark::State& state, bool present) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
@@ -76,7 +76,7 @@ void BM_DrawFrame2000Widgets500Labels(benchmark::State& state) {
         return;
     }
     engine::Engine e;
-    auto r = engine::SdlRenderer::create(*window, {true, true});
+    auto r = engine::SdlRenderer::create(*window, {true, present});
     engine::SdlRenderer* renderer = r.get();
     e.setRenderer(std::move(r));
     window->attach(engine::ui::UiSystem::ensure());
@@ -89,7 +89,16 @@ void BM_DrawFrame2000Widgets500Labels(benchmark::State& state) {
     state.counters["texts"] = renderer->lastStats().texts;
     e.setRenderer(std::make_unique<engine::NullRenderer>());
 }
+// The whole frame: layout, drawing and showing it in the window.
+void BM_DrawFrame2000Widgets500Labels(benchmark::State& state) {
+    drawFrame(state, true);
+}
 BENCHMARK(BM_DrawFrame2000Widgets500Labels)->Unit(benchmark::kMillisecond);
+// Drawing alone, without handing the frame to the X server.
+void BM_DrawFrameNoPresent(benchmark::State& state) {
+    drawFrame(state, false);
+}
+BENCHMARK(BM_DrawFrameNoPresent)->Unit(benchmark::kMillisecond);
 
 // 5,000 widgets: 50 panels of 100 cells, every one catching the pointer.
 void BM_HitTest5000Widgets(benchmark::State& state) {

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -127,25 +128,13 @@ void SdlRenderer::render(const Scene& scene) {
         f.pos = {parent.pos.x + lp.x * parent.scale.x, parent.pos.y + lp.y * parent.scale.y,
                  parent.pos.z + lp.z * parent.scale.z};
         f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y, parent.scale.z * ls.z};
-        ui::RectTransform* rt = nullptr;
-        ui::Image* image = nullptr;
-        ui::Text* text = nullptr;
-        bool masks = false;
-        for (int i = 0; i < o.componentCount(); ++i) {
-            Component* c = o.component(i);
-            if (!rt)
-                rt = dynamic_cast<ui::RectTransform*>(c);
-            if (!image)
-                image = dynamic_cast<ui::Image*>(c);
-            if (!text)
-                text = dynamic_cast<ui::Text*>(c);
-            if (auto* g = dynamic_cast<ui::CanvasGroup*>(c); g && g->enabled())
-                f.alpha *= g->alpha();
-            if (!masks) {
-                if (auto* m = dynamic_cast<ui::RectMask*>(c); m && m->enabled())
-                    masks = true;
-            }
-        }
+        const ui::UiParts parts = ui::UiParts::of(o);
+        ui::RectTransform* rt = parts.rect;
+        ui::Image* image = parts.image;
+        ui::Text* text = parts.text;
+        if (parts.group)
+            f.alpha *= parts.group->alpha();
+        const bool masks = parts.mask != nullptr;
         stack[static_cast<size_t>(depth)] = f;
         if (f.alpha <= 0.0f)
             return false;
@@ -204,8 +193,11 @@ void SdlRenderer::render(const Scene& scene) {
                 if (tex) {
                     SDL_SetTextureColorMod(tex, c.r8(), c.g8(), c.b8());
                     SDL_SetTextureAlphaMod(tex, Color::toByte(a));
-                    SDL_RenderCopyExF(renderer_, tex, &src, &d, 0.0, nullptr,
-                                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                    // The flipping copy takes a much slower path in the software renderer.
+                    if (mirrored)
+                        SDL_RenderCopyExF(renderer_, tex, &src, &d, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+                    else
+                        SDL_RenderCopyF(renderer_, tex, &src, &d);
                 } else {
                     SDL_SetRenderDrawColor(renderer_, c.r8(), c.g8(), c.b8(), Color::toByte(a));
                     SDL_RenderFillRectF(renderer_, &d);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -15,21 +16,11 @@ namespace {
 void visit(Object& o, const Rect& parentRect, int parentId, bool parentHasRect) {
     if (!o.activeInHierarchy())
         return;
-    RectTransform* rt = nullptr;
-    LayoutGroup* group = nullptr;
-    ScrollRect* scroll = nullptr;
-    Canvas* canvas = nullptr;
-    for (int i = 0; i < o.componentCount(); ++i) {
-        Component* c = o.component(i);
-        if (!rt)
-            rt = dynamic_cast<RectTransform*>(c);
-        if (!group)
-            group = dynamic_cast<LayoutGroup*>(c);
-        if (!scroll)
-            scroll = dynamic_cast<ScrollRect*>(c);
-        if (!canvas && !parentHasRect)
-            canvas = dynamic_cast<Canvas*>(c);
-    }
+    const UiParts parts = UiParts::of(o);
+    RectTransform* rt = parts.rect;
+    LayoutGroup* group = parts.layout;
+    ScrollRect* scroll = parts.scroll;
+    Canvas* canvas = parentHasRect ? nullptr : parts.canvas;
     Rect mine{};
     if (rt) {
         if (canvas) {

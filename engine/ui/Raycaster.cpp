@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -21,24 +22,13 @@ struct Walk {
 bool visit(Object& o, Vec3 parentPos, Vec3 parentScale, Walk& w) {
     if (!o.activeInHierarchy())
         return false;
-    RectTransform* rt = nullptr;
-    Graphic* graphic = nullptr;
-    bool masks = false;
-    for (int i = 0; i < o.componentCount(); ++i) {
-        Component* c = o.component(i);
-        if (!rt)
-            rt = dynamic_cast<RectTransform*>(c);
-        if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->enabled() && !g->blocksRaycasts())
-            return false;
-        if (!graphic) {
-            if (auto* g = dynamic_cast<Graphic*>(c); g && g->enabled() && g->raycastTarget())
-                graphic = g;
-        }
-        if (!masks) {
-            if (auto* m = dynamic_cast<RectMask*>(c); m && m->enabled())
-                masks = true;
-        }
-    }
+    const UiParts parts = UiParts::of(o);
+    if (parts.group && !parts.group->blocksRaycasts())
+        return false;
+    RectTransform* rt = parts.rect;
+    Graphic* graphic =
+        parts.graphic && parts.graphic->enabled() && parts.graphic->raycastTarget() ? parts.graphic : nullptr;
+    const bool masks = parts.mask != nullptr;
     const Vec3 lp = o.localPosition();
     const Vec3 ls = o.localScale();
     const Vec3 pos{parentPos.x + lp.x * parentScale.x, parentPos.y + lp.y * parentScale.y,
