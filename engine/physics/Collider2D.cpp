@@ -67,9 +67,15 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::setTrigger(bool trigger) {
+    if (trigger == isTrigger_)
+        return;
+    // Box2D keeps a touching contact across the switch, so it would never report the start or the
+    // end of the trigger contact; a new fixture ends the old contacts and starts afresh.
+    const bool wasAttached = link_ != nullptr;
+    detach();
     isTrigger_ = trigger;
-    if (fixture_)
-        fixture_->SetSensor(trigger);
+    if (wasAttached)
+        attach();
 }
 
 void Collider2D::setLayer(int layer) {

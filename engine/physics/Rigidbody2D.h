@@ -14,6 +14,10 @@
 // (z is kept). setPosition does both at once. The body turns off while the component is disabled
 // or its object is inactive.
 //
+// A kinematic body is not pushed, and touches (solid or trigger) dynamic bodies only: Box2D makes
+// no contact between two bodies of which neither is dynamic, and a collider without a body is a
+// static one. A trigger that must see such zones belongs on a dynamic body, as the figures' do.
+//
 // Settings: "bodyType" ("dynamic" default, "kinematic" or "static"), "linearDamping" (>= 0).
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"

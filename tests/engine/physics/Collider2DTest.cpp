@@ -151,4 +151,29 @@ TEST_F(TriggerTest, LayersChooseWhatTouches) {
     EXPECT_EQ(after, (Events{"enter:person", "enter:ghost", "exit:person"}));
 }
 
+// Turning a collider into a trigger, or back, while it touches something: the events stay paired.
+TEST_F(TriggerTest, ATriggerSwitchedWhileTouchingKeepsItsEventsPaired) {
+    engine::Time::setTimeScale(0.0f);  // solid pairs would push apart; contacts still update
+    struct Case {
+        bool before;
+        Events whileTouching;
+    };
+    for (const Case c : {Case{true, {"enter:walker", "exit:walker"}}, Case{false, {"enter:walker"}}}) {
+        SCOPED_TRACE(c.before ? "trigger to solid" : "solid to trigger");
+        engine::Object* gate = zone(engine, "gate", {0, 0}, {100, 100}, c.before);
+        engine::Object* walker = body(engine, "walker", {10, 0}, {.radius = 10});
+        steps(1);
+        gate->getComponent<engine::Collider2D>()->setTrigger(!c.before);
+        steps(1);
+        EXPECT_EQ(eventsOf(gate), c.whileTouching);
+        walker->setLocalPosition({500, 0, 0});
+        steps(1);
+        EXPECT_EQ(eventsOf(gate), (Events{"enter:walker", "exit:walker"}));
+        EXPECT_EQ(eventsOf(walker), (Events{"enter:gate", "exit:gate"}));
+        gate->destroy();
+        walker->destroy();
+        steps(1);
+    }
+}
+
 }  // namespace
