@@ -158,7 +158,7 @@ TEST_F(TriggerTest, ATriggerSwitchedWhileTouchingKeepsItsEventsPaired) {
         bool before;
         Events whileTouching;
     };
-    for (const Case c : {Case{true, {"enter:walker", "exit:walker"}}, Case{false, {"enter:walker"}}}) {
+    for (const Case& c : {Case{true, {"enter:walker", "exit:walker"}}, Case{false, {"enter:walker"}}}) {
         SCOPED_TRACE(c.before ? "trigger to solid" : "solid to trigger");
         engine::Object* gate = zone(engine, "gate", {0, 0}, {100, 100}, c.before);
         engine::Object* walker = body(engine, "walker", {10, 0}, {.radius = 10});
