@@ -301,6 +301,46 @@ TEST_F(RouteTest, AFigureMovedToAnotherAreaByOtherCodePlansAgain) {
     EXPECT_EQ(routeNames(*r), (Names{"roomB", "pointB"}));
 }
 
+// Put by other code into the next area of its route, a figure goes on from there: it has not
+// arrived anywhere yet.
+TEST_F(RouteTest, AFigureMovedIntoTheNextAreaOfItsRouteGoesOn) {
+    RouteCtrl* r = figure(roomA, "mover", {0, 0});
+    ASSERT_TRUE(r->setTarget(pointB));
+    r->object().setParent(squareA, false);
+    EXPECT_TRUE(r->autoRouting());
+    EXPECT_FALSE(r->arrived());
+    EXPECT_EQ(routeNames(*r), (Names{"roles", "squareB", "roomB", "pointB"}));
+}
+
+// A fixed point's area is the area its object hangs under, whatever its builder wrote down.
+TEST_F(RouteTest, AFixedPointMovedToAnotherAreaIsLookedForThere) {
+    engine::Object* icon = fixed(roles, "zd_icon", {100, 100});
+    auto* node = icon->getComponent<FixedNodeCtrl>();
+    icon->setParent(squareB, false);
+    engine::Object* loose = child(roles, "loose", {0, 0});
+    engine::Object* pinned = fixed(roomB, "pinned", {0, 0});
+    pinned->setParent(loose, false);
+    struct Case {
+        engine::Object* target;
+        const AreaNodeCtrl* area;
+        Names route;
+    };
+    const Case cases[] = {
+        {icon, squareB->getComponent<AreaNodeCtrl>(), {"squareA", "roles", "squareB", "zd_icon"}},
+        {pinned, roomB->getComponent<AreaNodeCtrl>(), {"squareA", "roles", "squareB", "roomB", "pinned"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target->name());
+        RouteCtrl* r = figure(roomA, "mover", {0, 0});
+        ASSERT_TRUE(r->setTarget(c.target));
+        EXPECT_EQ(routeNames(*r), c.route);
+        EXPECT_EQ(c.target->getComponent<FixedNodeCtrl>()->parent.get(), c.area);
+        r->object().destroy();
+        steps(1);
+    }
+    EXPECT_EQ(node->getParentNode(), squareB->getComponent<AreaNodeCtrl>());
+}
+
 TEST_F(RouteTest, TheCommonAreaAndTheChainsUpward) {
     auto* map = roles->getComponent<AreaNodeCtrl>();
     auto* sqA = squareA->getComponent<AreaNodeCtrl>();
