@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/assets/Resources.h"
+#include "engine/platform/Paths.h"
 #include "engine/time/Time.h"
 #include "world/RouteTestSupport.h"
 
@@ -339,6 +341,54 @@ TEST_F(RouteTest, AFixedPointMovedToAnotherAreaIsLookedForThere) {
         steps(1);
     }
     EXPECT_EQ(node->getParentNode(), squareB->getComponent<AreaNodeCtrl>());
+}
+
+// An interior template brings its rooms with their doors and parents; every copy's nodes point
+// into that copy, so a figure walks into the room of the site it was sent to.
+TEST_F(RouteTest, AreasFromATemplateCopyLeadIntoThatCopy) {
+    engine_test::TempFolder folder;
+    engine::Paths::setAssetRoot(folder.path());
+    folder.write("prefabs/interior.json", R"({
+        "name": "interior",
+        "components": [{"type": "AreaNodeCtrl", "exist": "men"}],
+        "children": [
+            {"name": "men", "position": {"x": 0, "y": -200, "z": 0}},
+            {"name": "door_room", "position": {"x": 150, "y": 0, "z": 0}},
+            {"name": "room", "position": {"x": 0, "y": 1000, "z": 0},
+             "components": [{"type": "AreaNodeCtrl", "entrance": "door_room", "exist": "room/men",
+                             "parent": "."}],
+             "children": [
+                {"name": "men", "position": {"x": 0, "y": -100, "z": 0}},
+                {"name": "spot", "position": {"x": 40, "y": 0, "z": 0},
+                 "components": [{"type": "FixedNodeCtrl", "parent": "room"}]}]}]})");
+    std::vector<engine::Object*> copies;
+    for (const char* site : {"zm_empty_A", "zm_empty_B"}) {
+        engine::Object* copy = engine::instantiate("prefabs/interior");
+        ASSERT_NE(copy, nullptr);
+        copy->setLocalPosition({30000.0f + 5000.0f * static_cast<float>(copies.size()), 0, 0});
+        auto* square = copy->getComponent<AreaNodeCtrl>();
+        square->parent = roles->getComponent<AreaNodeCtrl>();  // the site builder's part
+        square->entrance = engine::find(site)->handle();
+        copies.push_back(copy);
+    }
+    engine::Object* room = copies[1]->find("room");
+    auto* roomNode = room->getComponent<AreaNodeCtrl>();
+    EXPECT_EQ(roomNode->parent.get(), copies[1]->getComponent<AreaNodeCtrl>());
+    EXPECT_EQ(roomNode->entrance.get(), copies[1]->find("door_room"));
+    EXPECT_EQ(roomNode->exist.get(), room->find("men"));
+
+    RouteCtrl* r = figure(roles, "mover", {0, 0});
+    auto* walker = r->object().addComponent<Walker>();
+    ASSERT_TRUE(r->setTarget(room->find("spot")));
+    EXPECT_EQ(routeNames(*r), (Names{"interior", "room", "spot"}));
+    int frames = 0;
+    while ((walker->answers.empty() || walker->answers.back()) && frames < 600) {
+        engine.step(1.0f / 60.0f);
+        ++frames;
+    }
+    ASSERT_LT(frames, 600) << "never arrived";
+    EXPECT_EQ(walker->crossings, (Names{"interior@0,-200", "room@0,-100"}));
+    EXPECT_EQ(r->object().parent(), room);
 }
 
 TEST_F(RouteTest, TheCommonAreaAndTheChainsUpward) {
