@@ -29,6 +29,10 @@ public:
     static std::map<int, MyItem> caiLiaoRows() { return caiLiaoMap(); }
 
 private:
+    // One material row: a kind code, its quality and name; the price follows from the quality.
+    static MyItem materialRow(int itemId, int sonType, int pinZhi, const char* name);
+    static int materialPrice(int pinZhi);
+
     static const std::map<int, MyItem>& caoYaoMap();
     static const std::map<int, MyItem>& kuangShiMap();
     static const std::map<int, MyItem>& caiLiaoMap();

@@ -14,16 +14,9 @@ const std::map<int, MyItem>& MyBasicData::caiLiaoMap() {
             {416, 3, "血灵"},   {417, 3, "褐翼"},   {418, 4, "青龙麟"}, {419, 4, "内丹"}, {420, 4, "玄龟甲"},
             {421, 4, "凤凰羽"}, {422, 4, "白虎爪"},
         };
-        const int prices[] = {10, 50, 250, 750, 3750};
         std::map<int, MyItem> m;
         for (const Row& row : r) {
-            MyItem it;
-            it.itemId = row.id;
-            it.itemType = MyItem::kMaterial;
-            it.sonType = MyItem::kBeastPart;
-            it.pinZhi = row.q;
-            it.itemName = row.name;
-            it.itemPrice = prices[row.q - 1];
+            MyItem it = materialRow(row.id, MyItem::kBeastPart, row.q, row.name);
             m.emplace(row.id, std::move(it));
         }
         return m;

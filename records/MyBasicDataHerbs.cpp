@@ -1,14 +1,21 @@
 // The herb table: 67 rows, ids 1 to 67, quality by id range.
 #include "records/MyBasicData.h"
 
-namespace {
-
-int herbPrice(int q) {
+int MyBasicData::materialPrice(int pinZhi) {
     static const int prices[] = {10, 50, 250, 750, 3750};
-    return prices[q - 1];
+    return prices[pinZhi - 1];
 }
 
-}  // namespace
+MyItem MyBasicData::materialRow(int itemId, int sonType, int pinZhi, const char* name) {
+    MyItem row;
+    row.itemId = itemId;
+    row.itemType = MyItem::kMaterial;
+    row.sonType = sonType;
+    row.pinZhi = pinZhi;
+    row.itemName = name;
+    row.itemPrice = materialPrice(pinZhi);
+    return row;
+}
 
 const std::map<int, MyItem>& MyBasicData::caoYaoMap() {
     static const std::map<int, MyItem> rows = [] {
@@ -26,14 +33,8 @@ const std::map<int, MyItem>& MyBasicData::caoYaoMap() {
         std::map<int, MyItem> m;
         for (int id = 1; id <= 67; ++id) {
             const int q = id <= 20 ? 1 : id <= 36 ? 2 : id <= 48 ? 3 : id <= 60 ? 4 : 5;
-            MyItem row;
-            row.itemId = id;
-            row.itemType = MyItem::kMaterial;
-            row.sonType = MyItem::kHerb;
-            row.pinZhi = q;
-            row.itemName = names[id - 1];
+            MyItem row = materialRow(id, MyItem::kHerb, q, names[id - 1]);
             row.shuoMing = "炼丹用的药材";
-            row.itemPrice = herbPrice(q);
             if (id == 66)
                 row.icoPath = "...";
             m.emplace(id, std::move(row));

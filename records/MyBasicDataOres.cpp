@@ -13,16 +13,9 @@ const std::map<int, MyItem>& MyBasicData::kuangShiMap() {
             {211, 3, "氪金"},   {212, 4, "艾德曼"}, {213, 4, "振金"}, {214, 4, "赤焰晶"}, {215, 5, "老铁"},
             {216, 5, "星辉铂"}, {217, 5, "天晶"},
         };
-        const int prices[] = {10, 50, 250, 750, 3750};
         std::map<int, MyItem> m;
         for (const Row& row : r) {
-            MyItem it;
-            it.itemId = row.id;
-            it.itemType = MyItem::kMaterial;
-            it.sonType = MyItem::kOre;
-            it.pinZhi = row.q;
-            it.itemName = row.name;
-            it.itemPrice = prices[row.q - 1];
+            MyItem it = materialRow(row.id, MyItem::kOre, row.q, row.name);
             m.emplace(row.id, std::move(it));
         }
         return m;
