@@ -409,6 +409,7 @@ private:
     // The work step of the older routines: progress by the nearest integer of the base speed
     // times the fraction; true when the piece is finished.
     bool advanceWork(double speedFraction);
+    bool startCraftBatch(bool alchemy);
     // Sends an older routine's report: a notice to the player's box or a line elsewhere.
     void reportOld(const std::string& playerText, const std::string& otherText, bool otherToQueue) const;
 };

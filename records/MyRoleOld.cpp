@@ -73,6 +73,26 @@ bool MyRole::advanceWork(double speedFraction) {
     return myWork->currentGongZuoLiang >= myWork->gongZuoLiangMax;
 }
 
+// A new smithing or alchemy batch takes 1 to 5 materials from the store; their weight sets the
+// batch's quality bonus and its amount of work. False when there was nothing to take.
+bool MyRole::startCraftBatch(bool alchemy) {
+    const int n = MyUtils::getRandom(1, 5);
+    const auto site = getZongMen();
+    std::optional<std::vector<AnyItem>> taken;
+    if (site)
+        taken =
+            alchemy ? site->zongMenStore.getRandomForLianDan(n) : site->zongMenStore.getRandomForLianQi(n);
+    if (!taken || taken->empty()) {
+        const std::string text = std::string(alchemy ? "】炼丹时" : "】炼器时") + "，发现没有材料了";
+        reportOld("本门弟子【" + userName + text, "弟子【" + userName + text, alchemy);
+        return false;
+    }
+    const int64_t weight = materialWeight(*taken);
+    myWork->pinZhiJiaCheng = 0.1f * static_cast<float>(weight);
+    myWork->gongZuoLiangMax = saturate(weight * (alchemy ? MyWork::gongZuoLiangMax_default : 70));
+    return true;
+}
+
 void MyRole::xiuLian() {
     const bool cultivating = myWork && myWork->workType == 6;
     float speed = static_cast<float>(xiuLianSd);
@@ -85,21 +105,8 @@ void MyRole::xiuLian() {
 void MyRole::lianQi() {
     if (!myWork)
         return;
-    if (myWork->currentGongZuoLiang <= 0) {
-        const int n = MyUtils::getRandom(1, 5);
-        const auto site = getZongMen();
-        std::optional<std::vector<AnyItem>> taken;
-        if (site)
-            taken = site->zongMenStore.getRandomForLianQi(n);
-        if (!taken || taken->empty()) {
-            reportOld("本门弟子【" + userName + "】炼器时，发现没有材料了",
-                      "弟子【" + userName + "】炼器时，发现没有材料了", false);
-            return;
-        }
-        const int64_t weight = materialWeight(*taken);
-        myWork->pinZhiJiaCheng = 0.1f * static_cast<float>(weight);
-        myWork->gongZuoLiangMax = saturate(weight * 70);
-    }
+    if (myWork->currentGongZuoLiang <= 0 && !startCraftBatch(false))
+        return;
     if (advanceWork(lianQiSdPer)) {
         daZaoZhuangBei();
         resetMyWork();
@@ -126,21 +133,8 @@ void MyRole::daZaoZhuangBei() {
 void MyRole::lianDan() {
     if (!myWork)
         return;
-    if (myWork->currentGongZuoLiang <= 0) {
-        const int n = MyUtils::getRandom(1, 5);
-        const auto site = getZongMen();
-        std::optional<std::vector<AnyItem>> taken;
-        if (site)
-            taken = site->zongMenStore.getRandomForLianDan(n);
-        if (!taken || taken->empty()) {
-            reportOld("本门弟子【" + userName + "】炼丹时，发现没有材料了",
-                      "弟子【" + userName + "】炼丹时，发现没有材料了", true);
-            return;
-        }
-        const int64_t weight = materialWeight(*taken);
-        myWork->pinZhiJiaCheng = 0.1f * static_cast<float>(weight);
-        myWork->gongZuoLiangMax = saturate(weight * MyWork::gongZuoLiangMax_default);
-    }
+    if (myWork->currentGongZuoLiang <= 0 && !startCraftBatch(true))
+        return;
     if (advanceWork(lianDanSdPer)) {
         lianZhiDaoYao();
         resetMyWork();
