@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ItemDraws.h"
+#include "support/ScopedDraws.h"
 #include "engine/platform/JsonRecord.h"
 
 namespace {
@@ -30,13 +30,13 @@ TEST(CangJingGe, AddKeepsTheManualItself) {
 TEST(CangJingGe, RandomAndFirstUnknownAreCopies) {
     CangJingGe c;
     {
-        item_test::Draws none;
+        testing_support::GameDraws none;
         EXPECT_FALSE(c.getRandom().has_value());
     }
     c.add(manual(2001));
     c.add(manual(2005));
     {
-        item_test::Draws d({1});
+        testing_support::GameDraws d({1});
         auto s = c.getRandom();
         ASSERT_TRUE(s.has_value());
         EXPECT_EQ(s->itemId, 2005);

@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "ItemDraws.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST(CiTiao, CreateCountsAndLimits) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "词条数量必须在1到4之间");
     }
-    item_test::seedGame(7);
+    MyUtils::seed(7);
     for (int i = 0; i < 200; ++i) {
         auto cts = CiTiao::createCiTiao(4);
         ASSERT_TRUE(cts.has_value());
@@ -122,7 +122,7 @@ TEST(CiTiao, CreateCountsAndLimits) {
 
 TEST(CiTiao, CreateDrawsGroupKindThenQualityAndRedrawsARepeatedKind) {
     // group 1 kind 5 quality 2; group 1 kind 5 again (redrawn, no quality); group 4 kind 63 quality 5
-    item_test::Draws d({1, 5, 2, 1, 5, 4, 63, 5});
+    testing_support::GameDraws d({1, 5, 2, 1, 5, 4, 63, 5});
     auto cts = CiTiao::createCiTiao(2);
     ASSERT_TRUE(cts.has_value());
     ASSERT_EQ(cts->size(), 2u);
@@ -138,13 +138,13 @@ TEST(CiTiao, CreateOneSkipsLockedAndPresentKinds) {
         locked[k] = 1;
     {
         // an attack kind is refused, then a kind already drawn in this reforge, then kind 22
-        item_test::Draws d({1, 3, 2, 25, 2, 22, 4});
+        testing_support::GameDraws d({1, 3, 2, 25, 2, 22, 4});
         auto ct = CiTiao::createOneCiTiao(locked, {{25, 1}});
         ASSERT_TRUE(ct.has_value());
         EXPECT_EQ(ct->ctIndex, 22);
         EXPECT_EQ(ct->ctPinZhi, 4);
     }
-    item_test::seedGame(11);
+    MyUtils::seed(11);
     for (int i = 0; i < 500; ++i) {
         auto ct = CiTiao::createOneCiTiao(locked, {});
         ASSERT_TRUE(ct.has_value());
@@ -157,7 +157,7 @@ TEST(CiTiao, CreateOneWithEveryKindExcludedAnswersNone) {
     std::map<int, int> present;
     for (int k : CiTiao::allKinds())
         (k < 40 ? locked : present)[k] = 1;
-    item_test::Draws none;  // no draw at all
+    testing_support::GameDraws none;  // no draw at all
     EXPECT_FALSE(CiTiao::createOneCiTiao(locked, present).has_value());
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ItemDraws.h"
+#include "support/ScopedDraws.h"
 #include "engine/platform/JsonRecord.h"
 
 namespace {
@@ -104,7 +104,7 @@ TEST(DanYao, KindDrawOfAlchemy) {
         {{70, 1020}, 1020}, {{71, 1011}, 1011}, {{100, 1000}, 1000},
     };
     for (const Case& c : cases) {
-        item_test::Draws d(c.draws);
+        testing_support::GameDraws d(c.draws);
         const DanYao p = DanYao::getRandomDf();
         EXPECT_EQ(p.itemId, c.id);
         EXPECT_EQ(p.pinZhi, 1);
@@ -124,7 +124,7 @@ TEST(DanYao, AlchemySuccessBoundary) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " r " + std::to_string(c.r));
-        item_test::Draws d({c.kindRoll, c.kind, c.r});
+        testing_support::GameDraws d({c.kindRoll, c.kind, c.r});
         if (c.ok)
             d.then({60});  // the quality roll follows only a success
         auto p = DanYao::createDanYaoRandom(1, c.s);
@@ -144,7 +144,7 @@ TEST(DanYao, AlchemyQualityBandsAndValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("p " + std::to_string(c.p) + " r2 " + std::to_string(c.r2));
-        item_test::Draws d({80, 1002, 0, c.r2});
+        testing_support::GameDraws d({80, 1002, 0, c.r2});
         auto pill = DanYao::createDanYaoRandom(c.p, 0);
         ASSERT_TRUE(pill.has_value());
         EXPECT_EQ(pill->pinZhi, c.q);
@@ -153,7 +153,7 @@ TEST(DanYao, AlchemyQualityBandsAndValues) {
         EXPECT_EQ(pill->dyValue, static_cast<double>(0.05f) * c.q);
         EXPECT_EQ(pill->shuoMing, "回复" + std::to_string(5 * c.q) + "%的血量");
     }
-    item_test::Draws d({80, 1000, 0, 30});
+    testing_support::GameDraws d({80, 1000, 0, 30});
     auto points = DanYao::createDanYaoRandom(1, 0);
     ASSERT_TRUE(points.has_value());
     EXPECT_EQ(points->dyValue, 100);

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "tests/records/ScriptedDraws.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(LiveSkillGetOne, LevelRollThenLikeRoll) {
         {25, 15, 15}, {26, 6, 6},  {60, 10, 10}, {61, 1, 1},  {95, 5, 5},  {96, 0, 1},   {100, 0, 1},
     };
     for (const Case& c : levels) {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({c.a});
         if (c.levelDraw)
             draws->ints({c.levelDraw});
@@ -53,7 +53,7 @@ TEST(LiveSkillGetOne, LevelRollThenLikeRoll) {
         {60, -1, 6}, {61, -2, 3}, {80, -2, 3}, {81, 0, 9},  {100, 0, 9},
     };
     for (const Like& l : likes) {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({100, l.a});
         LiveSkill s;
         s.getOne(6);
@@ -158,7 +158,7 @@ TEST(LiveSkill, OlderHelpers) {
     EXPECT_EQ(s.toString0(), "{热爱炼器,,等级13中级级,15}");
     EXPECT_EQ(LiveSkill::getMaxJingYan(7), 70000);
     EXPECT_EQ(LiveSkill::getMaxJingYan(INT_MAX), INT_MAX);
-    records_test::GameDraws draws;
+    testing_support::GameDraws draws;
     draws->ints({6500});
     EXPECT_EQ(s.getRandomJy(), 6500);  // drawn in 130000 / 20 .. 130000 / 10
 }

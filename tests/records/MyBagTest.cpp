@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "ItemDraws.h"
+#include "support/ScopedDraws.h"
 #include "engine/platform/JsonRecord.h"
 #include "records/Equipment.h"
 

@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "ItemDraws.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 
-using item_test::Draws;
+using Draws = testing_support::GameDraws;
 
 TEST(MyBasicData, TablesHoldTheirRows) {
     const auto herbs = MyBasicData::caoYaoRows();
@@ -126,7 +126,7 @@ TEST(MyBasicData, QualitySharesOfTheDraws) {
          {0.8338, 0.0992, 0.0505, 0.0166, 0}},
     };
     constexpr int kCount = 100000;
-    item_test::seedGame(5150);
+    MyUtils::seed(5150);
     for (const Kind& k : kinds) {
         const auto exact = exactShares(k.rows, k.first, k.upper);
         std::map<int, int> seen;

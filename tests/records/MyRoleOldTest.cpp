@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,24 +37,7 @@ private:
     std::shared_ptr<engine::RandomSource> old_;
 };
 
-class LogLines {
-public:
-    LogLines() {
-        old_ = engine::log::setSink(
-            [this](engine::log::Level, std::string_view, std::string_view m) { lines.emplace_back(m); });
-        oldLevel_ = engine::log::minLevel();
-        engine::log::setMinLevel(engine::log::Level::Debug);
-    }
-    ~LogLines() {
-        engine::log::setSink(old_);
-        engine::log::setMinLevel(oldLevel_);
-    }
-    std::vector<std::string> lines;
-
-private:
-    engine::log::Sink old_;
-    engine::log::Level oldLevel_;
-};
+using LogLines = testing_support::LogCapture;
 
 RecordRef<ZongMen> site(const std::string& name, bool player) {
     auto zm = RecordRef<ZongMen>::make();

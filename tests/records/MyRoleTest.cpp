@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <limits>
 #include <memory>
 #include <string>
@@ -294,25 +296,7 @@ TEST(MyRoleWork, MoodFollowsTheLikedWork) {
     none.jiaJianXinQing();
 }
 
-// Captures the log lines of a test.
-class LogCapture {
-public:
-    LogCapture() {
-        old_ = engine::log::setSink(
-            [this](engine::log::Level, std::string_view, std::string_view m) { lines.emplace_back(m); });
-        oldLevel_ = engine::log::minLevel();
-        engine::log::setMinLevel(engine::log::Level::Debug);
-    }
-    ~LogCapture() {
-        engine::log::setSink(old_);
-        engine::log::setMinLevel(oldLevel_);
-    }
-    std::vector<std::string> lines;
-
-private:
-    engine::log::Sink old_;
-    engine::log::Level oldLevel_;
-};
+using LogCapture = testing_support::LogCapture;
 
 RecordRef<ZongMen> site(const std::string& name, bool player) {
     auto zm = RecordRef<ZongMen>::make();

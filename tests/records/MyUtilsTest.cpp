@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/records/ScriptedDraws.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST(MyUtilsGetRandom, RealGeneratorReachesBothEnds) {
 }
 
 TEST(MyUtilsGetRandomPos, DrawsXThenYFromTheEngine) {
-    records_test::EngineDraws engine;
+    testing_support::EngineDraws engine;
     engine->floats({-150.0f, 42.5f});
     const engine::Vec3 p = MyUtils::getRandomPos(150.0f);
     EXPECT_EQ(p.x, -150.0f);
@@ -105,8 +105,8 @@ TEST(MyUtilsGetRandomPos, RadiusZeroIsTheOrigin) {
 }
 
 TEST(MyUtilsGetRandomPos, LeavesTheGameGeneratorAlone) {
-    records_test::GameDraws game;  // any draw of the game's generator fails the test
-    records_test::EngineDraws engine;
+    testing_support::GameDraws game;  // any draw of the game's generator fails the test
+    testing_support::EngineDraws engine;
     engine->floats({1.0f, 2.0f});
     MyUtils::getRandomPos(5.0f);
 }

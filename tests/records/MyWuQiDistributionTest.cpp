@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "ItemDraws.h"
+#include "support/ScopedDraws.h"
 #include "records/MyWuQi.h"
 
 namespace {
@@ -29,7 +29,7 @@ double setDamageFactor(const MyWuQi& w) {
 
 TEST(MyWuQiDistribution, TenThousandWeaponsPerQuality) {
     constexpr int kCount = 10000;
-    item_test::seedGame(20240601);
+    MyUtils::seed(20240601);
     for (int q = 1; q <= 5; ++q) {
         SCOPED_TRACE("quality " + std::to_string(q));
         std::map<int, int> kinds;
@@ -80,7 +80,7 @@ TEST(MyWuQiDistribution, TenThousandWeaponsPerQuality) {
 TEST(MyWuQiDistribution, SmithingQualitySharesFollowTheRoll) {
     // With p = 1 and a sure success, the roll over 0..100 gives 3, 6, 18, 27 and 47 values of 101.
     constexpr int kCount = 20000;
-    item_test::seedGame(99);
+    MyUtils::seed(99);
     std::map<int, int> q;
     for (int i = 0; i < kCount; ++i)
         ++q[MyWuQi::createWuQiRandom(1, 10)->pinZhi];

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ItemDraws.h"
+#include "support/ScopedDraws.h"
 #include "engine/platform/JsonRecord.h"
 #include "records/WqSkillTypeListSO.h"
 
 namespace {
 
-using item_test::Draws;
+using Draws = testing_support::GameDraws;
 
 TEST(MyWuQi, SmithingSuccessBoundary) {
     struct Case {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "ItemDraws.h"
+#include "support/ScopedDraws.h"
 #include "records/MyWuQi.h"
 #include "records/WqSkillTypeListSO.h"
 
@@ -78,7 +78,7 @@ TEST(WqSkill, Descriptions) {
 TEST(WqSkillTypeListSO, GetAndRandom) {
     WqSkillTypeListSO list;
     {
-        item_test::Draws none;
+        testing_support::GameDraws none;
         EXPECT_EQ(list.GetRandom(), nullptr);
         EXPECT_FALSE(WqSkill::CreateRandom(list).has_value());
     }
@@ -90,7 +90,7 @@ TEST(WqSkillTypeListSO, GetAndRandom) {
     EXPECT_EQ(list.Get(11), other);
     EXPECT_EQ(list.Get(WqSkillType::FuHuo), nullptr);
     EXPECT_EQ(list.Get(99), nullptr);
-    item_test::Draws d({2, 1});
+    testing_support::GameDraws d({2, 1});
     EXPECT_EQ(list.GetRandom(), other);
     auto s = WqSkill::CreateRandom(list);
     ASSERT_TRUE(s.has_value());

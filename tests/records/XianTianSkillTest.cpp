@@ -5,7 +5,7 @@
 #include <map>
 
 #include "records/XianTianSkillTable.h"
-#include "tests/records/ScriptedDraws.h"
+#include "support/ScopedDraws.h"
 #include "world/NanDuModel.h"
 
 namespace {
@@ -149,7 +149,7 @@ TEST(XianTianSkillGetRandomSkill, BandOfTheFirstDrawPicksTheLevel) {
         {30, 61, 61}, {29, 103, 103}, {10, 91, 91}, {9, 133, 133}, {1, 121, 121},
     };
     for (const Case& c : cases) {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({c.a});
         if (c.idDraw)
             draws->ints({c.idDraw});
@@ -171,31 +171,31 @@ TEST(XianTianSkillGetRandomSkill, LevelSharesOverManyDraws) {
 
 TEST(XianTianSkillDifficulty, HellRedrawsTheTradeTalents) {
     {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({20, 96, 96, 96, 100});  // level-4 band, 96, redrawn twice more, then 100
         EXPECT_EQ(XianTianSkill::getRandomSkill(4).sId, 100);
     }
     {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({20, 96});
         for (int i = 0; i < 10; ++i)
             draws->ints({96});
         EXPECT_EQ(XianTianSkill::getRandomSkill(4).sId, 1);
     }
     {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({5, 123, 130});
         EXPECT_EQ(XianTianSkill::getRandomSkill(4).sId, 130);
     }
     {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({5, 123});
         for (int i = 0; i < 10; ++i)
             draws->ints({123});
         EXPECT_EQ(XianTianSkill::getRandomSkill(7).sId, 1);
     }
     for (int below : {0, 1, 3}) {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({20, 96, 5, 123});
         EXPECT_EQ(XianTianSkill::getRandomSkill(below).sId, 96);
         EXPECT_EQ(XianTianSkill::getRandomSkill(below).sId, 123);
@@ -203,7 +203,7 @@ TEST(XianTianSkillDifficulty, HellRedrawsTheTradeTalents) {
     {
         // Both draws follow the rule.
         XianTianSkill lvl3 = XianTianSkill::getById(63);
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({96, 96, 94});
         EXPECT_EQ(XianTianSkill::getRandomNextLevelZhiYe(lvl3, 4)->sId, 94);
         XianTianSkill lvl4 = XianTianSkill::getById(96);
@@ -228,7 +228,7 @@ TEST(XianTianSkillDifficulty, HellNeverGivesTheTradeTalentsOverManyDraws) {
 TEST(XianTianSkillDifficulty, NoArgumentDrawsReadTheInstalledDifficulty) {
     XianTianSkill::setNanDuReader([] { return 4; });
     {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({20, 96, 97});
         EXPECT_EQ(XianTianSkill::getRandomSkill().sId, 97);
         draws->ints({123, 124});
@@ -243,14 +243,14 @@ TEST(XianTianSkillDifficulty, WithoutAReaderTheDrawsFollowTheWorldsDifficulty) {
     for (int type : {0, 3}) {
         NanDuModel::nanDuType = type;
         EXPECT_EQ(XianTianSkill::currentNanDu(), type);
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({20, 96, 5, 123});
         EXPECT_EQ(XianTianSkill::getRandomSkill().sId, 96) << type;
         EXPECT_EQ(XianTianSkill::getRandomSkill().sId, 123) << type;
     }
     {
         NanDuModel::nanDuType = 4;
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({20, 96, 97});
         EXPECT_EQ(XianTianSkill::getRandomSkill().sId, 97);
         draws->ints({123, 124});
@@ -267,7 +267,7 @@ TEST(XianTianSkillGetRandomNextLevelZhiYe, AnyTalentOfTheNextLevel) {
     const Case cases[] = {{1, 31, 38}, {38, 61, 76}, {76, 91, 103}, {95, 121, 133}};
     for (const Case& c : cases) {
         for (int drawn : {c.lo, c.hi}) {
-            records_test::GameDraws draws;
+            testing_support::GameDraws draws;
             draws->ints({drawn});
             auto next = XianTianSkill::getRandomNextLevelZhiYe(XianTianSkill::getById(c.fromId), 1);
             ASSERT_TRUE(next.has_value());
@@ -276,13 +276,13 @@ TEST(XianTianSkillGetRandomNextLevelZhiYe, AnyTalentOfTheNextLevel) {
         }
     }
     // Level 2 talent 38 leads to 76 only, yet 61 (whose prerequisite is 31) can come.
-    records_test::GameDraws draws;
+    testing_support::GameDraws draws;
     draws->ints({61});
     EXPECT_EQ(XianTianSkill::getRandomNextLevelZhiYe(XianTianSkill::getById(38), 1)->sId, 61);
 }
 
 TEST(XianTianSkillGetRandomNextLevelZhiYe, NothingAboveLevelFour) {
-    records_test::GameDraws draws;  // and no draw either
+    testing_support::GameDraws draws;  // and no draw either
     EXPECT_FALSE(XianTianSkill::getRandomNextLevelZhiYe(XianTianSkill::getById(121), 4).has_value());
     XianTianSkill odd;
     odd.level = 9;

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "records/XingGeTable.h"
-#include "tests/records/ScriptedDraws.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(XingGeTable, ThirteenKindsWithTheirThresholds) {
 
 TEST(XingGeGetRandomOne, OneDrawOverTheThirteenKinds) {
     for (int id : {1, 8, 13}) {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({id});
         auto xg = XingGe::getRandomOne();
         ASSERT_TRUE(xg.has_value());
@@ -86,18 +86,18 @@ TEST(XingGe, ThresholdExtremes) {
 
 TEST(XingGeGetXingWei, ActionThenSpeechFromTwoDraws) {
     {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({3, 4});
         EXPECT_EQ(XingGe::getXingWei(1), "沉默地站在旁边一句话也不说");
     }
     {
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({0, 2});
         EXPECT_EQ(XingGe::getXingWei(2), "蹦蹦跳跳地跑过来说师傅~");
     }
     {
         // One speech phrase: no second draw.
-        records_test::GameDraws draws;
+        testing_support::GameDraws draws;
         draws->ints({1});
         EXPECT_EQ(XingGe::getXingWei(8), "不急不慢地向你走来耐心地给你看了样东西");
     }
@@ -114,7 +114,7 @@ TEST(XingGeGetXingWei, KindEightAlwaysEndsPatiently) {
 }
 
 TEST(XingGeGetXingWei, UnknownKindsAreEmptyWithoutADraw) {
-    records_test::GameDraws draws;
+    testing_support::GameDraws draws;
     EXPECT_EQ(XingGe::getXingWei(0), "");
     EXPECT_EQ(XingGe::getXingWei(14), "");
     EXPECT_EQ(XingGe::getXingWei(-3), "");

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/records/ScriptedDraws.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(ZiDianGetPinZhiLevel, BandsOfTheEngineValue) {
     };
     ZiDian zd;
     for (const Case& c : cases) {
-        records_test::EngineDraws engine;
+        testing_support::EngineDraws engine;
         engine->floats({c.v});
         EXPECT_EQ(zd.getPinZhiLevel(), c.want) << c.v;
     }

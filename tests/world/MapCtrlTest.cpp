@@ -11,7 +11,7 @@
 
 namespace {
 
-using world_test::GameDraws;
+using testing_support::GameDraws;
 
 class PlacementGrid : public ::testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "records/MyUtils.h"
-#include "support/ScriptedRandom.h"
+#include "support/ScopedDraws.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/MyTime.h"
@@ -21,23 +21,7 @@
 
 namespace world_test {
 
-class GameDraws {
-public:
-    GameDraws() : script_(std::make_shared<testing_support::ScriptedRandom>()) {
-        old_ = MyUtils::setSource(script_);
-    }
-    ~GameDraws() {
-        EXPECT_TRUE(script_->exhausted()) << "scripted game draws left over";
-        MyUtils::setSource(old_);
-    }
-    GameDraws(const GameDraws&) = delete;
-    GameDraws& operator=(const GameDraws&) = delete;
-    testing_support::ScriptedRandom* operator->() { return script_.get(); }
-
-private:
-    std::shared_ptr<testing_support::ScriptedRandom> script_;
-    std::shared_ptr<engine::RandomSource> old_;
-};
+using testing_support::GameDraws;
 
 // Scaled game time that the test moves by hand.
 class ScaledClock {

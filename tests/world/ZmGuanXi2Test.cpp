@@ -13,7 +13,7 @@
 
 namespace {
 
-using world_test::GameDraws;
+using testing_support::GameDraws;
 using world_test::WorldState;
 
 class Relations : public ::testing::Test {
