@@ -384,6 +384,35 @@ RouteCtrl::Crossing RouteCtrl::crossDown(AreaNodeCtrl& head) {
     return Crossing::Crossed;
 }
 
+// Builds the route again from where the figure stands: true while there is a way to go, false
+// (and the figure stopped, the trip counted as arrived) when there is none.
+bool RouteCtrl::replan() {
+    createLuXian();
+    if (!luJings.empty())
+        return true;
+    isArrived = true;
+    stop();
+    return false;
+}
+
+// A route that ends at a moving figure is dropped every `intervalTime` seconds of scaled time so
+// that the caller builds it anew toward where the figure is now.
+bool RouteCtrl::movingTargetDue() {
+    if (luJings.empty())
+        return false;
+    const INodeCtrl* last = luJings.back().get();
+    if (!last || last->kind() != INodeCtrl::Kind::Alive)
+        return false;
+    AliveNodeCtrl& me = moverNode();
+    me.resetRoutingTime -= engine::Time::deltaTime();
+    if (me.resetRoutingTime > 0.0f)
+        return false;
+    me.resetRoutingTime = me.intervalTime;
+    isArrived = false;
+    luJings.clear();
+    return true;
+}
+
 bool RouteCtrl::step() {
     engine::Object* target = targetObject.get();
     if (!target) {
@@ -396,14 +425,8 @@ bool RouteCtrl::step() {
         }
         return true;
     }
-    if (!isArrived && luJings.empty()) {
-        createLuXian();
-        if (!luJings.empty())
-            return true;
-        isArrived = true;
-        stop();
-        return false;
-    }
+    if (!isArrived && luJings.empty())
+        return replan();
     if (targetObject != oldTargetObject) {
         // A caller assigned a new target directly.
         engine::Object* old = oldTargetObject.get();
@@ -414,19 +437,9 @@ bool RouteCtrl::step() {
         createLuXian();
         return true;
     }
-    if (!luJings.empty()) {
-        const INodeCtrl* last = luJings.back().get();
-        if (last && last->kind() == INodeCtrl::Kind::Alive) {
-            AliveNodeCtrl& me = moverNode();
-            me.resetRoutingTime -= engine::Time::deltaTime();
-            if (me.resetRoutingTime <= 0.0f) {
-                isArrived = false;
-                luJings.clear();
-                createLuXian();
-                me.resetRoutingTime = me.intervalTime;
-                return true;
-            }
-        }
+    if (movingTargetDue()) {
+        createLuXian();
+        return true;
     }
     if (isArrived)
         return false;
@@ -435,12 +448,7 @@ bool RouteCtrl::step() {
     if (!head) {
         // An area on the way has gone (a battle's arena closed): plan again from here.
         luJings.clear();
-        createLuXian();
-        if (!luJings.empty())
-            return true;
-        isArrived = true;
-        stop();
-        return false;
+        return replan();
     }
     auto finishHead = [this]() {
         luJings.erase(luJings.begin());
@@ -470,12 +478,7 @@ bool RouteCtrl::step() {
             }
             // Other code moved the figure to another area: plan again from where it stands.
             luJings.clear();
-            createLuXian();
-            if (!luJings.empty())
-                return true;
-            isArrived = true;
-            stop();
-            return false;
+            return replan();
         }
         case INodeCtrl::Kind::Fixed:
         case INodeCtrl::Kind::Alive:
@@ -527,20 +530,8 @@ bool RouteCtrl::stepLogged() {
     }
     if (!isArrived && luJings.empty())
         return build(false);
-    if (!luJings.empty()) {
-        const INodeCtrl* last = luJings.back().get();
-        if (last && last->kind() == INodeCtrl::Kind::Alive) {
-            AliveNodeCtrl& me = moverNode();
-            me.resetRoutingTime -= engine::Time::deltaTime();
-            if (me.resetRoutingTime <= 0.0f) {
-                isArrived = false;
-                luJings.clear();
-                build(true);
-                me.resetRoutingTime = me.intervalTime;
-                return true;
-            }
-        }
-    }
+    if (movingTargetDue())
+        return build(true);
     if (isArrived)
         return false;
     INodeCtrl* head = luJings.front().get();

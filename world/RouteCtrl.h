@@ -89,6 +89,8 @@ private:
     Crossing crossUp(AreaNodeCtrl& head, AreaNodeCtrl& from);
     Crossing crossDown(AreaNodeCtrl& head);
     void enterArea(AreaNodeCtrl& area, const engine::Object& door);
+    bool replan();
+    bool movingTargetDue();
     bool step();
     bool stepLogged();
 
