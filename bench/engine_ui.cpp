@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Window.h"
@@ -143,6 +145,59 @@ void BM_LayoutPass5000Widgets(benchmark::State& state) {
         engine::ui::UiSystem::ensure().layoutNow();
 }
 BENCHMARK(BM_LayoutPass5000Widgets)->Unit(benchmark::kMicrosecond);
+
+// The game's figure frame (a body with a name label) 2,000 times under 64 rooms of a map that has
+// no interface rectangle: what every per-frame walk of the interface pays for labelled figures.
+struct Figures {
+    engine::Engine e;
+    explicit Figures(int count) {
+        engine::log::setMinLevel(engine::log::Level::Error);
+        const Object* frame = e.resources().loadTemplate("prefabs/myrole_2");
+        Object* map = e.createObject("roles");
+        std::vector<Object*> rooms;
+        for (int r = 0; r < 64; ++r)
+            rooms.push_back(e.createObject("room" + std::to_string(r), map));
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> spread(-2000.0f, 2000.0f);
+        for (int i = 0; i < count; ++i) {
+            Object* o = e.instantiate(*frame, rooms[static_cast<size_t>(i) % rooms.size()]);
+            o->setLocalPosition({spread(rng), spread(rng), 0});
+        }
+        engine::ui::UiSystem::ensure().layoutNow();
+    }
+    ~Figures() { engine::log::setMinLevel(engine::log::Level::Info); }
+};
+
+void BM_FigureLabelsLayout(benchmark::State& state) {
+    Figures f(2000);
+    for (auto _ : state)
+        engine::ui::UiSystem::ensure().layoutNow();
+}
+BENCHMARK(BM_FigureLabelsLayout)->Unit(benchmark::kMicrosecond);
+
+void BM_FigureLabelsHitTest(benchmark::State& state) {
+    Figures f(2000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::ui::Raycaster::hit(f.e.scene(), {960, 540}));
+}
+BENCHMARK(BM_FigureLabelsHitTest)->Unit(benchmark::kMicrosecond);
+
+void BM_FigureLabelsDrawWalk(benchmark::State& state) {
+    Figures f(2000);
+    engine::NullRenderer r;
+    for (auto _ : state)
+        r.render(f.e.scene());
+}
+BENCHMARK(BM_FigureLabelsDrawWalk)->Unit(benchmark::kMicrosecond);
+
+// A whole headless frame of the same figures: input, updates, the two layout passes, the hover
+// test and the draw walk.
+void BM_FigureLabelsFrame(benchmark::State& state) {
+    Figures f(2000);
+    for (auto _ : state)
+        f.e.step(1.0f / 60.0f);
+}
+BENCHMARK(BM_FigureLabelsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -219,6 +219,7 @@ void Engine::destroyComponentNow(Component& c) {
         if (it->get() == &c) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            ++o->componentsVersion_;
             break;
         }
     }

@@ -213,6 +213,7 @@ void Object::attachComponent(std::unique_ptr<Component> component, const Compone
     raw->object_ = this;
     raw->type_ = type;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (activeInHierarchy_)
         Engine::get().componentArrived(*raw);
 }

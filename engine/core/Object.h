@@ -6,6 +6,7 @@
 //
 // Finding: find(path) under an object sees inactive descendants too; the scene-wide finds of
 // Scene see only objects active in the hierarchy unless asked to include inactive ones.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -131,6 +132,17 @@ public:
     }
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* component(int index) const;
+    // Changes whenever a component is added to or removed from this object, so that a layer walking
+    // the tree every frame can keep what it found among the components until then.
+    uint32_t componentsVersion() const { return componentsVersion_; }
+    // A few bytes another layer keeps on the object about its components (the interface layer
+    // notes where its parts are in the list), with the componentsVersion() they were worked out at.
+    // Kept here rather than aside, so that a walk of the tree reads it with the object.
+    struct ComponentMemo {
+        uint32_t version = ~0u;
+        uint8_t bytes[12] = {};
+    };
+    ComponentMemo& componentMemo() const { return memo_; }
 
     // Destroyed, with its children, at the end of the frame, or after `delay` seconds of scaled
     // time and then at the end of that frame.
@@ -196,6 +208,8 @@ private:
     detail::SlotTable::Id id_;
     int instanceId_ = 0;
     int busy_ = 0;
+    uint32_t componentsVersion_ = 0;
+    mutable ComponentMemo memo_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool inScene_ = false;

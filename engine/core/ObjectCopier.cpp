@@ -43,6 +43,7 @@ std::unique_ptr<Object> ObjectCopier::copyNode(const Object& source, CloneMap& m
         cc->type_ = c->type_;
         map.add(c.get(), cc.get());
         copy->components_.push_back(std::move(cc));
+        ++copy->componentsVersion_;
     }
     copy->children_.reserve(source.children_.size());
     for (const auto& child : source.children_) {

@@ -21,12 +21,18 @@ void RectTransform::setAnchors(Vec2 min, Vec2 max) {
 
 void RectTransform::setPivot(Vec2 pivot) {
     pivot_ = pivot;
+    changed_ = true;
 }
 
 void RectTransform::setSizeDelta(Vec2 delta) {
     sizeDelta_ = delta;
-    size_ = {(anchorMax_.x - anchorMin_.x) * parentSize_.x + delta.x,
-             (anchorMax_.y - anchorMin_.y) * parentSize_.y + delta.y};
+    changed_ = true;
+    resize();
+}
+
+void RectTransform::resize() {
+    size_ = {(anchorMax_.x - anchorMin_.x) * parentSize_.x + sizeDelta_.x,
+             (anchorMax_.y - anchorMin_.y) * parentSize_.y + sizeDelta_.y};
 }
 
 void RectTransform::setSize(Vec2 size) {
@@ -66,8 +72,10 @@ Vec2 RectTransform::anchorRefFor(const Rect& parent) const {
 }
 
 void RectTransform::applyLayout(const Rect& parentRect, int parentId) {
+    if (placed_ && !changed_ && parentId == parentId_ && parentRect == parentRect_)
+        return;
     parentSize_ = {parentRect.w, parentRect.h};
-    setSizeDelta(sizeDelta_);
+    resize();
     const Vec2 ref = anchorRefFor(parentRect);
     Vec3 lp = object().localPosition();
     Vec3 next = lp;
@@ -79,8 +87,10 @@ void RectTransform::applyLayout(const Rect& parentRect, int parentId) {
         next = {lp.x + ref.x - anchorRef_.x, lp.y + ref.y - anchorRef_.y, lp.z};
     }
     anchorRef_ = ref;
+    parentRect_ = parentRect;
     parentId_ = parentId;
     placed_ = true;
+    changed_ = false;
     if (!(next == lp))
         object().setLocalPosition(next);
 }
@@ -88,11 +98,14 @@ void RectTransform::applyLayout(const Rect& parentRect, int parentId) {
 void RectTransform::placeByGroup(const Rect& parentRect, int parentId, Vec2 localPivotPosition, Vec2 size) {
     anchorMin_ = anchorMax_ = {0.0f, 1.0f};
     parentSize_ = {parentRect.w, parentRect.h};
-    setSizeDelta(size);
+    sizeDelta_ = size;
+    resize();
     anchorRef_ = anchorRefFor(parentRect);
+    parentRect_ = parentRect;
     parentId_ = parentId;
     placed_ = true;
     hasPendingPos_ = false;
+    changed_ = false;
     Vec3 lp = object().localPosition();
     Vec3 next{localPivotPosition.x, localPivotPosition.y, lp.z};
     if (!(next == lp))

@@ -56,6 +56,7 @@ protected:
 
 private:
     Vec2 anchorRefFor(const Rect& parentRect) const;
+    void resize();
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -66,9 +67,13 @@ private:
     // Where the anchor point stood at the last pass; valid once placed.
     Vec2 anchorRef_{};
     Vec2 pendingPos_{};
+    // The parent's rectangle at the last pass: a pass with the same one, the same parent and no
+    // setting changed since has nothing to do (most of the tree, most frames).
+    Rect parentRect_{};
     int parentId_ = -1;
     bool placed_ = false;
     bool hasPendingPos_ = false;
+    bool changed_ = true;
 };
 
 }  // namespace engine::ui

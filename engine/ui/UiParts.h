@@ -1,8 +1,8 @@
 #pragma once
-// The interface components of one object, found in one pass over its components. The layout
-// pass, the hit test and the renderer visit every object every frame, so the engine's own widget
-// types are told apart by their exact type (a pointer comparison) and only other types pay for a
-// cast, once per type.
+// The interface components of one object. The layout pass, the hit test and the renderer visit
+// every object every frame, so what one pass over the components finds is kept per object until
+// its component list changes (Object::componentsVersion); only the enabled flags of groups and
+// masks are read anew on each call.
 namespace engine {
 class Object;
 }

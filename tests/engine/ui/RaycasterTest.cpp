@@ -63,6 +63,28 @@ TEST_F(RaycasterTest, NonBlockingGroupsInactiveObjectsAndLabelsLetThePointerThro
     EXPECT_EQ(at({960, 540}), under);
 }
 
+TEST_F(RaycasterTest, ComponentsAddedOrRemovedAfterAHitTestCountAtTheNext) {
+    Object* under = box(canvas, "under", {0, 0}, {400, 400});
+    Object* panel = box(canvas, "panel", {0, 0}, {300, 300}, false);
+    EXPECT_EQ(at({960, 540}), under);
+    auto* image = panel->addComponent<engine::ui::Image>();
+    EXPECT_EQ(at({960, 540}), panel);
+    engine.destroyImmediate(image);
+    EXPECT_EQ(at({960, 540}), under);
+    panel->addComponent<engine::ui::Image>();
+    // Of two groups the first enabled one has the say, whichever was switched last.
+    auto* first = panel->addComponent<engine::ui::CanvasGroup>();
+    auto* second = panel->addComponent<engine::ui::CanvasGroup>();
+    second->setBlocksRaycasts(false);
+    EXPECT_EQ(at({960, 540}), panel);
+    first->setEnabled(false);
+    EXPECT_EQ(at({960, 540}), under);
+    first->setEnabled(true);
+    EXPECT_EQ(at({960, 540}), panel);
+    engine.destroyImmediate(first);
+    EXPECT_EQ(at({960, 540}), under);
+}
+
 TEST_F(RaycasterTest, AScrollAreasContentIsHitOnlyInsideTheViewport) {
     Object* behind = box(canvas, "behind", {0, 0}, {1000, 1000});
     Object* view = box(canvas, "view", {0, 0}, {200, 100}, false);
