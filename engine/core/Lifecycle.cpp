@@ -59,6 +59,8 @@ void Engine::setComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled)
         return;
     c.enabled_ = enabled;
+    if (c.object_)
+        c.object_->touch();
     if (!c.object_ || !c.object_->activeInHierarchy_ || !c.awoken_ || c.destroyed_)
         return;
     if (enabled && !c.enableCalled_) {
@@ -220,6 +222,7 @@ void Engine::destroyComponentNow(Component& c) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
             ++o->componentsVersion_;
+            o->touch();
             break;
         }
     }

@@ -34,10 +34,16 @@ std::string Object::path() const {
     return out;
 }
 
+void Object::touch() {
+    for (Object* o = this; o; o = o->parent_)
+        ++o->treeVersion_;
+}
+
 void Object::setActive(bool active) {
     if (activeSelf_ == active)
         return;
     activeSelf_ = active;
+    touch();
     if (inScene_ && parent_)
         Engine::get().propagateActive(*this, parent_->activeInHierarchy_);
 }
@@ -75,6 +81,7 @@ void Object::setSiblingIndex(int index) {
     auto moving = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(moving));
+    parent_->touch();
 }
 
 void Object::setAsLastSibling() {
@@ -214,6 +221,7 @@ void Object::attachComponent(std::unique_ptr<Component> component, const Compone
     raw->type_ = type;
     components_.push_back(std::move(component));
     ++componentsVersion_;
+    touch();
     if (activeInHierarchy_)
         Engine::get().componentArrived(*raw);
 }
@@ -234,6 +242,7 @@ std::unique_ptr<Object> Object::detachFromParent() {
         if (it->get() == this) {
             std::unique_ptr<Object> self = std::move(*it);
             siblings.erase(it);
+            parent_->touch();
             parent_ = nullptr;
             return self;
         }
@@ -248,6 +257,7 @@ void Object::adoptChild(std::unique_ptr<Object> child, int index) {
     } else {
         children_.insert(children_.begin() + index, std::move(child));
     }
+    touch();
 }
 
 bool Object::busyInSubtree() const {

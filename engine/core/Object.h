@@ -135,14 +135,23 @@ public:
     // Changes whenever a component is added to or removed from this object, so that a layer walking
     // the tree every frame can keep what it found among the components until then.
     uint32_t componentsVersion() const { return componentsVersion_; }
-    // A few bytes another layer keeps on the object about its components (the interface layer
-    // notes where its parts are in the list), with the componentsVersion() they were worked out at.
-    // Kept here rather than aside, so that a walk of the tree reads it with the object.
-    struct ComponentMemo {
-        uint32_t version = ~0u;
+    // Changes whenever this object or anything below it changes shape: a child added, removed or
+    // moved among its siblings, an object switched on or off, a component added, removed, enabled
+    // or disabled, or touch(). Positions and scales do not count. A layer that works something out
+    // from a subtree (the interface layout) keeps it while the version stands.
+    uint32_t treeVersion() const { return treeVersion_; }
+    // For the layers above: a setting of this object that they depend on has changed.
+    void touch();
+    // What another layer keeps on the object, with the versions it was worked out at: the interface
+    // layer notes where its parts are in the component list, and the tree versions at which it last
+    // laid the subtree out and found nothing in it that catches the pointer. Kept here rather than
+    // aside, so that a walk of the tree reads it with the object.
+    struct Memo {
+        uint32_t componentsVersion = ~0u;
+        uint32_t treeVersions[2] = {~0u, ~0u};
         uint8_t bytes[12] = {};
     };
-    ComponentMemo& componentMemo() const { return memo_; }
+    Memo& memo() const { return memo_; }
 
     // Destroyed, with its children, at the end of the frame, or after `delay` seconds of scaled
     // time and then at the end of that frame.
@@ -209,7 +218,8 @@ private:
     int instanceId_ = 0;
     int busy_ = 0;
     uint32_t componentsVersion_ = 0;
-    mutable ComponentMemo memo_;
+    uint32_t treeVersion_ = 0;
+    mutable Memo memo_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool inScene_ = false;

@@ -13,6 +13,11 @@ void CanvasGroup::setAlpha(float alpha) {
     alpha_ = std::clamp(alpha, 0.0f, 1.0f);
 }
 
+void CanvasGroup::setBlocksRaycasts(bool on) {
+    blocksRaycasts_ = on;
+    object().touch();  // the hit test passes over a subtree that does not block as catching nothing
+}
+
 bool CanvasGroup::allowsInteraction(const Object& object) {
     for (const Object* o = &object; o; o = o->parent()) {
         for (int i = 0; i < o->componentCount(); ++i) {

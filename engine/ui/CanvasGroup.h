@@ -12,7 +12,7 @@ public:
     float alpha() const { return alpha_; }
     void setAlpha(float alpha);
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void setBlocksRaycasts(bool on);
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
 

@@ -11,6 +11,11 @@ RectTransform* Graphic::rectTransform() const {
     return object().getComponent<RectTransform>();
 }
 
+void Graphic::setRaycastTarget(bool on) {
+    raycastTarget_ = on;
+    object().touch();  // the hit test may have passed over this subtree as catching nothing
+}
+
 void Graphic::awake() {
     if (!object().getComponent<RectTransform>())
         object().addComponent<RectTransform>();

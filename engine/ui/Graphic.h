@@ -15,7 +15,7 @@ public:
     // Opacity only, keeping the colour (fades).
     void setAlpha(float alpha) { color_.a = alpha; }
     bool raycastTarget() const { return raycastTarget_; }
-    void setRaycastTarget(bool on) { raycastTarget_ = on; }
+    void setRaycastTarget(bool on);
 
     // A second colour multiplied in when drawn, owned by the widget's transitions (a button's
     // hover and press tints), so that they never overwrite the colour game code sets.

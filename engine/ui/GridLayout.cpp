@@ -27,6 +27,23 @@ std::vector<RectTransform*> activeChildren(const Object& o) {
 
 }  // namespace
 
+void GridLayout::setCellSize(Vec2 size) {
+    cell_ = size;
+    object().touch();
+}
+void GridLayout::setSpacing(Vec2 spacing) {
+    spacing_ = spacing;
+    object().touch();
+}
+void GridLayout::setColumns(int columns) {
+    columns_ = columns < 0 ? 0 : columns;
+    object().touch();
+}
+void GridLayout::setFitContent(bool on) {
+    fit_ = on;
+    object().touch();
+}
+
 void GridLayout::arrange(RectTransform& self) {
     const std::vector<RectTransform*> kids = activeChildren(object());
     Rect r = self.localRect();

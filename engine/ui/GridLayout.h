@@ -12,13 +12,13 @@ namespace engine::ui {
 class GridLayout : public LayoutGroup {
 public:
     Vec2 cellSize() const { return cell_; }
-    void setCellSize(Vec2 size) { cell_ = size; }
+    void setCellSize(Vec2 size);
     Vec2 spacing() const { return spacing_; }
-    void setSpacing(Vec2 spacing) { spacing_ = spacing; }
+    void setSpacing(Vec2 spacing);
     int columns() const { return columns_; }
-    void setColumns(int columns) { columns_ = columns < 0 ? 0 : columns; }
+    void setColumns(int columns);
     bool fitContent() const { return fit_; }
-    void setFitContent(bool on) { fit_ = on; }
+    void setFitContent(bool on);
 
     void arrange(RectTransform& self) override;
     void loadSettings(const Settings& settings) override;

@@ -11,6 +11,15 @@ namespace engine::ui {
 ZM_REGISTER_COMPONENT_AS(VerticalLayout, "VerticalLayout");
 ZM_REGISTER_COMPONENT_AS(HorizontalLayout, "HorizontalLayout");
 
+void LinearLayout::setSpacing(float s) {
+    spacing_ = s;
+    object().touch();
+}
+void LinearLayout::setFitContent(bool on) {
+    fit_ = on;
+    object().touch();
+}
+
 void LinearLayout::arrange(RectTransform& self) {
     std::vector<RectTransform*> kids;
     for (int i = 0; i < object().childCount(); ++i) {

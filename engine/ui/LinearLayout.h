@@ -13,9 +13,9 @@ namespace engine::ui {
 class LinearLayout : public LayoutGroup {
 public:
     float spacing() const { return spacing_; }
-    void setSpacing(float s) { spacing_ = s; }
+    void setSpacing(float s);
     bool fitContent() const { return fit_; }
-    void setFitContent(bool on) { fit_ = on; }
+    void setFitContent(bool on);
 
     void arrange(RectTransform& self) override;
     void loadSettings(const Settings& settings) override;

@@ -2,7 +2,8 @@
 // Pointer hit testing over the active tree. Draw order is tree order (later siblings on top), so
 // the topmost catcher is found walking it backwards: an enabled graphic with "raycastTarget"
 // whose rectangle holds the point. A CanvasGroup that does not block hides its subtree from the
-// pointer; a RectMask (or scroll area) hides what lies outside its rectangle.
+// pointer; a RectMask (or scroll area) hides what lies outside its rectangle. A subtree found to
+// hold nothing that catches the pointer is passed over until it changes (Object::treeVersion).
 #include <vector>
 
 #include "engine/core/Vector.h"

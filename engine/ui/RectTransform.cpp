@@ -21,13 +21,18 @@ void RectTransform::setAnchors(Vec2 min, Vec2 max) {
 
 void RectTransform::setPivot(Vec2 pivot) {
     pivot_ = pivot;
-    changed_ = true;
+    settingChanged();
 }
 
 void RectTransform::setSizeDelta(Vec2 delta) {
     sizeDelta_ = delta;
-    changed_ = true;
+    settingChanged();
     resize();
+}
+
+void RectTransform::settingChanged() {
+    changed_ = true;
+    object().touch();
 }
 
 void RectTransform::resize() {

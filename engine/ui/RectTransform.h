@@ -48,6 +48,18 @@ public:
     void applyLayout(const Rect& parentRect, int parentId);
     // A layout group places a child: point anchors at the parent's upper-left corner.
     void placeByGroup(const Rect& parentRect, int parentId, Vec2 localPivotPosition, Vec2 size);
+    // The rectangle the layout pass hands down to the children, noted for settledIn.
+    Rect rectForChildren() {
+        childRect_ = localRect();
+        return childRect_;
+    }
+    // Nothing for the layout pass to do here or below (when the subtree is unchanged besides): placed
+    // in this same parent rectangle, no setting changed since, and the children's rectangle as it
+    // was (a layout group above may have resized it).
+    bool settledIn(const Rect& parentRect, int parentId) const {
+        return placed_ && !changed_ && parentId == parentId_ && parentRect == parentRect_ &&
+               localRect() == childRect_;
+    }
 
     void loadSettings(const Settings& settings) override;
 
@@ -57,6 +69,8 @@ protected:
 private:
     Vec2 anchorRefFor(const Rect& parentRect) const;
     void resize();
+    // A setting changed: the layout pass must come by again.
+    void settingChanged();
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -70,6 +84,7 @@ private:
     // The parent's rectangle at the last pass: a pass with the same one, the same parent and no
     // setting changed since has nothing to do (most of the tree, most frames).
     Rect parentRect_{};
+    Rect childRect_{};
     int parentId_ = -1;
     bool placed_ = false;
     bool hasPendingPos_ = false;

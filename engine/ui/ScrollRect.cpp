@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
@@ -10,6 +11,28 @@
 namespace engine::ui {
 
 ZM_REGISTER_COMPONENT_AS(ScrollRect, "ScrollRect");
+
+namespace {
+// Handles, so that one left behind by a torn-down engine reads null.
+std::vector<Ref<ScrollRect>> g_enabled;
+}  // namespace
+
+void ScrollRect::onEnable() {
+    g_enabled.emplace_back(this);
+}
+
+void ScrollRect::onDisable() {
+    const Ref<ScrollRect> me(this);
+    std::erase_if(g_enabled, [&](const Ref<ScrollRect>& r) { return r == me || !r; });
+}
+
+void ScrollRect::keepAllInBounds() {
+    std::erase_if(g_enabled, [](const Ref<ScrollRect>& r) { return !r; });
+    for (size_t i = 0; i < g_enabled.size(); ++i) {
+        if (ScrollRect* s = g_enabled[i].get(); s && s->isActiveAndEnabled())
+            s->keepInBounds();
+    }
+}
 
 bool ScrollRect::span(Span& s) const {
     Object* c = content_.get();

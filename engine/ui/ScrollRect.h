@@ -37,6 +37,9 @@ public:
 
     // Pulls the content back inside the viewport (run by the layout pass too).
     void keepInBounds();
+    // Every enabled scroll area on an active object: the layout pass ends with it, as game code may
+    // have moved a content anywhere, also in a part of the tree the pass found unchanged.
+    static void keepAllInBounds();
 
     void onBeginDrag(PointerEvent&) override {}
     void onDrag(PointerEvent& e) override;
@@ -45,6 +48,10 @@ public:
 
     void loadSettings(const Settings& settings) override;
     void remapReferences(const CloneMap& map) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     struct Span {

@@ -78,9 +78,9 @@ enum Role {
 enum Flags : uint8_t { kAny = 1, kMoreGroups = 2, kMoreMasks = 4, kUncached = 8 };
 constexpr int kFlagsAt = kRoles;
 constexpr uint8_t kNone = 0xFF;
-static_assert(kFlagsAt < static_cast<int>(sizeof(Object::ComponentMemo::bytes)));
+static_assert(kFlagsAt < static_cast<int>(sizeof(Object::Memo::bytes)));
 
-void note(const Object& o, Object::ComponentMemo& m) {
+void note(const Object& o, Object::Memo& m) {
     std::fill(std::begin(m.bytes), std::end(m.bytes), kNone);
     uint8_t flags = 0;
     int n = o.componentCount();
@@ -113,11 +113,11 @@ void note(const Object& o, Object::ComponentMemo& m) {
         first(kCanvas, kCanvasAt);
     }
     m.bytes[kFlagsAt] = flags;
-    m.version = o.componentsVersion();
+    m.componentsVersion = o.componentsVersion();
 }
 
 template <class T>
-T* at(const Object& o, const Object::ComponentMemo& m, Role role) {
+T* at(const Object& o, const Object::Memo& m, Role role) {
     const uint8_t i = m.bytes[role];
     // The kinds were told by dynamic_cast, so the static one lands on the same object.
     return i == kNone ? nullptr : static_cast<T*>(o.component(i));
@@ -161,8 +161,8 @@ UiParts scanAll(const Object& o) {
 }  // namespace
 
 UiParts UiParts::of(const Object& o) {
-    Object::ComponentMemo& m = o.componentMemo();
-    if (m.version != o.componentsVersion())
+    Object::Memo& m = o.memo();
+    if (m.componentsVersion != o.componentsVersion())
         note(o, m);
     const uint8_t flags = m.bytes[kFlagsAt];
     if (!(flags & kAny))

@@ -85,6 +85,42 @@ TEST_F(RaycasterTest, ComponentsAddedOrRemovedAfterAHitTestCountAtTheNext) {
     EXPECT_EQ(at({960, 540}), under);
 }
 
+// A subtree that held nothing catching the pointer is passed over until it changes; each change
+// that gives it a catcher counts at once.
+TEST_F(RaycasterTest, ATreeThatCaughtNothingCatchesAsSoonAsItDoes) {
+    Object* under = box(canvas, "under", {0, 0}, {400, 400});
+    Object* map = engine.createObject("map", canvas);  // no rectangle, as the game's map layers
+    Object* figure = engine.createObject("figure", map);
+    Object* label = box(figure, "name", {0, 0}, {300, 300}, false);
+    auto* text = label->addComponent<engine::ui::Text>();
+    Object* icon = box(figure, "icon", {0, 0}, {200, 200}, false);
+    icon->setActive(false);
+    icon->addComponent<engine::ui::Image>();
+    auto* group = map->addComponent<engine::ui::CanvasGroup>();
+    const Vec2 p{960, 540};
+    EXPECT_EQ(at(p), under);
+    text->setRaycastTarget(true);
+    EXPECT_EQ(at(p), label);
+    text->setRaycastTarget(false);
+    EXPECT_EQ(at(p), under);
+    icon->setActive(true);
+    EXPECT_EQ(at(p), icon);
+    group->setBlocksRaycasts(false);
+    EXPECT_EQ(at(p), under);
+    group->setBlocksRaycasts(true);
+    EXPECT_EQ(at(p), icon);
+    icon->getComponent<engine::ui::Image>()->setEnabled(false);
+    EXPECT_EQ(at(p), under);
+    Object* badge = box(label, "badge", {0, 0}, {50, 50}, false);
+    EXPECT_EQ(at(p), under);
+    badge->addComponent<engine::ui::Image>();
+    EXPECT_EQ(at(p), badge);
+    // Moved away and back, a catcher is hit where it now is.
+    figure->setLocalPosition({500, 0, 0});
+    EXPECT_EQ(at(p), under);
+    EXPECT_EQ(at({960 + 500, 540}), badge);
+}
+
 TEST_F(RaycasterTest, AScrollAreasContentIsHitOnlyInsideTheViewport) {
     Object* behind = box(canvas, "behind", {0, 0}, {1000, 1000});
     Object* view = box(canvas, "view", {0, 0}, {200, 100}, false);

@@ -90,6 +90,84 @@ TEST_F(RectTransformTest, AGridPlacesActiveChildrenRowByRowAndFitsItsHeight) {
     EXPECT_FLOAT_EQ(rt(grid)->height(), 160);
 }
 
+// The layout pass leaves alone what did not change since the last one; every kind of change deep
+// inside a laid-out tree must still be laid out at the next pass.
+TEST_F(RectTransformTest, ChangesDeepInsideALaidOutTreeAreLaidOutAtTheNextPass) {
+    Object* window = box(canvas, "window", {0, 0}, {600, 400}, false);
+    Object* list = box(window, "list", {0, 0}, {200, 10}, false);
+    rt(list)->setPivot({0, 1});
+    auto* rows = list->addComponent<engine::ui::VerticalLayout>();
+    rows->setFitContent(true);
+    std::vector<Object*> row;
+    for (int i = 0; i < 3; ++i)
+        row.push_back(box(list, "r" + std::to_string(i), {0, 0}, {0, 30}));
+    Object* inner = box(row[2], "inner", {0, 0}, {0, 0}, false);
+    rt(inner)->setAnchors({0, 0}, {1, 1});
+    Object* hidden = box(window, "hidden", {0, 0}, {0, 0}, false);
+    rt(hidden)->setAnchors({0, 0}, {1, 1});
+    hidden->setActive(false);
+    steps(2);
+    auto top = [&](Object* o) { return rt(o)->worldRect().yMax(); };
+    const float listTop = top(list);
+    ASSERT_FLOAT_EQ(rt(list)->height(), 90);
+    ASSERT_FLOAT_EQ(top(row[2]), listTop - 60);
+
+    rt(row[0])->setSizeDelta({0, 50});  // a row grows: the ones below move down
+    steps(1);
+    EXPECT_FLOAT_EQ(top(row[2]), listTop - 80);
+    EXPECT_FLOAT_EQ(rt(list)->height(), 110);
+    row[1]->setActive(false);  // a row hidden
+    steps(1);
+    EXPECT_FLOAT_EQ(top(row[2]), listTop - 50);
+    row[2]->setAsFirstSibling();  // rows reordered
+    steps(1);
+    EXPECT_FLOAT_EQ(top(row[2]), listTop);
+    EXPECT_FLOAT_EQ(top(row[0]), listTop - 30);
+    Object* added = box(list, "added", {0, 0}, {0, 20});  // a row added
+    steps(1);
+    EXPECT_FLOAT_EQ(top(added), listTop - 80);
+    engine.destroyImmediate(row[0]);  // a row gone
+    steps(1);
+    EXPECT_FLOAT_EQ(top(added), listTop - 30);
+    rows->setSpacing(5);  // the list's own setting
+    steps(1);
+    EXPECT_FLOAT_EQ(top(added), listTop - 35);
+    rows->setEnabled(false);
+    rt(added)->setSizeDelta({0, 100});
+    steps(1);
+    rows->setEnabled(true);  // a list switched back on arranges again
+    steps(1);
+    EXPECT_FLOAT_EQ(rt(list)->height(), 30 + 5 + 100);
+    // A child filling a row that a list resized follows the row.
+    EXPECT_FLOAT_EQ(rt(inner)->width(), rt(row[2])->width());
+    EXPECT_FLOAT_EQ(rt(inner)->height(), 30);
+    rt(row[2])->setSizeDelta({0, 44});
+    steps(1);
+    EXPECT_FLOAT_EQ(rt(inner)->height(), 44);
+    rt(list)->setSizeDelta({260, 0});  // the list alone resizes its rows
+    steps(1);
+    EXPECT_FLOAT_EQ(rt(inner)->width(), 260);
+    // A copy of a row (a pooled row's template) put in the list, and a row moved to another list.
+    Object* copy = engine.instantiate(*row[2], list);
+    steps(1);
+    EXPECT_FLOAT_EQ(top(copy), top(added) - 100 - 5);
+    Object* other = box(window, "other", {0, 0}, {100, 10}, false);
+    rt(other)->setPivot({0, 1});
+    other->addComponent<engine::ui::VerticalLayout>()->setFitContent(true);
+    steps(1);
+    copy->setParent(other, false);
+    steps(1);
+    EXPECT_FLOAT_EQ(rt(other)->height(), 44);
+    EXPECT_FLOAT_EQ(rt(list)->height(), 44 + 5 + 100);
+
+    // A window resized while a panel filling it was hidden: the panel fills it when shown.
+    rt(window)->setSizeDelta({800, 500});
+    steps(1);
+    hidden->setActive(true);
+    steps(1);
+    EXPECT_EQ(rt(hidden)->worldRect(), rt(window)->worldRect());
+}
+
 TEST_F(RectTransformTest, AVerticalListStacksRowsAndAScrollAreaKeepsThemInView) {
     Object* view = box(canvas, "view", {0, 100}, {300, 200}, true);
     rt(view)->setPivot({0.5f, 1});
@@ -116,6 +194,11 @@ TEST_F(RectTransformTest, AVerticalListStacksRowsAndAScrollAreaKeepsThemInView) 
     // Game code scrolls back to the top by putting the content at local y 0.
     content->setLocalPosition({content->localPosition().x, 0, 0});
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    // Put out of bounds by code while nothing else changed, it is back in view after a frame.
+    steps(1);
+    content->setLocalPosition({content->localPosition().x, -400, 0});
+    steps(1);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 0);
     // Dragging the list scrolls it with the pointer.
     engine::ui::Pointer::dragTo("canvas/view/content/row1", {960, 540 + 100}, 2);
     EXPECT_GT(content->localPosition().y, 0);
