@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -130,8 +131,9 @@ void BM_HitTest5000Widgets(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTest5000Widgets)->Unit(benchmark::kMicrosecond);
 
-// The layout pass over the same 5,000 widgets, run twice a frame.
-void BM_LayoutPass5000Widgets(benchmark::State& state) {
+// The layout pass over 5,000 widgets, run twice a frame: as most frames find them (unchanged), and
+// with the screen changing size every time (everything placed anew).
+void layoutPass(benchmark::State& state, bool resize) {
     engine::log::setMinLevel(engine::log::Level::Error);
     engine::Engine e;
     Object* c = canvas(e);
@@ -141,10 +143,24 @@ void BM_LayoutPass5000Widgets(benchmark::State& state) {
         for (int i = 0; i < 99; ++i)
             widget(e, panel, "c" + std::to_string(i), {(i % 10) * 19.0f, 0}, {18, 20});
     }
-    for (auto _ : state)
+    bool wide = false;
+    for (auto _ : state) {
+        if (resize) {
+            wide = !wide;
+            engine::ui::Screen::setDesignSize(wide ? 2560.0f : 1920.0f, 1080.0f);
+        }
         engine::ui::UiSystem::ensure().layoutNow();
+    }
+    engine::ui::Screen::reset();
+}
+void BM_LayoutPass5000Widgets(benchmark::State& state) {
+    layoutPass(state, false);
 }
 BENCHMARK(BM_LayoutPass5000Widgets)->Unit(benchmark::kMicrosecond);
+void BM_LayoutPass5000WidgetsResized(benchmark::State& state) {
+    layoutPass(state, true);
+}
+BENCHMARK(BM_LayoutPass5000WidgetsResized)->Unit(benchmark::kMicrosecond);
 
 // The game's figure frame (a body with a name label) 2,000 times under 64 rooms of a map that has
 // no interface rectangle: what every per-frame walk of the interface pays for labelled figures.

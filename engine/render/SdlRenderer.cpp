@@ -40,6 +40,22 @@ ui::Rect clipOf(const SDL_FRect& f) {
     return {f.x, f.y, f.w, f.h};
 }
 
+// Whole pixels by rounding the corners, so that neighbouring cells meet without gaps and a sprite
+// drawn at the shown size is copied without scaling.
+SDL_Rect snap(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Sprites drawn at their shown size: at most this many new pixels a frame (the rest of a frame
+// that zooms the map scales the sprites' own textures), none larger than this side, and the ones
+// unused for a while dropped once they hold this many pixels.
+constexpr int64_t kRasterBudget = 512 * 512;
+constexpr int kMaxSizedSide = 1024;
+constexpr int64_t kSizedSoftLimit = 16 * 1024 * 1024;
+constexpr int64_t kSizedStaleFrames = 300;
+
 SDL_Rect roundOut(const ui::Rect& r) {
     const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
     const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
@@ -50,6 +66,11 @@ SDL_Rect roundOut(const ui::Rect& r) {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(Window& window, Options options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The software renderer draws into the window's surface. Left to itself, SDL on X11 backs that
+    // surface with a texture of a GL renderer, which without a GPU (Xvfb) is one more full-frame
+    // copy through software GL; the plain X11 surface goes out through shared memory instead.
+    if (options.software)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     SDL_Renderer* r = SDL_CreateRenderer(window.sdl(), -1, flags);
     if (!r && !options.software)
@@ -67,11 +88,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(Window& window, Options options
     return out;
 }
 
+size_t SdlRenderer::SizedKeyHash::operator()(const SizedKey& k) const {
+    size_t h = std::hash<const void*>()(k.def);
+    h ^= std::hash<int64_t>()((int64_t(k.width) << 33) ^ (int64_t(k.height) << 1) ^ int64_t(k.mirrored)) +
+         0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
 SdlRenderer::~SdlRenderer() {
     text_.reset();
     for (auto& [def, entry] : sprites_) {
         if (entry.second)
             SDL_DestroyTexture(entry.second);
+    }
+    for (auto& [key, entry] : sized_) {
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
     }
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
@@ -95,7 +127,145 @@ SDL_Texture* SdlRenderer::spriteTexture(const Sprite& sprite) {
     return t;
 }
 
+SDL_Texture* SdlRenderer::sizedTexture(const Sprite& sprite, int width, int height, bool mirrored) {
+    if (width > kMaxSizedSide || height > kMaxSizedSide)
+        return nullptr;
+    const SizedKey key{sprite.get(), width, height, mirrored};
+    auto it = sized_.find(key);
+    if (it != sized_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    const int64_t pixels = int64_t(width) * height;
+    if (rasterBudget_ < pixels)
+        return nullptr;
+    rasterBudget_ -= pixels;
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* s = SpriteRaster::draw(*sprite, fonts_, width, height, mirrored)) {
+        t = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+        if (t)
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    if (!t)
+        return nullptr;  // the sprite's own texture still shows it
+    sizedPixels_ += pixels;
+    sized_.emplace(key, Sized{sprite, t, frame_});
+    return t;
+}
+
+void SdlRenderer::dropStaleSized() {
+    if (sizedPixels_ <= kSizedSoftLimit)
+        return;
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (frame_ - it->second.lastUsed > kSizedStaleFrames) {
+            sizedPixels_ -= int64_t(it->first.width) * it->first.height;
+            SDL_DestroyTexture(it->second.texture);
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::drawImage(const ui::Image& image, const SDL_FRect& rect, float alpha, bool mirrored) {
+    const Color c = image.color() * image.tint();
+    const float a = c.a * alpha;
+    const float fill = image.fillAmount();
+    if (!(a > 0.0f) || !(fill > 0.0f) || !(rect.w > 0.0f) || !(rect.h > 0.0f))
+        return;
+    const Sprite& sp = image.sprite();
+    SDL_FRect d = rect;
+    if (sp && image.preserveAspect()) {
+        const float k = std::min(d.w / sp->width, d.h / sp->height);
+        d = {d.x + (d.w - sp->width * k) * 0.5f, d.y + (d.h - sp->height * k) * 0.5f, sp->width * k,
+             sp->height * k};
+    }
+    const SDL_Rect box = snap(d);
+    if (box.w <= 0 || box.h <= 0)
+        return;
+    // The part shown, in the box's own pixels: a fill keeps its start edge (mirroring swaps the
+    // horizontal ones), and the same part of a sprite drawn the way it is shown.
+    SDL_Rect part{0, 0, box.w, box.h};
+    if (fill < 1.0f) {
+        const bool fromEnd = image.fillOrigin() == ui::FillOrigin::End;
+        if (image.fillMethod() == ui::FillMethod::Horizontal) {
+            part.w = static_cast<int>(std::lround(box.w * fill));
+            if (fromEnd != mirrored)
+                part.x = box.w - part.w;
+        } else {
+            part.h = static_cast<int>(std::lround(box.h * fill));
+            if (!fromEnd)
+                part.y = box.h - part.h;
+        }
+        if (part.w <= 0 || part.h <= 0)
+            return;
+    }
+    const SDL_Rect dst{box.x + part.x, box.y + part.y, part.w, part.h};
+    const Uint8 a8 = Color::toByte(a);
+    ++stats_.images;
+    if (!sp) {
+        // An opaque rectangle is a plain fill, many times cheaper in the software renderer.
+        SDL_SetRenderDrawBlendMode(renderer_, a8 == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r8(), c.g8(), c.b8(), a8);
+        SDL_RenderFillRect(renderer_, &dst);
+        return;
+    }
+    if (SDL_Texture* t = sizedTexture(sp, box.w, box.h, mirrored)) {
+        SDL_SetTextureColorMod(t, c.r8(), c.g8(), c.b8());
+        SDL_SetTextureAlphaMod(t, a8);
+        SDL_RenderCopy(renderer_, t, &part, &dst);
+        return;
+    }
+    SDL_Texture* t = spriteTexture(sp);
+    if (!t) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 255, 0, 255, a8);
+        SDL_RenderFillRect(renderer_, &dst);
+        return;
+    }
+    // The sprite's own texture, scaled; its columns run the other way when mirrored.
+    const float kx = static_cast<float>(sp->width) / box.w, ky = static_cast<float>(sp->height) / box.h;
+    const int px = mirrored ? box.w - part.x - part.w : part.x;
+    SDL_Rect src{static_cast<int>(std::lround(px * kx)), static_cast<int>(std::lround(part.y * ky)),
+                 std::max(1, static_cast<int>(std::lround(part.w * kx))),
+                 std::max(1, static_cast<int>(std::lround(part.h * ky)))};
+    SDL_SetTextureColorMod(t, c.r8(), c.g8(), c.b8());
+    SDL_SetTextureAlphaMod(t, a8);
+    if (mirrored)
+        SDL_RenderCopyEx(renderer_, t, &src, &dst, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+    else
+        SDL_RenderCopy(renderer_, t, &src, &dst);
+}
+
+void SdlRenderer::drawText(const ui::Text& text, const SDL_FRect& rect, float alpha, float scaleY) {
+    const Color c = text.color() * text.tint();
+    const float a = c.a * alpha;
+    const int px =
+        std::max(1, static_cast<int>(std::lround(text.fontSize() * ui::Screen::scale() * std::abs(scaleY))));
+    const int wrap = text.wrap() ? std::max(1, static_cast<int>(rect.w)) : 0;
+    if (!(a > 0.0f) || px < 2)
+        return;
+    const TextCache::Entry& e = text_->get(text.text(), px, wrap, text.horizontalAlign(), text.bold());
+    if (!e.texture)
+        return;
+    const int ha = text.horizontalAlign(), va = text.verticalAlign();
+    const float x = ha == 0   ? rect.x
+                    : ha == 1 ? rect.x + (rect.w - e.width) * 0.5f
+                              : rect.x + rect.w - e.width;
+    const float y = va == 0   ? rect.y
+                    : va == 1 ? rect.y + (rect.h - e.height) * 0.5f
+                              : rect.y + rect.h - e.height;
+    const SDL_Rect d{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), e.width, e.height};
+    SDL_SetTextureColorMod(e.texture, c.r8(), c.g8(), c.b8());
+    SDL_SetTextureAlphaMod(e.texture, Color::toByte(a));
+    SDL_RenderCopy(renderer_, e.texture, nullptr, &d);
+    ++stats_.texts;
+}
+
 void SdlRenderer::render(const Scene& scene) {
+    ++frame_;
+    rasterBudget_ = kRasterBudget;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     if (ow > 0 && oh > 0 && (ow != ui::Screen::windowWidth() || oh != ui::Screen::windowHeight()))
@@ -115,7 +285,6 @@ void SdlRenderer::render(const Scene& scene) {
         const SDL_Rect r = roundOut(c);
         SDL_RenderSetClipRect(renderer_, &r);
     };
-    const float fontScale = ui::Screen::scale();
 
     scene.forEachActive([&](Object& o, int depth) {
         ++stats_.objects;
@@ -130,111 +299,32 @@ void SdlRenderer::render(const Scene& scene) {
         f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y, parent.scale.z * ls.z};
         const ui::UiParts parts = ui::UiParts::of(o);
         ui::RectTransform* rt = parts.rect;
-        ui::Image* image = parts.image;
-        ui::Text* text = parts.text;
         if (parts.group)
             f.alpha *= parts.group->alpha();
-        const bool masks = parts.mask != nullptr;
         stack[static_cast<size_t>(depth)] = f;
         if (f.alpha <= 0.0f)
             return false;
         if (!rt)
             return true;
-        const ui::Rect world = rt->worldRectAt(f.pos, f.scale);
-        SDL_FRect dst = toWindow(world);
-        if (masks) {
-            stack[static_cast<size_t>(depth)].clip = f.clip.intersect(clipOf(dst));
-            if (stack[static_cast<size_t>(depth)].clip.empty())
+        const SDL_FRect dst = toWindow(rt->worldRectAt(f.pos, f.scale));
+        if (parts.mask) {
+            ui::Rect& clip = stack[static_cast<size_t>(depth)].clip;
+            clip = f.clip.intersect(clipOf(dst));
+            if (clip.empty())
                 return false;
         }
-        if (image && image->enabled()) {
-            const Color c = image->color() * image->tint();
-            const float a = c.a * f.alpha;
-            const float fill = image->fillAmount();
-            if (a > 0.0f && fill > 0.0f && dst.w > 0.0f && dst.h > 0.0f) {
-                setClip(f.clip);
-                SDL_FRect d = dst;
-                SDL_Rect src{0, 0, 0, 0};
-                const Sprite& sp = image->sprite();
-                SDL_Texture* tex = sp ? spriteTexture(sp) : nullptr;
-                if (tex) {
-                    src = {0, 0, sp->width, sp->height};
-                    if (image->preserveAspect()) {
-                        const float k = std::min(d.w / sp->width, d.h / sp->height);
-                        d = {d.x + (d.w - sp->width * k) * 0.5f, d.y + (d.h - sp->height * k) * 0.5f,
-                             sp->width * k, sp->height * k};
-                    }
-                }
-                const bool mirrored = f.scale.x < 0.0f;
-                if (fill < 1.0f) {
-                    const bool fromEnd = image->fillOrigin() == ui::FillOrigin::End;
-                    if (image->fillMethod() == ui::FillMethod::Horizontal) {
-                        // Mirroring flips which edge is the start.
-                        const bool keepRight = fromEnd != mirrored;
-                        const float w = d.w * fill;
-                        if (keepRight)
-                            d.x += d.w - w;
-                        d.w = w;
-                        const int sw = std::max(1, static_cast<int>(std::lround(src.w * fill)));
-                        if (fromEnd)
-                            src.x += src.w - sw;
-                        src.w = sw;
-                    } else {
-                        const float h = d.h * fill;
-                        if (!fromEnd)
-                            d.y += d.h - h;
-                        d.h = h;
-                        const int sh = std::max(1, static_cast<int>(std::lround(src.h * fill)));
-                        if (!fromEnd)
-                            src.y += src.h - sh;
-                        src.h = sh;
-                    }
-                }
-                if (tex) {
-                    SDL_SetTextureColorMod(tex, c.r8(), c.g8(), c.b8());
-                    SDL_SetTextureAlphaMod(tex, Color::toByte(a));
-                    // The flipping copy takes a much slower path in the software renderer.
-                    if (mirrored)
-                        SDL_RenderCopyExF(renderer_, tex, &src, &d, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
-                    else
-                        SDL_RenderCopyF(renderer_, tex, &src, &d);
-                } else {
-                    SDL_SetRenderDrawColor(renderer_, c.r8(), c.g8(), c.b8(), Color::toByte(a));
-                    SDL_RenderFillRectF(renderer_, &d);
-                }
-                ++stats_.images;
-            }
+        if (parts.image && parts.image->enabled()) {
+            setClip(f.clip);
+            drawImage(*parts.image, dst, f.alpha, f.scale.x < 0.0f);
         }
-        if (text && text->enabled() && !text->text().empty()) {
-            const Color c = text->color() * text->tint();
-            const float a = c.a * f.alpha;
-            const int px = std::max(
-                1, static_cast<int>(std::lround(text->fontSize() * fontScale * std::abs(f.scale.y))));
-            const int wrap = text->wrap() ? std::max(1, static_cast<int>(dst.w)) : 0;
-            if (a > 0.0f && px >= 2) {
-                const TextCache::Entry& e =
-                    text_->get(text->text(), px, wrap, text->horizontalAlign(), text->bold());
-                if (e.texture) {
-                    setClip(f.clip);
-                    const int ha = text->horizontalAlign(), va = text->verticalAlign();
-                    const float x = ha == 0   ? dst.x
-                                    : ha == 1 ? dst.x + (dst.w - e.width) * 0.5f
-                                              : dst.x + dst.w - e.width;
-                    const float y = va == 0   ? dst.y
-                                    : va == 1 ? dst.y + (dst.h - e.height) * 0.5f
-                                              : dst.y + dst.h - e.height;
-                    const SDL_Rect d{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
-                                     e.width, e.height};
-                    SDL_SetTextureColorMod(e.texture, c.r8(), c.g8(), c.b8());
-                    SDL_SetTextureAlphaMod(e.texture, Color::toByte(a));
-                    SDL_RenderCopy(renderer_, e.texture, nullptr, &d);
-                    ++stats_.texts;
-                }
-            }
+        if (parts.text && parts.text->enabled() && !parts.text->text().empty()) {
+            setClip(f.clip);
+            drawText(*parts.text, dst, f.alpha, f.scale.y);
         }
         return true;
     });
     text_->endFrame();
+    dropStaleSized();
     if (capture_) {
         pixelsW_ = ow;
         pixelsH_ = oh;
@@ -245,8 +335,11 @@ void SdlRenderer::render(const Scene& scene) {
             pixels_.clear();
         }
     }
+    // SDL queues the frame's drawing until it is shown; without showing it, it is still drawn.
     if (options_.present)
         SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
 }
 
 }  // namespace engine

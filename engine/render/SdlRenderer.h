@@ -1,8 +1,9 @@
 #pragma once
 // The SDL2 backend: draws the active tree in order into the window, with the design screen
-// scaled to fit and letterboxed (see ui::Screen). Images are sprites (rasterised once from
-// sprites.json) or coloured rectangles; texts come from the text cache; scroll areas and masks
-// clip; CanvasGroup alpha multiplies down the tree; a negative x scale mirrors sprites.
+// scaled to fit and letterboxed (see ui::Screen). Images are sprites (drawn from sprites.json at
+// the size they are shown, and kept) or coloured rectangles; texts come from the text cache;
+// scroll areas and masks clip; CanvasGroup alpha multiplies down the tree; a negative x scale
+// mirrors sprites.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -13,6 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextCache.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -20,13 +23,17 @@ struct SDL_Window;
 namespace engine {
 
 class Window;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
 
 class SdlRenderer : public Renderer {
 public:
     struct Options {
         // The software renderer (tests, benchmarks, displays without acceleration).
         bool software = false;
-        // Show the frame; off for benchmarks that measure drawing alone.
+        // Show the frame; off for benchmarks that measure drawing alone (the frame is still drawn).
         bool present = true;
     };
     struct Stats {
@@ -56,14 +63,42 @@ public:
     void setBackground(uint8_t r, uint8_t g, uint8_t b) { bg_[0] = r, bg_[1] = g, bg_[2] = b; }
 
 private:
+    // A sprite drawn at one shown size; the entry keeps the description alive, so its address
+    // cannot be reused by another.
+    struct SizedKey {
+        const SpriteDef* def;
+        int width;
+        int height;
+        bool mirrored;
+        friend bool operator==(const SizedKey&, const SizedKey&) = default;
+    };
+    struct SizedKeyHash {
+        size_t operator()(const SizedKey& k) const;
+    };
+    struct Sized {
+        Sprite sprite;
+        SDL_Texture* texture = nullptr;
+        int64_t lastUsed = 0;
+    };
+
     SdlRenderer() = default;
     SDL_Texture* spriteTexture(const Sprite& sprite);
+    // Null when it is too large or the frame has drawn enough new ones: then the sprite's own
+    // texture is scaled instead.
+    SDL_Texture* sizedTexture(const Sprite& sprite, int width, int height, bool mirrored);
+    void dropStaleSized();
+    void drawImage(const ui::Image& image, const SDL_FRect& rect, float alpha, bool mirrored);
+    void drawText(const ui::Text& text, const SDL_FRect& rect, float alpha, float scaleY);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     FontLibrary fonts_;
     std::unique_ptr<TextCache> text_;
     std::unordered_map<const SpriteDef*, std::pair<Sprite, SDL_Texture*>> sprites_;
+    std::unordered_map<SizedKey, Sized, SizedKeyHash> sized_;
+    int64_t sizedPixels_ = 0;
+    int64_t rasterBudget_ = 0;
+    int64_t frame_ = 0;
     Options options_;
     Stats stats_;
     bool capture_ = false;

@@ -39,12 +39,13 @@ float distance(const SpriteDef& d, float px, float py) {
     }
 }
 
-Uint32 pack(const SDL_PixelFormat* f, Color c, float coverage) {
-    return SDL_MapRGBA(f, c.r8(), c.g8(), c.b8(), Color::toByte(c.a * coverage));
+// ARGB8888, the surfaces' format.
+Uint32 pack(Color c, float coverage) {
+    return Uint32(Color::toByte(c.a * coverage)) << 24 | Uint32(c.r8()) << 16 | Uint32(c.g8()) << 8 | c.b8();
 }
 
 void drawGlyph(SDL_Surface* target, const SpriteDef& def, FontLibrary& fonts) {
-    const int px = std::max(4, static_cast<int>(def.glyphSize * std::min(def.width, def.height)));
+    const int px = std::max(4, static_cast<int>(def.glyphSize * std::min(target->w, target->h)));
     TTF_Font* font = fonts.font(px, true);
     if (!font)
         return;
@@ -54,7 +55,7 @@ void drawGlyph(SDL_Surface* target, const SpriteDef& def, FontLibrary& fonts) {
     if (!g)
         return;
     SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_BLEND);
-    SDL_Rect dst{(def.width - g->w) / 2, (def.height - g->h) / 2, g->w, g->h};
+    SDL_Rect dst{(target->w - g->w) / 2, (target->h - g->h) / 2, g->w, g->h};
     SDL_BlitSurface(g, nullptr, target, &dst);
     SDL_FreeSurface(g);
 }
@@ -62,16 +63,27 @@ void drawGlyph(SDL_Surface* target, const SpriteDef& def, FontLibrary& fonts) {
 }  // namespace
 
 SDL_Surface* SpriteRaster::draw(const SpriteDef& def, FontLibrary& fonts) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, def.width, def.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    return draw(def, fonts, def.width, def.height, false);
+}
+
+SDL_Surface* SpriteRaster::draw(const SpriteDef& def, FontLibrary& fonts, int width, int height,
+                                bool mirrored) {
+    if (width < 1 || height < 1)
+        return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s)
         return nullptr;
     SDL_LockSurface(s);
-    const float bw = def.borderWidth;
+    // The shape is measured in the sprite's own pixels; distances are turned into shown pixels, so
+    // that the soft edge stays one shown pixel wide at any size.
+    const float sx = static_cast<float>(def.width) / width, sy = static_cast<float>(def.height) / height;
+    const float k = 1.0f / std::sqrt(sx * sy);
+    const float bw = def.borderWidth * k;
     const bool hollow = def.shape == SpriteShape::Frame;
-    for (int y = 0; y < def.height; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < def.width; ++x) {
-            const float d = distance(def, x + 0.5f, y + 0.5f);
+        for (int x = 0; x < width; ++x) {
+            const float d = distance(def, (x + 0.5f) * sx, (y + 0.5f) * sy) * k;
             const float outside = std::clamp(0.5f - d, 0.0f, 1.0f);  // coverage of the shape
             if (outside <= 0.0f) {
                 row[x] = 0;
@@ -82,13 +94,21 @@ SDL_Surface* SpriteRaster::draw(const SpriteDef& def, FontLibrary& fonts) {
             Color fill = hollow ? Color::clear() : def.fill;
             const Color mix{fill.r + (def.border.r - fill.r) * band, fill.g + (def.border.g - fill.g) * band,
                             fill.b + (def.border.b - fill.b) * band, fill.a + (def.border.a - fill.a) * band};
-            row[x] = pack(s->format, mix, outside);
+            row[x] = pack(mix, outside);
         }
     }
     SDL_UnlockSurface(s);
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
     if (!def.glyph.empty())
         drawGlyph(s, def, fonts);
+    if (mirrored) {
+        SDL_LockSurface(s);
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            std::reverse(row, row + width);
+        }
+        SDL_UnlockSurface(s);
+    }
     return s;
 }
 

@@ -5,7 +5,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -125,6 +128,72 @@ TEST_F(SdlWindowTest, AMissingSpriteIsDrawnMagentaAndAFillAmountCutsTheBar) {
     EXPECT_GT(m.b, 200);
     EXPECT_GT(at({960 + 400 - 100, 540}).g, 200);  // the filled left half
     EXPECT_LT(at({960 + 400 + 100, 540}).g, 60);   // the empty right half
+}
+
+// A filled sprite shows the part its fill keeps, mirrored or not, whether it is drawn at the size
+// it is shown or (too large for that, or past the frame's share of new drawings) scaled from the
+// sprite's own texture.
+TEST_F(SdlWindowTest, ASpriteFillKeepsItsStartEdgeMirroredOrNotAtAnySize) {
+    engine::Object* canvas = engine.createObject("c");
+    canvas->addComponent<engine::ui::RectTransform>();
+    canvas->addComponent<engine::ui::Canvas>();
+    auto green = std::make_shared<engine::SpriteDef>();
+    green->path = "test/green";
+    green->shape = engine::SpriteShape::Rect;
+    green->fill = engine::Color::rgba8(0, 255, 0);
+    green->borderWidth = 0;
+    struct Case {
+        bool mirrored;
+        engine::ui::FillOrigin origin;
+        float width;  // design units; 4000 is past the largest sprite drawn at its shown size
+        bool leftShown;
+    };
+    const Case cases[] = {
+        {false, engine::ui::FillOrigin::Start, 600, true},
+        {false, engine::ui::FillOrigin::End, 600, false},
+        {true, engine::ui::FillOrigin::Start, 600, false},
+        {true, engine::ui::FillOrigin::End, 600, true},
+        {false, engine::ui::FillOrigin::Start, 4000, true},
+        {true, engine::ui::FillOrigin::Start, 4000, false},
+    };
+    engine::Object* bar = engine.createObject("bar", canvas);
+    auto* rt = bar->addComponent<engine::ui::RectTransform>();
+    auto* img = bar->addComponent<engine::ui::Image>();
+    img->setSprite(green);
+    img->setFillAmount(0.5f);
+    for (const Case& c : cases) {
+        rt->setSizeDelta({c.width, 200});
+        bar->setLocalScale({c.mirrored ? -1.0f : 1.0f, 1, 1});
+        img->setFillOrigin(c.origin);
+        steps(1);
+        const int w = renderer->capturedWidth();
+        ASSERT_GT(w, 0);
+        auto greenAt = [&](float x) {
+            const engine::Vec2 p = engine::ui::Screen::designToWindow({x, 540});
+            return rgb(renderer->capturedPixels()[static_cast<size_t>(int(p.y)) * w + int(p.x)]).g > 200;
+        };
+        EXPECT_EQ(greenAt(960 - 150), c.leftShown) << c.mirrored << " " << int(c.origin) << " " << c.width;
+        EXPECT_EQ(greenAt(960 + 150), !c.leftShown) << c.mirrored << " " << int(c.origin) << " " << c.width;
+    }
+    // Many new sizes in one frame: all are drawn in it, the ones past its share scaled.
+    std::vector<engine::Object*> tiles;
+    for (int i = 0; i < 30; ++i) {
+        engine::Object* t = engine.createObject("t" + std::to_string(i), canvas);
+        auto* trt = t->addComponent<engine::ui::RectTransform>();
+        trt->setSizeDelta({50.0f, 3000.0f - 6.0f * i});  // about 16 x 1000 window pixels, all different
+        trt->setAnchoredPosition({-900.0f + i * 60.0f, 0.0f});
+        t->addComponent<engine::ui::Image>()->setSprite(green);
+        tiles.push_back(t);
+    }
+    bar->setActive(false);
+    steps(1);
+    const int w = renderer->capturedWidth();
+    for (engine::Object* t : tiles) {
+        const engine::Vec2 p = engine::ui::Screen::designToWindow(
+            t->getComponent<engine::ui::RectTransform>()->worldRect().center());
+        EXPECT_GT(rgb(renderer->capturedPixels()[static_cast<size_t>(int(p.y)) * w + int(p.x)]).g, 200)
+            << t->name();
+    }
 }
 
 }  // namespace
