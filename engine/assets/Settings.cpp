@@ -22,6 +22,25 @@ ObjectHandle Settings::object(const char* key) const {
     return ObjectHandle(found);
 }
 
+bool Settings::read(const char* key, Vec2& out) const {
+    if (!has(key))
+        return false;
+    const json::Json& j = entry_.at(key);
+    auto number = [&](const json::Json& v) -> float {
+        if (!v.is_number())
+            fail(std::string("'") + key + "': expected numbers");
+        return v.get<float>();
+    };
+    if (j.is_array() && j.size() == 2) {
+        out = {number(j[0]), number(j[1])};
+    } else if (j.is_object() && j.contains("x") && j.contains("y")) {
+        out = {number(j["x"]), number(j["y"])};
+    } else {
+        fail(std::string("'") + key + "': expected [x, y] or {\"x\": .., \"y\": ..}");
+    }
+    return true;
+}
+
 void Settings::fail(const std::string& message) const {
     throw AssetError(file_ + ": object '" + objectPath_ + "': component '" + componentType_ +
                      "': " + message);

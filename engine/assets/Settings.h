@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
 #include "engine/platform/JsonRecord.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
         }
         return true;
     }
+    // A size or a point, written [x, y] or {"x": .., "y": ..}.
+    bool read(const char* key, Vec2& out) const;
     template <class T>
     T get(const char* key, T fallback) const {
         read(key, fallback);

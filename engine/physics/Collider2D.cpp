@@ -26,26 +26,6 @@ float sizeOr(float value, float fallback, const char* what) {
     return fallback;
 }
 
-// [x, y] or {"x": .., "y": ..}, as the interface settings write sizes.
-bool readPair(const Settings& settings, const char* key, Vec2& out) {
-    if (!settings.has(key))
-        return false;
-    const json::Json& j = settings.json().at(key);
-    auto number = [&](const json::Json& v) {
-        if (!v.is_number())
-            settings.fail(std::string("'") + key + "': expected numbers");
-        return v.get<float>();
-    };
-    if (j.is_array() && j.size() == 2) {
-        out = {number(j[0]), number(j[1])};
-    } else if (j.is_object() && j.contains("x") && j.contains("y")) {
-        out = {number(j["x"]), number(j["y"])};
-    } else {
-        settings.fail(std::string("'") + key + "': expected [x, y] or {\"x\": .., \"y\": ..}");
-    }
-    return true;
-}
-
 }  // namespace
 
 Collider2D::Collider2D(const Collider2D& other)
@@ -118,7 +98,7 @@ void Collider2D::loadSettings(const Settings& settings) {
     if (mask < 0 || mask > static_cast<int64_t>(Physics2D::kAllLayers))
         settings.fail("'contactMask' must be 0 to 65535");
     contactMask_ = static_cast<uint32_t>(mask);
-    readPair(settings, "offset", offset_);
+    settings.read("offset", offset_);
     if (!std::isfinite(offset_.x) || !std::isfinite(offset_.y))
         settings.fail("'offset' must be finite");
     loadShape(settings);
@@ -261,7 +241,7 @@ void BoxCollider2D::makeShape(Vec2 scale, b2CircleShape&, b2PolygonShape& box, b
 
 void BoxCollider2D::loadShape(const Settings& settings) {
     Vec2 size = size_;
-    readPair(settings, "size", size);
+    settings.read("size", size);
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x <= 0.0f || size.y <= 0.0f)
         settings.fail("'size' must be above 0 in x and y");
     size_ = size;

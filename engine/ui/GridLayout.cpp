@@ -71,8 +71,8 @@ void GridLayout::arrange(RectTransform& self) {
 
 void GridLayout::loadSettings(const Settings& s) {
     checkKeys(s, {"cellSize", "spacing", "columns", "padding", "fitContent"});
-    readVec2(s, "cellSize", cell_);
-    readVec2(s, "spacing", spacing_);
+    s.read("cellSize", cell_);
+    s.read("spacing", spacing_);
     s.read("columns", columns_);
     if (columns_ < 0)
         s.fail("'columns' must be 0 (as many as fit) or more");

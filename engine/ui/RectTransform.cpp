@@ -158,11 +158,11 @@ void RectTransform::loadSettings(const Settings& s) {
         if (anchorMin_.y != anchorMax_.y)
             sizeDelta_.y = 0.0f;
     }
-    readVec2(s, "anchorMin", anchorMin_);
-    readVec2(s, "anchorMax", anchorMax_);
-    readVec2(s, "pivot", pivot_);
-    readVec2(s, "size", sizeDelta_);
-    if (readVec2(s, "pos", pendingPos_))
+    s.read("anchorMin", anchorMin_);
+    s.read("anchorMax", anchorMax_);
+    s.read("pivot", pivot_);
+    s.read("size", sizeDelta_);
+    if (s.read("pos", pendingPos_))
         hasPendingPos_ = true;
     setSizeDelta(sizeDelta_);
 }

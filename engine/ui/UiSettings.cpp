@@ -7,25 +7,6 @@
 
 namespace engine::ui {
 
-bool readVec2(const Settings& s, const char* key, Vec2& out) {
-    if (!s.has(key))
-        return false;
-    const json::Json& j = s.json().at(key);
-    auto number = [&](const json::Json& v) -> float {
-        if (!v.is_number())
-            s.fail(std::string("'") + key + "': expected numbers");
-        return v.get<float>();
-    };
-    if (j.is_array() && j.size() == 2) {
-        out = {number(j[0]), number(j[1])};
-    } else if (j.is_object() && j.contains("x") && j.contains("y")) {
-        out = {number(j["x"]), number(j["y"])};
-    } else {
-        s.fail(std::string("'") + key + "': expected [x, y] or {\"x\": .., \"y\": ..}");
-    }
-    return true;
-}
-
 bool readPadding(const Settings& s, const char* key, float (&out)[4]) {
     if (!s.has(key))
         return false;

@@ -14,7 +14,6 @@
 
 namespace engine::ui {
 
-bool readVec2(const Settings& s, const char* key, Vec2& out);
 // [left, right, top, bottom].
 bool readPadding(const Settings& s, const char* key, float (&out)[4]);
 bool readColor(const Settings& s, const char* key, Color& out);
