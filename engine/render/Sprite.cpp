@@ -14,6 +14,9 @@ namespace {
 
 struct Book {
     std::map<std::string, std::vector<Sprite>, std::less<>> sheets;
+    // One per missing path, so that asking again (every frame, say) hands out the same one and the
+    // renderer keeps a single texture for it.
+    std::map<std::string, Sprite, std::less<>> placeholders;
     std::vector<std::string> errors;
     uint64_t generation = 0;
     bool loaded = false;
@@ -54,6 +57,26 @@ bool naturalLess(std::string_view a, std::string_view b) {
         }
     }
     return a.size() - i < b.size() - j;
+}
+
+// Equal names under the natural order ("a_01", "a_1") still come in one fixed order.
+bool pathLess(std::string_view a, std::string_view b) {
+    if (naturalLess(a, b))
+        return true;
+    return !naturalLess(b, a) && a < b;
+}
+
+Sprite makePlaceholder(std::string_view path) {
+    auto def = std::make_shared<SpriteDef>();
+    def->path = std::string(path);
+    def->shape = SpriteShape::Rect;
+    def->fill = Color::magenta();
+    def->border = Color::black();
+    def->borderWidth = 2.0f;
+    def->glyph = "?";
+    def->glyphColor = Color::black();
+    def->placeholder = true;
+    return def;
 }
 
 void readEntry(const json::Json& e, SpriteDef& def, const std::string& where) {
@@ -163,7 +186,7 @@ void loadBook(Book& b) {
                 sheet.push_back(std::make_shared<const SpriteDef>(std::move(def)));
             } catch (const std::exception& e) {
                 fail(std::string(e.what()) + "; drawn as the placeholder");
-                sheet.push_back(Sprites::placeholder(path));
+                sheet.push_back(makePlaceholder(path));
             }
         }
         if (sheet.empty())
@@ -194,12 +217,22 @@ Sprite Sprites::find(std::string_view path) {
 
 Sprite Sprites::load(std::string_view path) {
     Sprite s = find(path);
-    if (!s)
-        ZM_LOG_WARN("sprites", "no sprite '" + std::string(path) + "' in sprites.json");
+    if (!s) {
+        ZM_LOG_ERROR("sprites",
+                     "no sprite '" + std::string(path) + "' in sprites.json; drawn as the placeholder");
+        s = placeholder(path);
+    }
     return s;
 }
 
 std::vector<Sprite> Sprites::loadAll(std::string_view path) {
+    std::vector<Sprite> out = findAll(path);
+    if (out.empty())
+        ZM_LOG_ERROR("sprites", "no sprites at or under '" + std::string(path) + "' in sprites.json");
+    return out;
+}
+
+std::vector<Sprite> Sprites::findAll(std::string_view path) {
     std::vector<Sprite> out;
     {
         std::lock_guard lock(g_mutex);
@@ -213,13 +246,10 @@ std::vector<Sprite> Sprites::loadAll(std::string_view path) {
         for (auto it = b.sheets.lower_bound(prefix); it != b.sheets.end() && it->first.starts_with(prefix);
              ++it)
             under.push_back(&*it);
-        std::sort(under.begin(), under.end(),
-                  [](auto* x, auto* y) { return naturalLess(x->first, y->first); });
+        std::sort(under.begin(), under.end(), [](auto* x, auto* y) { return pathLess(x->first, y->first); });
         for (auto* e : under)
             out.insert(out.end(), e->second.begin(), e->second.end());
     }
-    if (out.empty())
-        ZM_LOG_WARN("sprites", "no sprites at or under '" + std::string(path) + "'");
     return out;
 }
 
@@ -228,16 +258,12 @@ bool Sprites::exists(std::string_view path) {
 }
 
 Sprite Sprites::placeholder(std::string_view path) {
-    auto def = std::make_shared<SpriteDef>();
-    def->path = std::string(path);
-    def->shape = SpriteShape::Rect;
-    def->fill = Color::magenta();
-    def->border = Color::black();
-    def->borderWidth = 2.0f;
-    def->glyph = "?";
-    def->glyphColor = Color::black();
-    def->placeholder = true;
-    return def;
+    std::lock_guard lock(g_mutex);
+    Book& b = ready();
+    auto it = b.placeholders.find(path);
+    if (it == b.placeholders.end())
+        it = b.placeholders.emplace(std::string(path), makePlaceholder(path)).first;
+    return it->second;
 }
 
 std::vector<std::string> Sprites::paths() {

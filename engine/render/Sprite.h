@@ -45,11 +45,13 @@ class Sprites {
 public:
     // The first sprite at `path`, or null (no log: callers probe for optional icons).
     static Sprite find(std::string_view path);
-    // As find, with a warning in the log when there is none.
+    // The first sprite at `path`; when there is none, an error in the log and the placeholder, so
+    // that what is missing shows on screen.
     static Sprite load(std::string_view path);
     // The sheet at `path`, or else every sprite under the folder `path` ordered by path (digit runs
-    // compared as numbers, so "_2" comes before "_10") and sheet index. Empty, with a warning, when
-    // there is none.
+    // compared as numbers, so "_2" comes before "_10") and sheet index. Empty when there is none.
+    static std::vector<Sprite> findAll(std::string_view path);
+    // As findAll, with an error in the log when there is none.
     static std::vector<Sprite> loadAll(std::string_view path);
     static bool exists(std::string_view path);
     // Magenta with a "?": what a missing sprite is drawn as.

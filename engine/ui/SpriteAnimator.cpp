@@ -112,7 +112,7 @@ void SpriteAnimator::loadSettings(const Settings& s) {
                 st.frames.push_back(std::move(sp));
             };
             if (frames.is_string()) {
-                st.frames = Sprites::loadAll(frames.get<std::string>());
+                st.frames = Sprites::findAll(frames.get<std::string>());
                 if (st.frames.empty())
                     add(frames.get<std::string>());
             } else if (frames.is_array()) {

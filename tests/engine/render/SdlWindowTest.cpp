@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -99,6 +100,38 @@ TEST_F(SdlWindowTest, TheMainSceneDrawsItsChineseTitle) {
     const auto misses = renderer->textCache().misses();
     steps(2);
     EXPECT_EQ(renderer->textCache().misses(), misses);
+}
+
+// The difficulty dialog lies under the menu's object "root"; shown, it covers the title.
+TEST_F(SdlWindowTest, TheDifficultyDialogDrawsAboveTheTitle) {
+    ASSERT_TRUE(engine.loadSceneNow("mainScene"));
+    steps(2);
+    auto isGold = [](uint32_t p) {
+        const Rgb c = rgb(p);
+        return c.r > 150 && c.g > 120 && c.b < 140 && c.r > c.b + 60;
+    };
+    // The title's pixels above the dialog's (golden) buttons.
+    const int w = renderer->capturedWidth();
+    const int aboveButtons = static_cast<int>(engine::ui::Screen::designToWindow({0, 600}).y);
+    std::vector<size_t> title;
+    for (size_t i = 0; i < static_cast<size_t>(w) * aboveButtons; ++i) {
+        if (isGold(renderer->capturedPixels()[i]))
+            title.push_back(i);
+    }
+    ASSERT_GT(title.size(), 100u);
+    engine::Object* dialog = engine.scene().find("root/nanyidumb", true);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setActive(true);
+    steps(1);
+    const auto shown = std::count_if(title.begin(), title.end(),
+                                     [&](size_t i) { return isGold(renderer->capturedPixels()[i]); });
+    EXPECT_EQ(shown, 0) << "the title shows through the dialog";
+    // Its window's colour where the title's middle was.
+    const engine::Vec2 p = engine::ui::Screen::designToWindow({960, 610});
+    const Rgb c = rgb(renderer->capturedPixels()[static_cast<size_t>(int(p.y)) * w + int(p.x)]);
+    EXPECT_NEAR(c.r, 36, 8);
+    EXPECT_NEAR(c.g, 40, 8);
+    EXPECT_NEAR(c.b, 52, 8);
 }
 
 TEST_F(SdlWindowTest, AMissingSpriteIsDrawnMagentaAndAFillAmountCutsTheBar) {
