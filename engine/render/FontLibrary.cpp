@@ -26,7 +26,9 @@ std::string FontLibrary::findFontFile() {
 }
 
 FontLibrary::FontLibrary() {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // SDL_ttf counts its starts; each library holds one, so that closing one leaves the others'
+    // fonts open.
+    if (TTF_Init() != 0) {
         ZM_LOG_ERROR("render", std::string("SDL_ttf could not start: ") + TTF_GetError());
         return;
     }
