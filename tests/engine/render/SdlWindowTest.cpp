@@ -163,6 +163,49 @@ TEST_F(SdlWindowTest, AMissingSpriteIsDrawnMagentaAndAFillAmountCutsTheBar) {
     EXPECT_LT(at({960 + 400 + 100, 540}).g, 60);   // the empty right half
 }
 
+// A panel anchored to the top right corner stays in the corner of the letterboxed design screen as
+// the window changes shape; the bars beside or above it are the background.
+TEST_F(SdlWindowTest, ACornerPanelStaysInTheCornerWhenTheWindowIsResized) {
+    engine::Object* canvas = engine.createObject("c");
+    canvas->addComponent<engine::ui::RectTransform>();
+    canvas->addComponent<engine::ui::Canvas>();
+    engine::Object* panel = engine.createObject("panel", canvas);
+    auto* rt = panel->addComponent<engine::ui::RectTransform>();
+    rt->setAnchors({1, 1}, {1, 1});
+    rt->setPivot({1, 1});
+    rt->setSizeDelta({300, 200});
+    panel->addComponent<engine::ui::Image>()->setColor(engine::Color::rgba8(255, 0, 0));
+    struct Size {
+        int w, h;
+    };
+    for (Size size : {Size{640, 360}, Size{900, 360}, Size{640, 600}, Size{400, 300}}) {
+        window->setSize(size.w, size.h);
+        steps(2);
+        const int w = renderer->capturedWidth(), h = renderer->capturedHeight();
+        ASSERT_EQ(w, size.w);
+        ASSERT_EQ(h, size.h);
+        auto at = [&](engine::Vec2 design) {
+            const engine::Vec2 p = engine::ui::Screen::designToWindow(design);
+            const int x = std::clamp(int(p.x), 0, w - 1), y = std::clamp(int(p.y), 0, h - 1);
+            return rgb(renderer->capturedPixels()[static_cast<size_t>(y) * w + x]);
+        };
+        EXPECT_GT(at({1920 - 10, 1080 - 10}).r, 200) << size.w << "x" << size.h;
+        EXPECT_LT(at({1920 - 310, 1080 - 10}).r, 60) << size.w << "x" << size.h;
+        EXPECT_LT(at({1920 - 10, 1080 - 210}).r, 60) << size.w << "x" << size.h;
+        // The bar beside (a wider window) or above it (a taller one).
+        const engine::Vec2 corner = engine::ui::Screen::designToWindow({1920, 1080});
+        const bool beside = corner.x + 3 < w, above = corner.y - 3 >= 0;
+        EXPECT_EQ(beside, size.w * 9 > size.h * 16) << size.w << "x" << size.h;
+        EXPECT_EQ(above, size.w * 9 < size.h * 16) << size.w << "x" << size.h;
+        if (beside || above) {
+            const int x = beside ? int(corner.x) + 3 : int(corner.x) - 3;
+            const int y = above ? int(corner.y) - 3 : int(corner.y) + 3;
+            EXPECT_LT(rgb(renderer->capturedPixels()[static_cast<size_t>(y) * w + x]).r, 60)
+                << size.w << "x" << size.h;
+        }
+    }
+}
+
 // A filled sprite shows the part its fill keeps, mirrored or not, whether it is drawn at the size
 // it is shown or (too large for that, or past the frame's share of new drawings) scaled from the
 // sprite's own texture.
