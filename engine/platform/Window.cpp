@@ -153,7 +153,7 @@ void Window::pump() {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 closeRequested_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && ui_)
-                ui_->input().releaseAll();
+                ui_->events().releaseAll();
             continue;
         }
         if (!ui_)

@@ -202,6 +202,20 @@ void EventSystem::pointerButton(int button, bool down) {
     }
 }
 
+void EventSystem::releaseAll() {
+    input_.releaseAll();
+    for (int b = 0; b < Input::kMouseButtons; ++b) {
+        if (!presses_[b].down)
+            continue;
+        const Press was = presses_[b];
+        presses_[b] = Press{};
+        PointerEvent e = makeEvent(b, nullptr, &was);
+        send<PointerUpHandler>(was.downTarget.get(), "pointer up", [&](auto& x) { x.onPointerUp(e); });
+        if (was.dragging)
+            send<EndDragHandler>(was.dragTarget.get(), "end drag", [&](auto& x) { x.onEndDrag(e); });
+    }
+}
+
 void EventSystem::wheel(Vec2 notches) {
     input_.addWheel(notches);
     Object* hit = raycast();

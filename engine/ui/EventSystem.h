@@ -38,6 +38,9 @@ public:
     void composition(const std::string& utf8);
     // Enter and exit for a pointer that stood still while the objects under it changed.
     void refreshHover();
+    // The window lost the focus: keys and buttons go up, and every press ends where it is (pointer
+    // up; a drag ends over nothing, without a drop), as its release may never come.
+    void releaseAll();
 
     Vec2 pointerPosition() const { return position_; }
     Object* hovered() const;

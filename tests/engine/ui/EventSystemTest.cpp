@@ -78,6 +78,51 @@ TEST_F(EventSystemTest, ADragReleasedOverNothingEndsWithoutADrop) {
     EXPECT_EQ(drags(), want);
 }
 
+// The window lost the focus mid-drag (its release never comes): the drag ends over nothing, and
+// the next press is a press of its own.
+TEST_F(EventSystemTest, LosingTheFocusMidDragEndsItWithoutADropAndTheNextClickCounts) {
+    Pointer::moveTo("canvas/slotA/item");
+    Pointer::press();
+    Pointer::moveTo("canvas/slotB");
+    engine::ui::UiSystem::ensure().events().releaseAll();
+    EXPECT_EQ(drags(), (std::vector<std::string>{"item.begin@slotB", "item.drag@slotB", "item.end@-"}));
+    EXPECT_FALSE(engine::ui::UiSystem::ensure().events().pressed());
+    EXPECT_FALSE(engine::Input::getMouseButton(0));
+    Probe::log.clear();
+    EXPECT_TRUE(Pointer::click("canvas/slotB"));
+    EXPECT_EQ(drags(), (std::vector<std::string>{"slotB.click@slotB"}));
+}
+
+// What game code reads in each frame about the mouse, driven through the same dispatch.
+TEST_F(EventSystemTest, ButtonsAndTheWheelReadAsDownHeldAndUpInTheirFrame) {
+    struct Reader : engine::Component {
+        std::vector<std::string> frames;
+        void update() override {
+            std::string f;
+            f += engine::Input::getMouseButtonDown(1) ? "D" : "-";
+            f += engine::Input::getMouseButton(1) ? "H" : "-";
+            f += engine::Input::getMouseButtonUp(1) ? "U" : "-";
+            f += std::to_string(static_cast<int>(engine::Input::mouseScrollDelta().y));
+            frames.push_back(f);
+        }
+    };
+    auto* r = canvas->addComponent<Reader>();
+    engine::ui::EventSystem& ev = engine::ui::UiSystem::ensure().events();
+    steps(1);
+    r->frames.clear();
+    Pointer::moveTo({960, 540});
+    Pointer::press(1);  // between frames: counts for the next one
+    ev.wheel({0, 2});
+    ev.wheel({0, 1});  // notches of one frame add up
+    steps(2);
+    Pointer::release(1);
+    Pointer::press(1);  // up and down again between two frames: both seen in the next
+    steps(1);
+    Pointer::release(1);
+    steps(2);
+    EXPECT_EQ(r->frames, (std::vector<std::string>{"DH-3", "-H-0", "DHU0", "--U0", "---0"}));
+}
+
 TEST_F(EventSystemTest, AMoveWithinTheThresholdIsAClickNotADrag) {
     const Vec2 c = *Pointer::centerOf("canvas/slotA/item");
     Pointer::moveTo(c);
