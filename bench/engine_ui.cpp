@@ -25,6 +25,13 @@ namespace {
 
 using engine::Object;
 
+// "w12"; appended, clear of a false GCC warning in release builds.
+std::string numbered(const char* prefix, int n) {
+    std::string s = prefix;
+    s += std::to_string(n);
+    return s;
+}
+
 Object* widget(engine::Engine& e, Object* parent, const std::string& name, engine::Vec2 pos,
                engine::Vec2 size) {
     Object* o = e.createObject(name, parent);
@@ -52,10 +59,10 @@ void buildFrame(engine::Engine& e) {
     int labels = 0;
     for (int i = 0; i < 2000; ++i) {
         const int col = i % 50, row = i / 50;
-        Object* o = widget(e, c, "w" + std::to_string(i), {col * 38.4f, -row * 27.0f}, {36, 25});
+        Object* o = widget(e, c, numbered("w", i), {col * 38.4f, -row * 27.0f}, {36, 25});
         if (i % 4 == 3 && labels < 500) {
             auto* t = o->addComponent<engine::ui::Text>();
-            t->setText("弟子" + std::to_string(i));
+            t->setText(numbered("弟子", i));
             t->setFontSize(16);
             ++labels;
         } else {
@@ -109,12 +116,10 @@ void BM_HitTest5000Widgets(benchmark::State& state) {
     engine::Engine e;
     Object* c = canvas(e);
     for (int p = 0; p < 50; ++p) {
-        Object* panel =
-            widget(e, c, "p" + std::to_string(p), {(p % 10) * 190.0f, -(p / 10) * 215.0f}, {190, 215});
+        Object* panel = widget(e, c, numbered("p", p), {(p % 10) * 190.0f, -(p / 10) * 215.0f}, {190, 215});
         panel->addComponent<engine::ui::Image>();
         for (int i = 0; i < 99; ++i) {
-            Object* o =
-                widget(e, panel, "c" + std::to_string(i), {(i % 10) * 19.0f, -(i / 10) * 21.0f}, {18, 20});
+            Object* o = widget(e, panel, numbered("c", i), {(i % 10) * 19.0f, -(i / 10) * 21.0f}, {18, 20});
             o->addComponent<engine::ui::Image>();
         }
     }
@@ -138,10 +143,9 @@ void layoutPass(benchmark::State& state, bool resize) {
     engine::Engine e;
     Object* c = canvas(e);
     for (int p = 0; p < 50; ++p) {
-        Object* panel =
-            widget(e, c, "p" + std::to_string(p), {(p % 10) * 190.0f, -(p / 10) * 215.0f}, {190, 215});
+        Object* panel = widget(e, c, numbered("p", p), {(p % 10) * 190.0f, -(p / 10) * 215.0f}, {190, 215});
         for (int i = 0; i < 99; ++i)
-            widget(e, panel, "c" + std::to_string(i), {(i % 10) * 19.0f, 0}, {18, 20});
+            widget(e, panel, numbered("c", i), {(i % 10) * 19.0f, 0}, {18, 20});
     }
     bool wide = false;
     for (auto _ : state) {
@@ -172,7 +176,7 @@ struct Figures {
         Object* map = e.createObject("roles");
         std::vector<Object*> rooms;
         for (int r = 0; r < 64; ++r)
-            rooms.push_back(e.createObject("room" + std::to_string(r), map));
+            rooms.push_back(e.createObject(numbered("room", r), map));
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> spread(-2000.0f, 2000.0f);
         for (int i = 0; i < count; ++i) {

@@ -237,7 +237,7 @@ void InputField::refresh() {
         shown.insert(at, composition_);
         at += composition_.size();
         if (caretShown_)
-            shown.insert(at, "|");
+            shown.insert(at, 1, '|');
     }
     if (shown != label->text())
         label->setText(std::move(shown));

@@ -48,9 +48,20 @@ bool Pointer::hits(std::string_view path, Vec2 at) {
     Object* target = findActive(path);
     Object* hit = objectAt(at);
     const bool ok = target && hit && (hit == target || hit->isChildOf(target));
-    if (!ok && target)
-        ZM_LOG_WARN("ui", "pointer: aimed at '" + std::string(path) + "' but hit " +
-                              (hit ? "'" + hit->path() + "'" : std::string("nothing")));
+    if (!ok && target) {
+        // Appended, clear of a false GCC warning in release builds.
+        std::string message = "pointer: aimed at '";
+        message += path;
+        message += "' but hit ";
+        if (hit) {
+            message += '\'';
+            message += hit->path();
+            message += '\'';
+        } else {
+            message += "nothing";
+        }
+        ZM_LOG_WARN("ui", message);
+    }
     return ok;
 }
 

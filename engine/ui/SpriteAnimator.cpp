@@ -27,7 +27,12 @@ void SpriteAnimator::play(const std::string& state) {
 
 void SpriteAnimator::restart(const std::string& state) {
     if (!states_.count(state)) {
-        ZM_LOG_WARN("ui", "'" + object().path() + "' has no animation state '" + state + "'");
+        std::string message = "'";  // appended, clear of a false GCC warning in release builds
+        message += object().path();
+        message += "' has no animation state '";
+        message += state;
+        message += "'";
+        ZM_LOG_WARN("ui", message);
         return;
     }
     current_ = state;
