@@ -69,12 +69,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(Window& window, Options options
     // The software renderer draws into the window's surface. Left to itself, SDL on X11 backs that
     // surface with a texture of a GL renderer, which without a GPU (Xvfb) is one more full-frame
     // copy through software GL; the plain X11 surface goes out through shared memory instead.
-    if (options.software)
+    auto software = [&] {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    SDL_Renderer* r = SDL_CreateRenderer(window.sdl(), -1, flags);
+        return SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
+    };
+    SDL_Renderer* r =
+        options.software ? software() : SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_ACCELERATED);
     if (!r && !options.software)
-        r = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
+        r = software();
     if (!r) {
         ZM_LOG_ERROR("render", std::string("no SDL renderer for the window: ") + SDL_GetError());
         return nullptr;
