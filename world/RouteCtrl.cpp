@@ -124,8 +124,12 @@ void RouteCtrl::setVelocity(engine::Vec2 v) {
         body = b;
     }
     if (!b) {
-        if (!warnedNoBody_)
-            ZM_LOG_ERROR("route", "'" + object().path() + "' has no Rigidbody2D to walk with");
+        if (!warnedNoBody_) {
+            std::string text = "'";
+            text += object().path();
+            text += "' has no Rigidbody2D to walk with";
+            ZM_LOG_ERROR("route", text);
+        }
         warnedNoBody_ = true;
         return;
     }
