@@ -100,8 +100,21 @@ TEST_F(SceneLoadTest, AMissingSceneIsAnErrorAndTheSceneStays) {
         EXPECT_FALSE(engine.loadSceneNow("noScene"));
     }
     EXPECT_TRUE(log.contains("scenes/noScene.json"));
+    EXPECT_TRUE(log.contains("scene 'noScene' cannot be loaded"));
+    EXPECT_TRUE(log.contains("the current scene 'testScene' stays"));
     EXPECT_EQ(engine.scene().name(), "testScene");
     EXPECT_NE(engine::find("root"), nullptr);
+}
+
+TEST_F(SceneLoadTest, AMissingFirstSceneKeepsNoScene) {
+    {
+        auto allow = log.expectErrors();
+        EXPECT_FALSE(engine.loadSceneNow("noScene"));
+    }
+    EXPECT_TRUE(log.contains("scene 'noScene' cannot be loaded"));
+    EXPECT_TRUE(log.contains("there is no scene to keep"));
+    EXPECT_FALSE(log.contains("stays"));
+    EXPECT_EQ(engine.scene().rootCount(), 0);
 }
 
 TEST(MainScene, TheShippedMainSceneLoadsAndRuns) {
