@@ -1,7 +1,7 @@
 #pragma once
-// Test helpers for the engine: a fresh engine per test on the real asset folder, a log watcher
-// that fails the test on any error it was not told to expect, and a component that records its
-// life-cycle calls into a shared journal.
+// Test helpers for the engine: a fresh engine per test on the real asset folder, a reader of the
+// test's warnings and errors, and a component that records its life-cycle calls into a shared
+// journal.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "support/StrictLog.h"
 
 namespace engine_test {
 
@@ -45,30 +46,22 @@ private:
     std::string path_;
 };
 
+// The warnings and errors of the test, as "category: message" lines, read through the test
+// program's strict log (which fails the test on an error no scope expected).
 class LogWatch {
 public:
-    LogWatch() {
-        previous_ = engine::log::setSink(
-            [this](engine::log::Level level, std::string_view category, std::string_view message) {
-                if (level < engine::log::Level::Warn)
-                    return;
-                lines_.push_back(std::string(category) + ": " + std::string(message));
-                if (level == engine::log::Level::Error && expected_ == 0) {
-                    ADD_FAILURE() << "unexpected error in the log: " << lines_.back();
-                }
-            });
-    }
-    ~LogWatch() { engine::log::setSink(previous_); }
+    LogWatch()
+        : tap_(testing_support::StrictLog::addTap(
+              [this](engine::log::Level level, std::string_view category, std::string_view message) {
+                  if (level >= engine::log::Level::Warn)
+                      lines_.push_back(std::string(category) + ": " + std::string(message));
+              })) {}
+    ~LogWatch() { testing_support::StrictLog::removeTap(tap_); }
     LogWatch(const LogWatch&) = delete;
     LogWatch& operator=(const LogWatch&) = delete;
 
     // Errors logged while the returned guard lives are allowed.
-    struct Expect {
-        LogWatch& w;
-        explicit Expect(LogWatch& watch) : w(watch) { ++w.expected_; }
-        ~Expect() { --w.expected_; }
-    };
-    Expect expectErrors() { return Expect(*this); }
+    testing_support::StrictLog::ExpectErrors expectErrors() { return {}; }
 
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(std::string_view text) const {
@@ -81,9 +74,8 @@ public:
     void clear() { lines_.clear(); }
 
 private:
-    engine::log::Sink previous_;
+    int tap_;
     std::vector<std::string> lines_;
-    int expected_ = 0;
 };
 
 // Appends "<name>.<event>" to a shared journal for every life-cycle call.

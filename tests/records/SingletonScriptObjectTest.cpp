@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/platform/Paths.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -30,11 +31,8 @@ protected:
         write("b_second.json", R"({"type": "HandOffAsset", "data": {"slot": 2}})");
         write("a_first.json", R"({"type": "HandOffAsset", "data": {"slot": 1}})");
         engine::Paths::setAssetRoot(root_.string());
-        previousSink_ = engine::log::setSink(
-            [this](engine::log::Level, std::string_view, std::string_view m) { logged_.emplace_back(m); });
     }
     void TearDown() override {
-        engine::log::setSink(previousSink_);
         engine::Paths::reset();
         std::filesystem::remove_all(root_);
     }
@@ -43,8 +41,8 @@ protected:
     }
 
     std::filesystem::path root_;
-    engine::log::Sink previousSink_;
-    std::vector<std::string> logged_;
+    testing_support::LogCapture log_;
+    std::vector<std::string>& logged_ = log_.lines;
 };
 
 TEST_F(SingletonScriptObjectTest, TheFirstAssetOfItsTypeAndTheSameObjectEveryTime) {
@@ -60,6 +58,7 @@ TEST_F(SingletonScriptObjectTest, TheFirstAssetOfItsTypeAndTheSameObjectEveryTim
 }
 
 TEST_F(SingletonScriptObjectTest, MissingAssetRaisesItsErrorOrAnswersNull) {
+    auto allowed = testing_support::expectErrors();
     try {
         AbsentAsset::Instance();
         FAIL() << "an absent asset was found";
