@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Pointer.h"
+#include "support/WorldTestSupport.h"
 #include "world/NanDuModel.h"
-#include "world/WorldTestSupport.h"
 
 namespace {
 
