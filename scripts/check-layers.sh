@@ -33,7 +33,8 @@ mapfile -t game_sources < <(existing "${game_dirs[@]}" | xargs -r -I{} find {} -
 mapfile -t game_headers < <(printf '%s\n' "${game_sources[@]}" | grep '\.h$' || true)
 
 faults="$(mktemp)"
-trap 'rm -f "$faults"' EXIT
+fields="$(mktemp)"
+trap 'rm -f "$faults" "$fields"' EXIT
 
 # Includes: a file may include its own layer and the ones below it.
 if [ "${#sources[@]}" -gt 0 ]; then
@@ -72,8 +73,6 @@ fi
 
 # Class-wide fields: the static data members of every class in the game headers. A const (not a
 # pointer) or constexpr member is a constant; a function is no field.
-fields="$(mktemp)"
-trap 'rm -f "$faults" "$fields"' EXIT
 if [ "${#game_headers[@]}" -gt 0 ]; then
   awk '
     function strip(s) {

@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "engine/EngineTestSupport.h"
 #include "engine/platform/JsonRecord.h"
 #include "support/WorldTestSupport.h"
 
