@@ -127,34 +127,31 @@ void ItemSlots::cancelDrag(int index) {
     changed(index);
 }
 
-bool ItemSlots::move(ItemSlots& from, int i, ItemSlots& to, int j) {
-    if (!from.holds(i) || !to.isEmpty(j))
-        return false;
-    Slot& s = from.slot(i);
-    to.slot(j).item = std::move(s.item);
-    s.item = AnyItem();
-    s.inFlight = false;
+bool ItemSlots::dropped(ItemSlots& from, int i, ItemSlots& to, int j) {
+    from.slot(i).inFlight = false;
     from.changed(i);
     to.changed(j);
     return true;
 }
 
-bool ItemSlots::swap(ItemSlots& a, int i, ItemSlots& b, int j) {
-    if (&a == &b && i == j)
+bool ItemSlots::move(ItemSlots& from, int i, ItemSlots& to, int j) {
+    if (!from.holds(i) || !to.isEmpty(j))
         return false;
-    if (!a.holds(i) || b.itemAt(j) == nullptr)
+    to.slot(j).item = std::move(from.slot(i).item);
+    from.slot(i).item = AnyItem();
+    return dropped(from, i, to, j);
+}
+
+bool ItemSlots::swap(ItemSlots& a, int i, ItemSlots& b, int j) {
+    // A slot in flight is never a target, so the origin cannot be both sides.
+    if (!a.holds(i) || b.itemAt(j) == nullptr || (&a == &b && i == j))
         return false;
     std::swap(a.slot(i).item, b.slot(j).item);
-    a.slot(i).inFlight = false;
-    a.changed(i);
-    b.changed(j);
-    return true;
+    return dropped(a, i, b, j);
 }
 
 bool ItemSlots::merge(ItemSlots& from, int i, ItemSlots& to, int j) {
-    if (&from == &to && i == j)
-        return false;
-    if (!from.holds(i))
+    if (!from.holds(i) || (&from == &to && i == j))
         return false;
     MyItem* src = from.slot(i).item.get();
     MyItem* dst = to.itemAt(j);
@@ -165,10 +162,8 @@ bool ItemSlots::merge(ItemSlots& from, int i, ItemSlots& to, int j) {
     if (sum > std::numeric_limits<int>::max())
         return false;
     dst->nums = static_cast<int>(sum);
-    from.slot(i) = Slot();
-    from.changed(i);
-    to.changed(j);
-    return true;
+    from.slot(i).item = AnyItem();
+    return dropped(from, i, to, j);
 }
 
 bool ItemSlots::split(ItemSlots& from, int i, ItemSlots& to, int j, int n) {
@@ -182,10 +177,7 @@ bool ItemSlots::split(ItemSlots& from, int i, ItemSlots& to, int j, int n) {
     part->nums = n;
     src->nums -= n;
     to.slot(j).item = std::move(part);
-    from.slot(i).inFlight = false;
-    from.changed(i);
-    to.changed(j);
-    return true;
+    return dropped(from, i, to, j);
 }
 
 void ItemSlots::writeLists(ItemLists out) const {

@@ -128,6 +128,8 @@ private:
     const Slot& slot(int index) const { return slots_[static_cast<size_t>(index)]; }
     // A drop's source: it holds an item, in flight or not.
     bool holds(int index) const { return valid(index) && slot(index).item; }
+    // Ends a drop from `i` onto `j`: the origin's drag mark goes and both views hear of it.
+    static bool dropped(ItemSlots& from, int i, ItemSlots& to, int j);
     void changed(int index) const;
     void countChanged() const;
 
