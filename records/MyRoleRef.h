@@ -7,10 +7,10 @@
 // Liveness. A person or a site leaves the world (dead and cleared, expelled, an ended site) while
 // others still hold it: a task, a relation, a panel, an agent. Holding weakly alone cannot say
 // "gone", since any strong holder keeps the record alive. So a removable record carries a removed
-// mark (RecordLife), set once by the one operation that removes it, markRemoved(); nothing clears
-// it, and a record that left the world is never saved back into a list. Rule for holders:
-// - the owner lists (a site's members, the site list) hold RecordRef and drop the record when
-//   they remove it;
+// mark (RecordLife), set by the one operation that removes it, markRemoved(), and never cleared.
+// The mark is not saved: the removing operation also decides whether its owner list keeps the
+// record (a destroyed sect stays in the site list). Rule for holders:
+// - the owner lists (a site's members, the site list) hold RecordRef;
 // - everyone else that keeps a person or a site across frames (panels, agents, messages, tasks)
 //   holds RecordWeak, whose lock() answers null once the record is removed or freed; a strong
 //   holder that cannot hold weakly checks live() before every use.
