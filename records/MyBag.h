@@ -49,7 +49,7 @@ struct MyBag {
     bool getLingShi(int count);
     // Takes what it can, never below 0; answers the amount taken.
     int GetLingShi_2(int count);
-    // The bag's own list.
+    // The bag's own list: what the last save or load left, not the live slots.
     std::vector<AnyItem>& getAll() { return list; }
 
     // Older operations that treat `list` as the inventory.
