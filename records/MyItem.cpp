@@ -1,8 +1,10 @@
 #include "records/MyItem.h"
+#include "records/WorldState.h"
 
 #include <limits>
 
 int MyItem::idStart = 0;
+ZM_WORLD_STATE(MyItem::idStart, Run, WorldState::kNotSaved);
 
 MyItem::MyItem(int itemId0, int it0, int sonType0, int pz0, std::string itemName0, std::string shuoMing0,
                int itemPrice0, std::string icoPath0)
