@@ -59,6 +59,7 @@ private:
     detail::BodyLink& ensureLink();
     void releaseLink();
     bool simulated() const;
+    void allowRest();
 
     std::unique_ptr<detail::BodyLink> link_;
     BodyType bodyType_ = BodyType::Dynamic;
