@@ -9,6 +9,17 @@
 // transform watcher (the body is marked and carried over at the next step), bodies come to sleep
 // when they stand still, only awake bodies are written back, and each world chooses its sub-steps
 // from its own fastest awake body.
+//
+// Map walkers. Today a walker is a dynamic body with a trigger collider that the route follower
+// steers by its velocity. Measured (bench_routing, 2,000 walkers at fivefold speed, release,
+// headless): 2.1-2.4 ms a frame, of which Box2D takes about 56%. Every awake body is an island of
+// its own, whose solve reads the clock six times (14% of the frame); at fivefold speed a walker
+// (12.5 units a frame) leaves its fat broad-phase box (10 units wider) every step and is reinserted
+// (10%). One sub-step suffices at that speed, so sub-steps are not the cost. Steered bodies cannot
+// fit 2,000 walkers into 1 ms; the decision is a kinematic integrator: the follower advances the
+// walker's position itself, its body is only a sleeping fixture that queries and flying triggers
+// still find, and its entering and leaving of zones comes from one broad-phase query once it has
+// left its fat box. Until that lands, walkers remain steered bodies.
 #include <box2d/box2d.h>
 
 #include <memory>
