@@ -1,7 +1,6 @@
 #include "world/TimeCtrl.h"
 
-#include "engine/assets/Settings.h"
-#include "engine/core/CloneMap.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSettings.h"
 #include "world/MapCtrl.h"
 #include "world/MyTime.h"
 
@@ -103,19 +101,4 @@ void TimeCtrl::speed2() {
 
 void TimeCtrl::speed3() {
     choose(kFivefold, btn3);
-}
-
-void TimeCtrl::loadSettings(const engine::Settings& s) {
-    engine::ui::checkKeys(s, {"timer", "btn0", "btn1", "btn2", "btn3"});
-    timer = s.component<engine::ui::Text>("timer");
-    btn0 = s.object("btn0");
-    btn1 = s.object("btn1");
-    btn2 = s.object("btn2");
-    btn3 = s.object("btn3");
-}
-
-void TimeCtrl::remapReferences(const engine::CloneMap& map) {
-    map.remap(timer);
-    for (engine::ObjectHandle* b : buttons())
-        map.remap(*b);
 }

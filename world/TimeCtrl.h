@@ -52,8 +52,14 @@ public:
     void speed2();
     void speed3();
 
-    void loadSettings(const engine::Settings& settings) override;
-    void remapReferences(const engine::CloneMap& map) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("timer", self.timer);
+        v("btn0", self.btn0);
+        v("btn1", self.btn1);
+        v("btn2", self.btn2);
+        v("btn3", self.btn3);
+    }
 
 protected:
     void start() override;

@@ -1,25 +1,49 @@
 #include "engine/core/ObjectCopier.h"
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
-namespace {
 
-void remapTree(Object& copy, const CloneMap& map) {
-    for (int i = 0; i < copy.componentCount(); ++i)
-        copy.component(i)->remapReferences(map);
-    for (int i = 0; i < copy.childCount(); ++i)
-        remapTree(*copy.child(i), map);
+void ObjectCopier::remapTree(Object& copy, const CloneMap& map) {
+    for (const auto& c : copy.components_) {
+        if (c->type_->remap)
+            c->type_->remap(*c, map);
+    }
+    for (const auto& child : copy.children_)
+        remapTree(*child, map);
 }
 
-}  // namespace
+void ObjectCopier::findTemplateHandles(const Object& copy, std::vector<std::string>& found) {
+    for (const auto& c : copy.components_) {
+        if (!c->type_->findTemplateHandles)
+            continue;
+        std::vector<std::string> own;
+        c->type_->findTemplateHandles(*c, own);
+        for (const std::string& f : own)
+            found.push_back("component '" + c->typeName() + "' on '" + copy.path() + "': " + f);
+    }
+    for (const auto& child : copy.children_)
+        findTemplateHandles(*child, found);
+}
 
 std::unique_ptr<Object> ObjectCopier::copy(const Object& original) {
     CloneMap map;
     std::unique_ptr<Object> root = copyNode(original, map);
     remapTree(*root, map);
+#ifndef NDEBUG
+    // A handle left pointing into a template would let this copy change the template (and with it
+    // every later copy): a missing remap, refused where it is made rather than found much later.
+    std::vector<std::string> found;
+    findTemplateHandles(*root, found);
+    if (!found.empty()) {
+        for (const std::string& f : found)
+            ZM_LOG_ERROR("scene", "copy of '" + original.path() + "' refused: " + f);
+        return nullptr;
+    }
+#endif
     return root;
 }
 
@@ -39,6 +63,7 @@ std::unique_ptr<Object> ObjectCopier::copyNode(const Object& source, CloneMap& m
             continue;
         }
         std::unique_ptr<Component> cc = c->type_->copy(*c);
+        cc->enabled_ = c->enabled_;
         cc->object_ = copy.get();
         cc->type_ = c->type_;
         map.add(c.get(), cc.get());
