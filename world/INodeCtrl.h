@@ -3,6 +3,7 @@
 // (FixedNodeCtrl), a figure (AliveNodeCtrl) and a temporary target point (TempNodeCtrl). The router
 // tells them apart by kind(), never by inheritance; a bare INodeCtrl is no valid node.
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "records/MyNode.h"
@@ -24,7 +25,7 @@ public:
     // The record goes with a copy; no asset sets it.
     template <class Self, class V>
     static void fields(Self& self, V& v) {
-        v(nullptr, self.node);
+        v("node", self.node, engine::state);
     }
 
 protected:
@@ -94,7 +95,7 @@ public:
             s.read(key, out);
             self.resetRoutingTime = out;
         });
-        v(nullptr, self.resetRoutingTime);
+        v("resetRoutingTime", self.resetRoutingTime, engine::state);
     }
 };
 

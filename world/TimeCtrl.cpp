@@ -34,15 +34,18 @@ void colour(const engine::ObjectHandle& button, engine::Color c) {
 }  // namespace
 
 void TimeCtrl::initData() {
-    engine::Object* canvas = engine::find("timecanvas", true);
-    engine::Object* panel = canvas ? canvas->find("timemb") : nullptr;
-    if (!panel) {
-        ZM_LOG_ERROR("world", "clock panel timecanvas/timemb is missing from the scene");
+    engine::Object* p = tc ? tc->panel.get() : nullptr;
+    if (!p) {
+        ZM_LOG_ERROR("world", "the scene has no clock panel (TimeCtrl with its panel)");
         mb = {};
         return;
     }
-    mb = panel->handle();
-    chuShiPos = panel->localPosition();
+    mb = p->handle();
+    chuShiPos = p->localPosition();
+}
+
+void TimeCtrl::awake() {
+    tc = engine::Ref<TimeCtrl>(this);
 }
 
 void TimeCtrl::mbFuWei() {
@@ -55,7 +58,6 @@ std::string TimeCtrl::dateText(int years, int days) {
 }
 
 void TimeCtrl::start() {
-    tc = engine::Ref<TimeCtrl>(this);
     void (TimeCtrl::*handlers[4])() = {&TimeCtrl::zanTing, &TimeCtrl::speed1, &TimeCtrl::speed2,
                                        &TimeCtrl::speed3};
     for (int i = 0; i < 4; ++i) {

@@ -18,7 +18,7 @@ struct FieldKeys {
     std::vector<const char*> keys;
     template <class K, class T, class... A>
     void operator()(K key, T&, const A&...) {
-        if constexpr (!isStateKey<K>)
+        if constexpr (!isState<A...>)
             keys.push_back(key);
     }
 };
@@ -30,11 +30,8 @@ struct FieldSettingsReader {
     const Settings& s;
     template <class K, class T, class... A>
     void operator()(K key, T& field, const A&... adapter) {
-        if constexpr (isStateKey<K>) {
-            return;
-        } else {
+        if constexpr (!isState<A...>)
             read(key, field, adapter...);
-        }
     }
     template <class T, class... A>
     void read(const char* key, T& field, const A&... adapter) {
@@ -48,6 +45,7 @@ struct FieldSettingsReader {
             field = s.component<typename IsRef<T>::Target>(key);
         } else {
             static_assert(!isNoField<T>, "a setting without a field needs an adapter");
+            static_assert(!IsHandleList<T>::value, "a list of handles is read through an adapter");
             s.read(key, field);
         }
     }

@@ -157,10 +157,6 @@ std::unique_ptr<Object> TemplateLoader::buildObject(const json::Json& j, const s
             return nullptr;
         }
         node = ObjectCopier::copy(*proto);
-        if (!node) {
-            ctx.error(path, "the copy of template '" + templatePath + "' was refused (see the log)");
-            return nullptr;
-        }
         markTemplate(*node, false);
         if (!hasName) {
             name = node->name();

@@ -13,9 +13,16 @@ const Object* handleTarget(const Component* c) {
     return c ? &c->object() : nullptr;
 }
 
-void TemplateHandleFinder::check(const char* key, const Object* target) {
-    if (target && target->isTemplate())
-        found.push_back("'" + std::string(key) + "' points into the template at '" + target->path() + "'");
+bool TemplateHandleClearer::check(const char* key, const Object* target) {
+    if (!target || !target->isTemplate())
+        return false;
+    std::string f = "field '";
+    f += key;
+    f += "' points into the template at '";
+    f += target->path();
+    f += "'";
+    found.push_back(std::move(f));
+    return true;
 }
 
 }  // namespace engine::detail

@@ -9,7 +9,7 @@
 //       v("color", self.color_, ui::readColor);   // an adapter reads what is no plain value
 //       v("prefab", self.prefab_, templateRef);   // a handle meant to point at a template
 //       v("anchor", noField, presetAdapter);      // a setting that writes other fields
-//       v(nullptr, self.placed_);                 // state that a copy keeps and no asset sets
+//       v("placed", self.placed_, state);         // state that a copy keeps and no asset sets
 //   }
 //
 // An adapter is called as adapter(settings, key, field) when the key is present; the ones here
@@ -18,8 +18,23 @@
 // and its registration makes the one list drive the asset reading with its key check
 // (engine/assets/FieldReader.h), the copy (a default-constructed component takes the listed
 // fields, nothing else), the remap of handles into the copied tree, and, in debug builds, the
-// refusal of a copy whose handle still points into a template. A field left out of the list is
-// neither read nor copied, so a handle cannot be copied without being remapped.
+// refusal of a handle that still points into a template after the remap. A field left out of the
+// list is neither read nor copied, so a handle cannot be copied without being remapped.
+//
+// A panel takes its parts this way too: each part is a handle (or Ref<T>) in the list, and the
+// panel's asset entry names its path ("btnOk": "frame/btns/ok"); start() never looks parts up by
+// path. A panel in ui/panels or ui/items follows world/TimeCtrl.h:
+//
+//   class SomePanel : public engine::Component {
+//   public:
+//       engine::Ref<engine::ui::Text> title;   // "title": "frame/title"
+//       engine::ObjectHandle btnOk;            // "btnOk": "frame/btns/ok"
+//       template <class Self, class V> static void fields(Self& self, V& v) {
+//           v("title", self.title);
+//           v("btnOk", self.btnOk);
+//       }
+//   };
+//   // SomePanel.cpp: #include "engine/assets/FieldReader.h", ZM_REGISTER_COMPONENT(SomePanel);
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
@@ -41,6 +56,10 @@ class Settings;  // engine/assets/Settings.h, for adapters that take it by refer
 // Marks a handle that legitimately points at a template (a prefab that code instantiates).
 struct TemplateRef {};
 inline constexpr TemplateRef templateRef{};
+
+// Marks state that a copy keeps and no asset file sets (the key only names it in errors).
+struct State {};
+inline constexpr State state{};
 
 // Stands for the field of a setting that writes others (through its adapter).
 struct NoField {};
@@ -96,10 +115,6 @@ struct FieldProbe {
     void operator()(K, T&, const A&...) {}
 };
 
-// A state entry (a copy keeps it, no asset sets it) has the key nullptr, told apart by its type.
-template <class K>
-constexpr bool isStateKey = std::is_null_pointer_v<K>;
-
 template <class T>
 concept HasFields = requires(T& t, FieldProbe& p) {
     T::fields(t, p);
@@ -125,6 +140,8 @@ struct IsHandleList<std::vector<T, A>> : std::bool_constant<isHandle<T>> {};
 
 template <class... A>
 constexpr bool isTemplateRef = (std::is_same_v<A, TemplateRef> || ...);
+template <class... A>
+constexpr bool isState = (std::is_same_v<A, State> || ...);
 
 // The copy visits the source for its field addresses, then the copy to assign them in the same
 // order: the list is walked twice rather than written twice.
@@ -166,26 +183,32 @@ struct FieldRemapper {
 
 const Object* handleTarget(const ObjectHandle& h);
 const Object* handleTarget(const Component* c);
+template <class T>
+const Object* handleTarget(const Ref<T>& r) {
+    return handleTarget(static_cast<const Component*>(r.get()));
+}
 
-// Collects "'key' -> path" for every handle that points into a template without being marked.
-struct TemplateHandleFinder {
+// Clears every handle that still points into a template without being marked as meant to, and
+// notes "field 'key' points into the template at 'path'" for each.
+struct TemplateHandleClearer {
     std::vector<std::string>& found;
     template <class K, class T, class... A>
-    void operator()(K key, const T& field, const A&...) {
-        if constexpr (isStateKey<K>) {
-            (*this)("(state)", field);
-        } else if constexpr (!isTemplateRef<A...>) {
-            if constexpr (std::is_same_v<T, ObjectHandle>) {
-                check(key, handleTarget(field));
-            } else if constexpr (IsRef<T>::value) {
-                check(key, handleTarget(field.get()));
+    void operator()(K key, T& field, const A&...) {
+        if constexpr (!isTemplateRef<A...>) {
+            if constexpr (isHandle<T>) {
+                clear(key, field);
             } else if constexpr (IsHandleList<T>::value) {
-                for (const auto& h : field)
-                    (*this)(key, h);
+                for (auto& h : field)
+                    clear(key, h);
             }
         }
     }
-    void check(const char* key, const Object* target);
+    template <class H>
+    void clear(const char* key, H& h) {
+        if (check(key, handleTarget(h)))
+            h = H();
+    }
+    bool check(const char* key, const Object* target);
 };
 
 template <class T>
@@ -206,9 +229,9 @@ void remapByFields(Component& c, const CloneMap& map) {
 }
 
 template <class T>
-void findTemplateHandles(const Component& c, std::vector<std::string>& found) {
-    TemplateHandleFinder finder{found};
-    T::fields(static_cast<const T&>(c), finder);
+void clearTemplateHandles(Component& c, std::vector<std::string>& found) {
+    TemplateHandleClearer clearer{found};
+    T::fields(static_cast<T&>(c), clearer);
 }
 
 }  // namespace detail

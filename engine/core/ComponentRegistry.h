@@ -32,7 +32,7 @@ struct ComponentType {
     // handles to remap).
     void (*load)(Component&, const Settings&) = nullptr;
     void (*remap)(Component&, const CloneMap&) = nullptr;
-    void (*findTemplateHandles)(const Component&, std::vector<std::string>&) = nullptr;
+    void (*clearTemplateHandles)(Component&, std::vector<std::string>&) = nullptr;
 };
 
 namespace detail {
@@ -70,7 +70,7 @@ public:
             if constexpr (detail::HasFields<T>) {
                 t.copy = &detail::copyByFields<T>;
                 t.remap = &detail::remapByFields<T>;
-                t.findTemplateHandles = &detail::findTemplateHandles<T>;
+                t.clearTemplateHandles = &detail::clearTemplateHandles<T>;
             }
             return t;
         }();

@@ -144,8 +144,6 @@ Object* Engine::instantiate(const Object& original, Object* parent, bool keepWor
     Object& target = parent ? *parent : scene_->rootObject();
     const Vec3 world = original.position();
     std::unique_ptr<Object> copy = ObjectCopier::copy(original);
-    if (!copy)
-        return nullptr;
     Object* raw = copy.get();
     if (keepWorldPosition) {
         // Position the copy before it wakes so that awake already sees where it stands.

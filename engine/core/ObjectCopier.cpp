@@ -16,17 +16,27 @@ void ObjectCopier::remapTree(Object& copy, const CloneMap& map) {
         remapTree(*child, map);
 }
 
-void ObjectCopier::findTemplateHandles(const Object& copy, std::vector<std::string>& found) {
+void ObjectCopier::clearTemplateHandles(Object& copy, const std::string& source) {
     for (const auto& c : copy.components_) {
-        if (!c->type_->findTemplateHandles)
+        if (!c->type_->clearTemplateHandles)
             continue;
-        std::vector<std::string> own;
-        c->type_->findTemplateHandles(*c, own);
-        for (const std::string& f : own)
-            found.push_back("component '" + c->typeName() + "' on '" + copy.path() + "': " + f);
+        std::vector<std::string> found;
+        c->type_->clearTemplateHandles(*c, found);
+        for (const std::string& f : found) {
+            std::string m = "copy of '";
+            m += source;
+            m += "': component '";
+            m += c->typeName();
+            m += "' on '";
+            m += copy.path();
+            m += "': ";
+            m += f;
+            m += "; the copy's field is cleared";
+            ZM_LOG_ERROR("scene", m);
+        }
     }
     for (const auto& child : copy.children_)
-        findTemplateHandles(*child, found);
+        clearTemplateHandles(*child, source);
 }
 
 std::unique_ptr<Object> ObjectCopier::copy(const Object& original) {
@@ -35,14 +45,9 @@ std::unique_ptr<Object> ObjectCopier::copy(const Object& original) {
     remapTree(*root, map);
 #ifndef NDEBUG
     // A handle left pointing into a template would let this copy change the template (and with it
-    // every later copy): a missing remap, refused where it is made rather than found much later.
-    std::vector<std::string> found;
-    findTemplateHandles(*root, found);
-    if (!found.empty()) {
-        for (const std::string& f : found)
-            ZM_LOG_ERROR("scene", "copy of '" + original.path() + "' refused: " + f);
-        return nullptr;
-    }
+    // every later copy): a missing remap, or a handle out of a copied part of a template to the rest
+    // of it. Named where the copy is made and cleared rather than left bound.
+    clearTemplateHandles(*root, original.path());
 #endif
     return root;
 }

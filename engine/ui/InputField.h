@@ -58,7 +58,7 @@ public:
         v("textComponent", self.textComponent_);
         v("placeholder", self.placeholder_);
         v("text", self.text_, [&self](const auto& s, const char* key, auto&) { self.readText(s, key); });
-        v(nullptr, self.caret_);
+        v("caret", self.caret_, state);
     }
 
     // Code points of a UTF-8 string (an invalid byte counts as one).

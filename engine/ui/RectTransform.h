@@ -74,15 +74,15 @@ public:
             self.hasPendingPos_ = true;
         });
         // The layout state goes with a copy, so that a copy of a placed widget stays where it was.
-        v(nullptr, self.size_);
-        v(nullptr, self.parentSize_);
-        v(nullptr, self.anchorRef_);
-        v(nullptr, self.parentRect_);
-        v(nullptr, self.childRect_);
-        v(nullptr, self.parentId_);
-        v(nullptr, self.placed_);
-        v(nullptr, self.hasPendingPos_);
-        v(nullptr, self.changed_);
+        v("currentSize", self.size_, state);
+        v("parentSize", self.parentSize_, state);
+        v("anchorRef", self.anchorRef_, state);
+        v("parentRect", self.parentRect_, state);
+        v("childRect", self.childRect_, state);
+        v("parentId", self.parentId_, state);
+        v("placed", self.placed_, state);
+        v("hasPendingPos", self.hasPendingPos_, state);
+        v("changed", self.changed_, state);
     }
     void settingsRead() { setSizeDelta(sizeDelta_); }
 
