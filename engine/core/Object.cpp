@@ -34,6 +34,17 @@ std::string Object::path() const {
     return out;
 }
 
+void Object::setTag(std::string tag) {
+    if (tag == tag_)
+        return;
+    Scene* scene = inScene_ ? &Engine::get().scene() : nullptr;
+    if (scene)
+        scene->unindexTag(*this);
+    tag_ = std::move(tag);
+    if (scene)
+        scene->indexTag(*this);
+}
+
 void Object::touch() {
     for (Object* o = this; o; o = o->parent_)
         ++o->treeVersion_;

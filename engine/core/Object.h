@@ -31,7 +31,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     // Unique for the run, never 0.
     int instanceId() const { return instanceId_; }
@@ -217,6 +217,7 @@ private:
     detail::SlotTable::Id id_;
     int instanceId_ = 0;
     int busy_ = 0;
+    int32_t tagSlot_ = -1;  // place in the scene's list of its tag
     uint32_t componentsVersion_ = 0;
     uint32_t treeVersion_ = 0;
     mutable Memo memo_;
