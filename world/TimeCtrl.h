@@ -1,6 +1,7 @@
 #pragma once
 // The clock panel: advances the game clock once a second of scaled time while a game runs, shows
-// the date, and offers the four speed buttons (pause, normal, triple, fivefold).
+// the date, and offers the four speed buttons (pause, normal, triple, fivefold). Its parts come
+// from its settings in the asset file, as every panel's do (engine/core/ComponentFields.h).
 #include <array>
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // One list of a component's fields, in the manner of a record's jsonFields. A component type that
-// has settings or references declares
+// has settings, references or state a copy keeps declares
 //
 //   template <class Self, class V> static void fields(Self& self, V& v) {
 //       Base::fields(self, v);                    // a derived type lists its base's first
@@ -12,18 +12,17 @@
 //       v("placed", self.placed_, state);         // state that a copy keeps and no asset sets
 //   }
 //
-// An adapter is called as adapter(settings, key, field) when the key is present; the ones here
-// are generic over the settings type so that headers need not include the asset layer.
-//
 // and its registration makes the one list drive the asset reading with its key check
 // (engine/assets/FieldReader.h), the copy (a default-constructed component takes the listed
 // fields, nothing else), the remap of handles into the copied tree, and, in debug builds, the
 // refusal of a handle that still points into a template after the remap. A field left out of the
 // list is neither read nor copied, so a handle cannot be copied without being remapped.
 //
+// An adapter is called as adapter(settings, key, field) when the key is present; the ones here
+// are generic over the settings type so that headers need not include the asset layer.
+//
 // A panel takes its parts this way too: each part is a handle (or Ref<T>) in the list, and the
-// panel's asset entry names its path ("btnOk": "frame/btns/ok"); start() never looks parts up by
-// path. A panel in ui/panels or ui/items follows world/TimeCtrl.h:
+// panel's asset entry names its path; start() never looks parts up by path string:
 //
 //   class SomePanel : public engine::Component {
 //   public:
@@ -35,6 +34,7 @@
 //       }
 //   };
 //   // SomePanel.cpp: #include "engine/assets/FieldReader.h", ZM_REGISTER_COMPONENT(SomePanel);
+//   // its asset entry: {"type": "SomePanel", "title": "frame/title", "btnOk": "frame/btns/ok"}
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
