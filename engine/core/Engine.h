@@ -77,7 +77,6 @@ public:
     // A copy of `original` (a template or a live object) with all its components and their
     // settings, as the last child of `parent` (null: the top of the scene). The copy keeps the
     // original's local position; with `keepWorldPosition` it keeps its world position instead.
-    // Null when the copy is refused (see ObjectCopier).
     Object* instantiate(const Object& original, Object* parent = nullptr, bool keepWorldPosition = false);
 
     // Deferred to the end of the frame (after `delay` seconds of scaled time when delay > 0).
