@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/assets/Settings.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -38,23 +38,8 @@ struct RouteCtrl::Style {
     bool logged;
 };
 
-RouteCtrl::RouteCtrl(const RouteCtrl& other)
-    : Component(other), moveSpeed(other.moveSpeed), minDistanceToTarget(other.minDistanceToTarget) {}
-
 void RouteCtrl::awake() {
     body = object().getComponent<engine::Rigidbody2D>();
-}
-
-void RouteCtrl::loadSettings(const engine::Settings& settings) {
-    for (const auto& [key, value] : settings.json().items()) {
-        if (key == "type" || key == "enabled" || key == "moveSpeed" || key == "minDistanceToTarget")
-            continue;
-        if (!key.empty() && key.front() == '_')
-            continue;
-        settings.fail("unknown key '" + key + "'");
-    }
-    settings.read("moveSpeed", moveSpeed);
-    settings.read("minDistanceToTarget", minDistanceToTarget);
 }
 
 bool RouteCtrl::setTarget(engine::Object* tar) {

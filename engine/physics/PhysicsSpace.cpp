@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsSpace.h"
 
-#include "engine/assets/Settings.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,14 +21,6 @@ PhysicsSpace* PhysicsSpace::of(const Object& object) {
             return space;
     }
     return nullptr;
-}
-
-void PhysicsSpace::loadSettings(const Settings& settings) {
-    for (const auto& [key, value] : settings.json().items()) {
-        if (key == "type" || key == "enabled" || (!key.empty() && key.front() == '_'))
-            continue;
-        settings.fail("unknown key '" + key + "'");
-    }
 }
 
 }  // namespace engine

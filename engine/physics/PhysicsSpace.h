@@ -17,16 +17,15 @@ class PhysicsWorld;
 
 class PhysicsSpace : public Component {
 public:
-    PhysicsSpace() = default;
-    PhysicsSpace(const PhysicsSpace& other) : Component(other) {}
+    // No settings: an asset that gives it any is refused.
+    template <class Self, class V>
+    static void fields(Self&, V&) {}
 
     std::shared_ptr<PhysicsWorld> world();
     PhysicsWorld* worldIfAny() const { return world_.get(); }
 
     // The nearest space among `object` and its ancestors, or null.
     static PhysicsSpace* of(const Object& object);
-
-    void loadSettings(const Settings& settings) override;
 
 private:
     std::shared_ptr<PhysicsWorld> world_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
@@ -27,9 +28,8 @@ b2BodyType toBox2d(Rigidbody2D::BodyType type) {
 
 }  // namespace
 
-// A copy takes the settings only: the copy stands still until the game moves it.
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : Component(other), bodyType_(other.bodyType_), linearDamping_(other.linearDamping_) {}
+const std::pair<const char*, Rigidbody2D::BodyType> Rigidbody2D::kBodyTypeNames[3] = {
+    {"dynamic", BodyType::Dynamic}, {"kinematic", BodyType::Kinematic}, {"static", BodyType::Static}};
 
 Rigidbody2D::~Rigidbody2D() {
     dying_ = true;
@@ -96,33 +96,6 @@ void Rigidbody2D::setLinearDamping(float damping) {
         link_->body->SetLinearDamping(linearDamping_);
         allowRest();
     }
-}
-
-void Rigidbody2D::loadSettings(const Settings& settings) {
-    for (const auto& [key, value] : settings.json().items()) {
-        if (key == "type" || key == "enabled" || key == "bodyType" || key == "linearDamping")
-            continue;
-        if (!key.empty() && key.front() == '_')
-            continue;
-        settings.fail("unknown key '" + key + "'");
-    }
-    std::string type;
-    if (settings.read("bodyType", type)) {
-        if (type == "dynamic") {
-            bodyType_ = BodyType::Dynamic;
-        } else if (type == "kinematic") {
-            bodyType_ = BodyType::Kinematic;
-        } else if (type == "static") {
-            bodyType_ = BodyType::Static;
-        } else {
-            settings.fail("'bodyType' must be \"dynamic\", \"kinematic\" or \"static\"");
-        }
-    }
-    float damping = linearDamping_;
-    settings.read("linearDamping", damping);
-    if (!std::isfinite(damping) || damping < 0.0f)
-        settings.fail("'linearDamping' must be 0 or more");
-    linearDamping_ = damping;
 }
 
 bool Rigidbody2D::simulated() const {

@@ -20,7 +20,9 @@
 // static one. A trigger that must see such zones belongs on a dynamic body, as the figures' do.
 //
 // Settings: "bodyType" ("dynamic" default, "kinematic" or "static"), "linearDamping" (>= 0).
+#include <cmath>
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -30,8 +32,8 @@ class Rigidbody2D : public Component {
 public:
     enum class BodyType { Dynamic, Kinematic, Static };
 
-    Rigidbody2D() = default;
-    Rigidbody2D(const Rigidbody2D& other);
+    static const std::pair<const char*, BodyType> kBodyTypeNames[3];
+
     ~Rigidbody2D() override;
 
     // Units per second of scaled time, in world coordinates. A static body ignores velocities.
@@ -46,7 +48,13 @@ public:
     float linearDamping() const { return linearDamping_; }
     void setLinearDamping(float damping);
 
-    void loadSettings(const Settings& settings) override;
+    // A copy takes the settings only: it stands still until the game moves it.
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("bodyType", self.bodyType_, choice(kBodyTypeNames));
+        v("linearDamping", self.linearDamping_,
+          checked([](float d) { return std::isfinite(d) && d >= 0.0f; }, "must be 0 or more"));
+    }
 
 protected:
     void awake() override;
