@@ -105,3 +105,20 @@ TEST_F(SpaceTest, AClosedArenasWorldGoesWithItsLastBody) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpaceTest, ACopiedArenaIsASpaceOfItsOwn) {
+    engine::Object* copy = engine.instantiate(*arenas[0]);
+    steps(1);
+    auto* space = copy->getComponent<engine::PhysicsSpace>();
+    ASSERT_NE(space, nullptr);
+    EXPECT_NE(space->worldIfAny(), nullptr);
+    EXPECT_NE(space->worldIfAny(), arenas[0]->getComponent<engine::PhysicsSpace>()->worldIfAny());
+    engine::Object* copiedFigure = copy->find("arenaAFigure");
+    ASSERT_NE(copiedFigure, nullptr);
+    EXPECT_EQ(names(Physics2D::overlapCircle({0, 0}, 50, Physics2D::kAllLayers, copiedFigure)),
+              (Events{"arenaAGate", "arenaAFigure"}));
+}
+
+}  // namespace
