@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UiSettings.h"
 
@@ -27,15 +28,6 @@ bool CanvasGroup::allowsInteraction(const Object& object) {
         }
     }
     return true;
-}
-
-void CanvasGroup::loadSettings(const Settings& s) {
-    checkKeys(s, {"alpha", "blocksRaycasts", "interactable"});
-    float a = alpha_;
-    s.read("alpha", a);
-    setAlpha(a);
-    s.read("blocksRaycasts", blocksRaycasts_);
-    s.read("interactable", interactable_);
 }
 
 }  // namespace engine::ui

@@ -22,9 +22,4 @@ void Graphic::awake() {
     UiSystem::ensure();
 }
 
-void Graphic::readGraphicSettings(const Settings& s) {
-    readColor(s, "color", color_);
-    s.read("raycastTarget", raycastTarget_);
-}
-
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 // the pointer. A graphic needs a RectTransform on its object; one is added when it is missing.
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
+#include "engine/ui/UiSettings.h"
 
 namespace engine::ui {
 
@@ -27,9 +28,16 @@ public:
 protected:
     explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) {}
     void awake() override;
-    // The keys every graphic has: "color", "raycastTarget".
-    void readGraphicSettings(const Settings& settings);
 
+public:
+    // The keys every graphic has: "color", "raycastTarget".
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("color", self.color_, readColor);
+        v("raycastTarget", self.raycastTarget_);
+    }
+
+protected:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_;

@@ -13,6 +13,11 @@ namespace engine::ui {
 enum class FillMethod { Horizontal, Vertical };
 enum class FillOrigin { Start, End };
 
+inline constexpr std::pair<const char*, FillMethod> kFillMethodNames[] = {
+    {"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}};
+inline constexpr std::pair<const char*, FillOrigin> kFillOriginNames[] = {{"start", FillOrigin::Start},
+                                                                          {"end", FillOrigin::End}};
+
 class Image : public Graphic {
 public:
     Image() : Graphic(true) {}
@@ -29,7 +34,18 @@ public:
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool on) { preserveAspect_ = on; }
 
-    void loadSettings(const Settings& settings) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        Graphic::fields(self, v);
+        v("sprite", self.sprite_, readSprite);
+        v("fillAmount", self.fillAmount_, [&self](const auto& s, const char* key, auto& out) {
+            s.read(key, out);
+            self.setFillAmount(out);
+        });
+        v("fillMethod", self.fillMethod_, choice(kFillMethodNames));
+        v("fillOrigin", self.fillOrigin_, choice(kFillOriginNames));
+        v("preserveAspect", self.preserveAspect_);
+    }
 
 private:
     Sprite sprite_;

@@ -24,6 +24,13 @@ enum class TextAlign {
     LowerRight
 };
 
+inline constexpr std::pair<const char*, TextAlign> kTextAlignNames[] = {
+    {"upperLeft", TextAlign::UpperLeft},       {"upperCenter", TextAlign::UpperCenter},
+    {"upperRight", TextAlign::UpperRight},     {"middleLeft", TextAlign::MiddleLeft},
+    {"middleCenter", TextAlign::MiddleCenter}, {"middleRight", TextAlign::MiddleRight},
+    {"lowerLeft", TextAlign::LowerLeft},       {"lowerCenter", TextAlign::LowerCenter},
+    {"lowerRight", TextAlign::LowerRight}};
+
 class Text : public Graphic {
 public:
     Text() : Graphic(false) {}
@@ -43,7 +50,16 @@ public:
     int horizontalAlign() const { return static_cast<int>(alignment_) % 3; }
     int verticalAlign() const { return static_cast<int>(alignment_) / 3; }
 
-    void loadSettings(const Settings& settings) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        Graphic::fields(self, v);
+        v("text", self.text_);
+        v("fontSize", self.fontSize_,
+          checked([](int n) { return n >= 1 && n <= 400; }, "must lie within 1 to 400"));
+        v("alignment", self.alignment_, choice(kTextAlignNames));
+        v("wrap", self.wrap_);
+        v("bold", self.bold_);
+    }
 
 private:
     std::string text_;
