@@ -1,5 +1,7 @@
 #include "ui/items/DragProtocol.h"
 
+#include <exception>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -33,11 +35,11 @@ void DragProtocol::ensurePlaceholder() {
     DragShared& s = shared();
     if (s.gzLock)
         return;
+    // A scene without the drag canvas (a test of one panel) has no placeholder; drags still work
+    // on the containers.
     engine::Object* canvas = engine::find(kDragCanvas, true);
-    if (canvas == nullptr) {
-        ZM_LOG_ERROR("items", "拖动失败: 场景中没有 \"dragcanvas\"");
+    if (canvas == nullptr)
         return;
-    }
     s.dragcanvas = engine::ObjectHandle(canvas);
     makingPlaceholder = true;
     engine::Object* made = engine::instantiate(placeholderTemplate(), canvas);
@@ -60,6 +62,9 @@ void DragProtocol::parkPlaceholder() {
     if (lock && canvas) {
         lock->setParent(canvas, false);
         lock->setLocalScale({1.0f, 1.0f, 1.0f});
+    } else if (!lock) {
+        // It went with its origin slot (a panel destroyed mid-drag): the next one is made at home.
+        ensurePlaceholder();
     }
 }
 
@@ -121,11 +126,13 @@ void DragProtocol::onEndDrag(engine::ui::PointerEvent& e) {
     if (s.dragged.get() != &object())
         return;
     if (!ownsDrag()) {
-        // The container was refilled under the drag (a load): it already holds what it should, and
-        // this widget shows nothing any more.
+        // The container was refilled under the drag (a load): it already holds what it should. Its
+        // view may have taken this widget back into a slot; otherwise the widget shows nothing.
         parkPlaceholder();
-        s = DragShared{s.dragParent, {}, s.dragcanvas, s.gzLock, {}, {}, 0};
-        engine::destroy(&object());
+        const bool stray = object().parent() == s.dragParent.get();
+        endDrag();
+        if (stray)
+            engine::destroy(&object());
         return;
     }
     parkPlaceholder();
@@ -173,6 +180,10 @@ void DragProtocol::rescue() {
     // The container's view shows the item wherever it now is; this widget belonged to a slot
     // that no longer exists.
     engine::destroy(&object());
+}
+
+void DragProtocol::placeWidget(engine::Object& widget, engine::Object& slot) {
+    resetInSlot(widget, slot);
 }
 
 void DragProtocol::placeInto(engine::Object& slot) {

@@ -93,6 +93,8 @@ protected:
     // swap with widget W: W to the origin, this widget to W's slot).
     void placeInto(engine::Object& slot);
     void swapWith(engine::Object& other);
+    // A widget made the child of a slot: local position zero, unit scale.
+    static void placeWidget(engine::Object& widget, engine::Object& slot);
     engine::Object* originSlot() const { return shared().begainParent.get(); }
     // The drag of this widget is in flight and its origin still holds the item it began with.
     bool ownsDrag() const;

@@ -93,8 +93,7 @@ struct SaleOutcome {
 int salePrice(int count, int itemPrice);
 SaleOutcome sale(const SaleTerms& terms);
 
-// The profiteer talent's id and the roll that fires it: a draw of 1 to 100 not above value × 100.
-inline constexpr int kProfiteerTalent = 64;
+// The roll that fires the profiteer talent: a draw of 1 to 100 not above its value × 100.
 bool profiteerFires(int roll, double talentValue);
 
 }  // namespace drag_rules
