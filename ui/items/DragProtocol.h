@@ -30,7 +30,7 @@
 // One slot of a container, as a drag sees it. `owner` is the record that holds the container (a
 // person, a site, ...), kept alive while a drag from the slot is in flight.
 struct SlotPlace {
-    std::shared_ptr<void> owner;
+    std::shared_ptr<const void> owner;
     ItemSlots* slots = nullptr;
     int index = -1;
     bool valid() const { return slots != nullptr && index >= 0 && index < slots->size(); }

@@ -1,0 +1,254 @@
+#pragma once
+// The game scene with item panels laid out side by side for the drag tests: sects with their
+// controllers, persons with a bag panel and an equipment panel, sect warehouses and a gift box, all
+// made from the game's own templates and filled through their containers. Gestures go through the
+// pointer's dispatch by object path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "agents/MyRoleCtrl0.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "records/DanYao.h"
+#include "records/MyWuQi.h"
+#include "records/XianTianSkill.h"
+#include "records/ZmGuanXi2.h"
+#include "records/ZongMen.h"
+#include "support/IsolatedWorld.h"
+#include "ui/items/DragItemCtrl.h"
+#include "ui/items/SlotGridView.h"
+#include "ui/items/SlotStore.h"
+#include "ui/items/ZmCkCtrl.h"
+#include "ui/panels/JiaoYiCtrl.h"
+#include "ui/panels/MsgTipCtrl.h"
+#include "ui/panels/RoleDetailCtrl2.h"
+#include "ui/panels/SongLiCtrl.h"
+#include "world/ZongMenCtrl.h"
+
+namespace drag_test {
+
+using engine::Object;
+using engine::Vec2;
+
+inline AnyItem pill(int n, int price = 100, int id = 1000) {
+    DanYao d;
+    d.itemId = id;
+    d.itemType = MyItem::kPill;
+    d.pinZhi = 1;
+    d.itemName = "补血丹";
+    d.nums = n;
+    d.itemPrice = price;
+    return AnyItem(MyItem::withNewSerial(std::move(d)));
+}
+
+inline AnyItem weapon(int price = 500) {
+    MyWuQi w;
+    w.itemId = 1;
+    w.itemType = MyItem::kWeapon;
+    w.wQType = 5;
+    w.pinZhi = 2;
+    w.itemName = "长剑";
+    w.itemPrice = price;
+    return AnyItem(MyItem::withNewSerial(std::move(w)));
+}
+
+class DragScene : public engine_test::EngineTest {
+protected:
+    struct Sect {
+        RecordRef<ZongMen> zm;
+        ZongMenCtrl* ctrl = nullptr;
+        Object* warehouse = nullptr;  // its panel, when it has one
+        ItemSlots& store() const { return zm->zongMenStore.slots; }
+    };
+    struct Person {
+        RecordRef<MyRole> role;
+        MyRoleCtrl0* agent = nullptr;
+        Object* bag = nullptr;
+        Object* equipment = nullptr;  // the grid "zbs"
+        ItemSlots& bagSlots() const { return role->bag.slots; }
+        ItemSlots& equipSlots() const { return role->zbSlots; }
+    };
+
+    DragScene() {
+        EXPECT_TRUE(engine.loadSceneNow("mainScene"));
+        engine.step(1.0f / 60.0f);
+        canvas = engine.createObject("dragtest");
+        canvas->addComponent<engine::ui::RectTransform>();
+        canvas->addComponent<engine::ui::Canvas>();
+        JiaoYiCtrl::isInJiaoYi = false;
+        SongLiCtrl::isInSongLi = false;
+    }
+    ~DragScene() override {
+        // The panels go first: the gift box's view must not outlive its container.
+        engine.destroyImmediate(canvas);
+    }
+
+    Sect& addSect(const std::string& name, bool player) {
+        auto zm = RecordRef<ZongMen>::make();
+        zm->zmName = name;
+        zm->isPlayer = player;
+        for (const Sect& other : sects) {
+            ZmGuanXi2 gx;
+            gx.zmId1 = other.zm->zmId;
+            gx.zmId2 = zm->zmId;
+            ZmGuanXi2::gxs.push_back(RecordRef<ZmGuanXi2>(gx));
+        }
+        ZongMen::zongMenList.push_back(zm);
+        Object* o = engine.createObject("zm_" + name);
+        auto* ctrl = o->addComponent<ZongMenCtrl>();
+        ctrl->myZm = zm;
+        ZongMenCtrl::zmCtrlList.emplace_back(ctrl);
+        if (player)
+            ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(ctrl);
+        sects.push_back({zm, ctrl, nullptr});
+        return sects.back();
+    }
+
+    // A warehouse window of the sect, centred at `at` (design units from the screen centre).
+    Object* addWarehouse(Sect& s, Vec2 at) {
+        Object* panel = engine::instantiate("prefabs/zmckyzt", canvas);
+        panel->setName("ck_" + s.zm->zmName);
+        place(panel, at);
+        auto* ck = panel->getComponent<ZmCkCtrl>();
+        ck->zongMenCtrl = engine::Ref<ZongMenCtrl>(s.ctrl);
+        ck->initData();
+        s.warehouse = panel;
+        return panel;
+    }
+
+    Person& addPerson(Sect& s, const std::string& name, Vec2 bagAt, Vec2 equipAt) {
+        auto role = RecordRef<MyRole>::make();
+        role->userName = name;
+        role->zongMen = s.zm.shared();
+        s.zm->roleList.push_back(role);
+        Object* o = engine.createObject("mrc_" + name);
+        auto* agent = o->addComponent<MyRoleCtrl0>();
+        agent->role = role;
+        agent->zmCtrl = engine::Ref<ZongMenCtrl>(s.ctrl);
+        s.ctrl->roleCtrlList.emplace_back(agent);
+        Object* bag = engine::instantiate("prefabs/bagyzt", canvas);
+        bag->setName("bag_" + name);
+        place(bag, bagAt);
+        agent->showBag(bag);
+        Object* eq = engine::instantiate("prefabs/zbgzsyzt", canvas);
+        eq->setName("zb_" + name);
+        place(eq, equipAt);
+        agent->showEquipment(eq->find("zbs"));
+        people.push_back({role, agent, bag, eq->find("zbs")});
+        return people.back();
+    }
+
+    // A gift box grid of `n` slots at `at`, showing `giftSlots`.
+    Object* addGiftBox(Vec2 at, int n = 4) {
+        Object* box = engine.createObject("liwu", canvas);
+        auto* rt = box->addComponent<engine::ui::RectTransform>();
+        rt->setSizeDelta({420.0f, 110.0f});
+        rt->setAnchoredPosition(at);
+        auto* grid = box->addComponent<engine::ui::GridLayout>();
+        grid->setCellSize({90.0f, 90.0f});
+        grid->setSpacing({8.0f, 8.0f});
+        auto* view = box->addComponent<SlotGridView>();
+        view->tag = "liwygz";
+        giftSlots.resize(n);
+        view->showContainer(giftSlots, nullptr);
+        giftBox = box;
+        return box;
+    }
+
+    static void place(Object* panel, Vec2 at) {
+        if (auto* rt = panel->getComponent<engine::ui::RectTransform>())
+            rt->setAnchoredPosition(at);
+    }
+
+    static Object* slotOf(Object* grid, int i) { return grid->find("gz_" + std::to_string(i)); }
+    static Object* bagSlot(const Person& p, int i) { return slotOf(p.bag->find("gzs"), i); }
+    static Object* equipSlot(const Person& p, int i) { return slotOf(p.equipment, i); }
+    static Object* warehouseSlot(const Sect& s, int i) { return slotOf(s.warehouse->find("m1/m2/gzs"), i); }
+    Object* giftSlot(int i) const { return slotOf(giftBox, i); }
+    // The item widget in a slot, or null.
+    static Object* widgetIn(Object* slot) {
+        Object* w = SlotStore::widgetIn(slot);
+        return w && w->compareTag("myitem") ? w : nullptr;
+    }
+    static std::string lingShiText(Object* panel) {
+        Object* o = panel->find("header/lingshi/lingshicount");
+        return o->getComponent<engine::ui::Text>()->text();
+    }
+
+    // Drags the widget in `from` onto `to` (a slot, or the widget in it when there is one).
+    bool drag(Object* from, Object* to) {
+        Object* w = widgetIn(from);
+        if (w == nullptr) {
+            ADD_FAILURE() << "no widget in " << from->path();
+            return false;
+        }
+        Object* target = widgetIn(to) ? widgetIn(to) : to;
+        const bool ok = engine::ui::Pointer::drag(w->path(), target->path());
+        engine.step(1.0f / 60.0f);
+        return ok;
+    }
+    // Drags the widget in `from` to a point over nothing.
+    void dragAway(Object* from) {
+        engine::ui::Pointer::dragTo(widgetIn(from)->path(), {5.0f, 5.0f});
+        engine.step(1.0f / 60.0f);
+    }
+
+    // The serial of the item in a slot of a container, or 0.
+    static int serialAt(const ItemSlots& s, int i) {
+        const MyItem* item = s.contents(i);
+        return item ? item->id0 : 0;
+    }
+
+    // Every container of the fixture.
+    std::vector<ItemSlots*> containers() {
+        std::vector<ItemSlots*> out;
+        for (Sect& s : sects)
+            out.push_back(&s.store());
+        for (Person& p : people) {
+            out.push_back(&p.bagSlots());
+            out.push_back(&p.equipSlots());
+        }
+        if (giftBox)
+            out.push_back(&giftSlots);
+        return out;
+    }
+    // Serial and count of every item in the fixture.
+    std::map<int, int> census() {
+        std::map<int, int> out;
+        for (ItemSlots* c : containers()) {
+            for (int i = 0; i < c->size(); ++i) {
+                if (const MyItem* item = c->contents(i))
+                    out[item->id0] += item->nums;
+            }
+        }
+        return out;
+    }
+    void emptyAll() {
+        for (ItemSlots* c : containers()) {
+            for (int i = 0; i < c->size(); ++i)
+                c->take(i);
+        }
+    }
+
+    testing_support::IsolatedWorld world;
+    Object* canvas = nullptr;
+    std::deque<Sect> sects;
+    std::deque<Person> people;
+    ItemSlots giftSlots;
+    Object* giftBox = nullptr;
+};
+
+}  // namespace drag_test
