@@ -11,23 +11,18 @@
 
 namespace {
 
-using drag_test::pill;
-using drag_test::weapon;
+using drag_test::stack;
+using drag_test::sword;
 using engine::Object;
 using engine::ui::Pointer;
 
 class DragFaults : public drag_test::DragScene {
 protected:
     DragFaults()
-        : player(addSect("云宵宗", true)),
-          a(addPerson(player, "甲", {-690, 370}, {-690, 130})),
-          b(addPerson(player, "乙", {-170, 370}, {-170, 130})) {
-        addWarehouse(player, {-600, -250});
-        addGiftBox({350, 130});
-        for (Person* p : {&a, &b}) {
-            p->equipSlots().resize(4);
-            p->agent->showEquipment(p->equipment);
-        }
+        : player(addSect("云宵宗", true, {-600, kWarehouseRow})),
+          a(addPerson(player, "甲", -690)),
+          b(addPerson(player, "乙", -170)) {
+        addGiftBox({720, -200});
         engine.step(1.0f / 60.0f);
     }
 
@@ -95,8 +90,8 @@ protected:
 };
 
 TEST_F(DragFaults, ASaveMidDragCountsTheItemWhereItCameFromAndNeverThePlaceholder) {
-    ASSERT_TRUE(a.bagSlots().put(2, pill(5)));
-    ASSERT_TRUE(a.bagSlots().put(3, weapon()));
+    ASSERT_TRUE(a.bagSlots().put(2, stack(5)));
+    ASSERT_TRUE(a.bagSlots().put(3, sword()));
     engine.step(1.0f / 60.0f);
     const int dragged = serialAt(a.bagSlots(), 2);
     beginDrag(bagSlot(a, 2));
@@ -123,7 +118,7 @@ TEST_F(DragFaults, ASaveMidDragCountsTheItemWhereItCameFromAndNeverThePlaceholde
 }
 
 TEST_F(DragFaults, ALoadMidDragLeavesTheReloadedSlotsAsTheyAre) {
-    ASSERT_TRUE(a.bagSlots().put(0, pill(5)));
+    ASSERT_TRUE(a.bagSlots().put(0, stack(5)));
     engine.step(1.0f / 60.0f);
     a.role->bag.saveSlots();
     beginDrag(bagSlot(a, 0));
@@ -140,8 +135,8 @@ TEST_F(DragFaults, ALoadMidDragLeavesTheReloadedSlotsAsTheyAre) {
 
 TEST_F(DragFaults, AnOriginPanelGoneSendsTheItemToThePlayersWarehouse) {
     for (int i = 0; i < player.store().size(); ++i)
-        ASSERT_TRUE(player.store().put(i, pill(1, 1, 1001)));
-    ASSERT_TRUE(b.bagSlots().put(4, weapon()));
+        ASSERT_TRUE(player.store().put(i, stack(1, 1, 1001)));
+    ASSERT_TRUE(b.bagSlots().put(4, sword()));
     engine.step(1.0f / 60.0f);
     const auto before = census();
     const int dragged = serialAt(b.bagSlots(), 4);
@@ -159,7 +154,7 @@ TEST_F(DragFaults, AnOriginPanelGoneSendsTheItemToThePlayersWarehouse) {
     EXPECT_EQ(DragItemCtrl::drag.gzLock->parent(), engine::find("dragcanvas"));
 
     // With room, the first empty slot takes it.
-    ASSERT_TRUE(a.bagSlots().put(0, pill(2)));
+    ASSERT_TRUE(a.bagSlots().put(0, stack(2)));
     ASSERT_TRUE(player.store().take(7));
     engine.step(1.0f / 60.0f);
     const int second = serialAt(a.bagSlots(), 0);
@@ -172,12 +167,12 @@ TEST_F(DragFaults, AnOriginPanelGoneSendsTheItemToThePlayersWarehouse) {
 }
 
 TEST_F(DragFaults, ADropOntoASlotThatFilledUpPutsTheWidgetBack) {
-    ASSERT_TRUE(a.bagSlots().put(0, pill(3)));
+    ASSERT_TRUE(a.bagSlots().put(0, stack(3)));
     engine.step(1.0f / 60.0f);
     const int dragged = serialAt(a.bagSlots(), 0);
     beginDrag(bagSlot(a, 0));
     // Meanwhile the target slot fills, and its widget does not (yet) catch the pointer.
-    ASSERT_TRUE(b.bagSlots().put(2, weapon()));
+    ASSERT_TRUE(b.bagSlots().put(2, sword()));
     const int other = serialAt(b.bagSlots(), 2);
     widgetIn(bagSlot(b, 2))->setActive(false);
     releaseOver(bagSlot(b, 2));
@@ -188,7 +183,7 @@ TEST_F(DragFaults, ADropOntoASlotThatFilledUpPutsTheWidgetBack) {
 }
 
 TEST_F(DragFaults, AReleaseLostWithTheWindowFocusPutsBack) {
-    ASSERT_TRUE(a.bagSlots().put(1, pill(3)));
+    ASSERT_TRUE(a.bagSlots().put(1, stack(3)));
     engine.step(1.0f / 60.0f);
     const int dragged = serialAt(a.bagSlots(), 1);
     beginDrag(bagSlot(a, 1));
@@ -204,13 +199,13 @@ TEST_F(DragFaults, RandomDragSequencesNeitherLoseNorDoubleAnItem) {
         std::mt19937 rng(seed);
         emptyAll();
         for (int i = 0; i < 14; ++i)
-            ASSERT_GE(player.store().putFirstEmpty(i % 3 == 0 ? weapon(50) : pill(1 + i, 10, 1000 + i % 4)),
+            ASSERT_GE(player.store().putFirstEmpty(i % 3 == 0 ? sword(50) : stack(1 + i, 10, 1000 + i % 4)),
                       0);
         for (int i = 0; i < 4; ++i) {
-            ASSERT_GE(a.bagSlots().putFirstEmpty(pill(2 + i)), 0);
-            ASSERT_GE(b.bagSlots().putFirstEmpty(weapon()), 0);
+            ASSERT_GE(a.bagSlots().putFirstEmpty(stack(2 + i)), 0);
+            ASSERT_GE(b.bagSlots().putFirstEmpty(sword()), 0);
         }
-        ASSERT_TRUE(a.equipSlots().put(0, weapon()));
+        ASSERT_TRUE(a.equipSlots().put(0, sword()));
         for (Person* p : {&a, &b})
             p->role->bag.lingShi = 1000000000;
         player.zm->zongMenStore.lingShi = 1000000000;

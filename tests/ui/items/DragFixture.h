@@ -1,49 +1,40 @@
 #pragma once
-// The game scene with item panels laid out side by side for the drag tests: sects with their
-// controllers, persons with a bag panel and an equipment panel, sect warehouses and a gift box, all
-// made from the game's own templates and filled through their containers. Gestures go through the
-// pointer's dispatch by object path.
+// The item scene of tests/support/ItemScene.h laid out for the drag tests: sects with their
+// warehouse windows and relation rows, persons with their bag and equipment panels, a gift box,
+// and the gestures, census and clean-up the drag tests share. Gestures go through the pointer's
+// dispatch by object path.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "agents/MyRoleCtrl0.h"
-#include "engine/EngineTestSupport.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "records/DanYao.h"
 #include "records/MyWuQi.h"
-#include "records/XianTianSkill.h"
 #include "records/ZmGuanXi2.h"
-#include "records/ZongMen.h"
-#include "support/IsolatedWorld.h"
+#include "support/ItemScene.h"
 #include "ui/items/DragItemCtrl.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/SlotStore.h"
-#include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/JiaoYiCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/SongLiCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace drag_test {
 
 using engine::Object;
 using engine::Vec2;
 
-inline AnyItem pill(int n, int price = 100, int id = 1000) {
+// A pill stack of `n` at `price` each.
+inline AnyItem stack(int n, int price = 100, int id = 1000) {
     DanYao d;
     d.itemId = id;
     d.itemType = MyItem::kPill;
@@ -54,7 +45,7 @@ inline AnyItem pill(int n, int price = 100, int id = 1000) {
     return AnyItem(MyItem::withNewSerial(std::move(d)));
 }
 
-inline AnyItem weapon(int price = 500) {
+inline AnyItem sword(int price = 500) {
     MyWuQi w;
     w.itemId = 1;
     w.itemType = MyItem::kWeapon;
@@ -65,7 +56,7 @@ inline AnyItem weapon(int price = 500) {
     return AnyItem(MyItem::withNewSerial(std::move(w)));
 }
 
-class DragScene : public engine_test::EngineTest {
+class DragScene : public item_test::ItemScene {
 protected:
     struct Sect {
         RecordRef<ZongMen> zm;
@@ -83,11 +74,6 @@ protected:
     };
 
     DragScene() {
-        EXPECT_TRUE(engine.loadSceneNow("mainScene"));
-        engine.step(1.0f / 60.0f);
-        canvas = engine.createObject("dragtest");
-        canvas->addComponent<engine::ui::RectTransform>();
-        canvas->addComponent<engine::ui::Canvas>();
         JiaoYiCtrl::isInJiaoYi = false;
         SongLiCtrl::isInSongLi = false;
     }
@@ -96,58 +82,32 @@ protected:
         engine.destroyImmediate(canvas);
     }
 
-    Sect& addSect(const std::string& name, bool player) {
-        auto zm = RecordRef<ZongMen>::make();
-        zm->zmName = name;
-        zm->isPlayer = player;
+    // Bag panels stand in a row at y 100, their equipment above; warehouses below at y -330.
+    static constexpr float kBagRow = 100.0f;
+    static constexpr float kWarehouseRow = -330.0f;
+    // Where a sect that needs no warehouse window keeps it: off the screen.
+    static constexpr engine::Vec2 kAway{4000.0f, 0.0f};
+
+    // A sect with a relation row to every sect before it and its warehouse window at `at`.
+    Sect& addSect(const std::string& name, bool player, engine::Vec2 at = kAway) {
+        const ItemScene::Sect made = ItemScene::addSect(name, player, {at.x, at.y, 0.0f});
+        RecordRef<ZongMen> zm = made.ctrl->myZm;
         for (const Sect& other : sects) {
             ZmGuanXi2 gx;
             gx.zmId1 = other.zm->zmId;
             gx.zmId2 = zm->zmId;
             ZmGuanXi2::gxs.push_back(RecordRef<ZmGuanXi2>(gx));
         }
-        ZongMen::zongMenList.push_back(zm);
-        Object* o = engine.createObject("zm_" + name);
-        auto* ctrl = o->addComponent<ZongMenCtrl>();
-        ctrl->myZm = zm;
-        ZongMenCtrl::zmCtrlList.emplace_back(ctrl);
-        if (player)
-            ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(ctrl);
-        sects.push_back({zm, ctrl, nullptr});
+        sects.push_back({zm, made.ctrl, made.window});
         return sects.back();
     }
 
-    // A warehouse window of the sect, centred at `at` (design units from the screen centre).
-    Object* addWarehouse(Sect& s, Vec2 at) {
-        Object* panel = engine::instantiate("prefabs/zmckyzt", canvas);
-        panel->setName("ck_" + s.zm->zmName);
-        place(panel, at);
-        auto* ck = panel->getComponent<ZmCkCtrl>();
-        ck->zongMenCtrl = engine::Ref<ZongMenCtrl>(s.ctrl);
-        ck->initData();
-        s.warehouse = panel;
-        return panel;
-    }
-
-    Person& addPerson(Sect& s, const std::string& name, Vec2 bagAt, Vec2 equipAt) {
-        auto role = RecordRef<MyRole>::make();
-        role->userName = name;
-        role->zongMen = s.zm.shared();
-        s.zm->roleList.push_back(role);
-        Object* o = engine.createObject("mrc_" + name);
-        auto* agent = o->addComponent<MyRoleCtrl0>();
-        agent->role = role;
-        agent->zmCtrl = engine::Ref<ZongMenCtrl>(s.ctrl);
-        s.ctrl->roleCtrlList.emplace_back(agent);
-        Object* bag = engine::instantiate("prefabs/bagyzt", canvas);
-        bag->setName("bag_" + name);
-        place(bag, bagAt);
-        agent->showBag(bag);
-        Object* eq = engine::instantiate("prefabs/zbgzsyzt", canvas);
-        eq->setName("zb_" + name);
-        place(eq, equipAt);
-        agent->showEquipment(eq->find("zbs"));
-        people.push_back({role, agent, bag, eq->find("zbs")});
+    // A member of the sect with its bag panel at x in the bag row and four equipment slots.
+    Person& addPerson(Sect& s, const std::string& name, float x) {
+        ItemScene::Sect owner;
+        owner.ctrl = s.ctrl;
+        const ItemScene::Person made = ItemScene::addPerson(owner, name, {x, kBagRow, 0.0f});
+        people.push_back({made.mrc->role, made.mrc, made.bag, made.equipment->find("zbs")});
         return people.back();
     }
 
@@ -166,11 +126,6 @@ protected:
         view->showContainer(giftSlots, nullptr);
         giftBox = box;
         return box;
-    }
-
-    static void place(Object* panel, Vec2 at) {
-        if (auto* rt = panel->getComponent<engine::ui::RectTransform>())
-            rt->setAnchoredPosition(at);
     }
 
     static Object* slotOf(Object* grid, int i) { return grid->find("gz_" + std::to_string(i)); }
@@ -243,8 +198,6 @@ protected:
         }
     }
 
-    testing_support::IsolatedWorld world;
-    Object* canvas = nullptr;
     std::deque<Sect> sects;
     std::deque<Person> people;
     ItemSlots giftSlots;

@@ -12,8 +12,8 @@
 
 namespace {
 
-using drag_test::pill;
-using drag_test::weapon;
+using drag_test::stack;
+using drag_test::sword;
 using engine::Object;
 
 // Two persons of the player's sect (A shown in the detail panel), the player's warehouse and a
@@ -21,15 +21,10 @@ using engine::Object;
 class DragItem : public drag_test::DragScene {
 protected:
     DragItem()
-        : player(addSect("云宵宗", true)),
-          a(addPerson(player, "甲", {-690, 370}, {-690, 130})),
-          b(addPerson(player, "乙", {-170, 370}, {-170, 130})) {
-        addWarehouse(player, {-600, -250});
-        addGiftBox({350, 130});
-        for (Person* p : {&a, &b})
-            p->equipSlots().resize(4);
-        a.agent->showEquipment(a.equipment);
-        b.agent->showEquipment(b.equipment);
+        : player(addSect("云宵宗", true, {-600, kWarehouseRow})),
+          a(addPerson(player, "甲", -690)),
+          b(addPerson(player, "乙", -170)) {
+        addGiftBox({720, -200});
         RoleDetailCtrl2::currentMrc0 = engine::Ref<MyRoleCtrl0>(a.agent);
         engine.step(1.0f / 60.0f);
     }
@@ -169,9 +164,9 @@ TEST_F(DragItem, NormalDropTableWithTheMarkedRecomputes) {
         }
         if (row.before)
             row.before(*this);
-        putAt(row.from, row.r.weaponDragged ? weapon() : pill(3));
+        putAt(row.from, row.r.weaponDragged ? sword() : stack(3));
         if (row.to && row.r.other != DropRow::None) {
-            AnyItem other = row.r.other == DropRow::Weapon ? weapon() : pill(2);
+            AnyItem other = row.r.other == DropRow::Weapon ? sword() : stack(2);
             other->isLocked = row.r.other == DropRow::LockedPill || row.r.other == DropRow::LockedPillDragOn;
             putAt(*row.to, std::move(other));
             if (row.r.other == DropRow::LockedPillDragOn)
@@ -215,7 +210,7 @@ TEST_F(DragItem, NormalDropTableWithTheMarkedRecomputes) {
 
 TEST_F(DragItem, ARecomputeNeedsAShownDisciple) {
     RoleDetailCtrl2::currentMrc0 = {};
-    putAt({Where::BagA, 0}, weapon());
+    putAt({Where::BagA, 0}, sword());
     engine.step(1.0f / 60.0f);
     markShown();
     drag(bagSlot(a, 0), equipSlot(a, 0));
@@ -255,9 +250,9 @@ TEST_F(DragItem, GiftModeTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         emptyAll();
-        putAt(row.from, row.weaponDragged ? weapon() : pill(3));
+        putAt(row.from, row.weaponDragged ? sword() : stack(3));
         if (row.other != DropRow::None) {
-            AnyItem other = row.other == DropRow::Weapon ? weapon() : pill(2);
+            AnyItem other = row.other == DropRow::Weapon ? sword() : stack(2);
             other->isLocked = row.other == DropRow::LockedPill;
             putAt(row.to, std::move(other));
         }

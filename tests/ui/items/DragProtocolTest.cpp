@@ -8,7 +8,7 @@
 
 namespace {
 
-using drag_test::pill;
+using drag_test::stack;
 using engine::Object;
 using engine::ui::Pointer;
 
@@ -43,7 +43,7 @@ protected:
 
 class Protocol : public drag_test::DragScene {
 protected:
-    Protocol() : player(addSect("云宵宗", true)), a(addPerson(player, "甲", {-690, 370}, {-690, 130})) {
+    Protocol() : player(addSect("云宵宗", true)), a(addPerson(player, "甲", -690)) {
         TestDrag::drag = {};
         TestDrag::drops = 0;
         engine.step(1.0f / 60.0f);
@@ -61,8 +61,8 @@ protected:
 };
 
 TEST_F(Protocol, EachHandlerClassKeepsItsOwnPlaceholderAndDrag) {
-    ASSERT_TRUE(a.bagSlots().put(0, pill(3)));
-    ASSERT_TRUE(a.bagSlots().put(1, pill(4)));
+    ASSERT_TRUE(a.bagSlots().put(0, stack(3)));
+    ASSERT_TRUE(a.bagSlots().put(1, stack(4)));
     engine.step(1.0f / 60.0f);
     Object* w = testWidget(0);
     ASSERT_TRUE(TestDrag::drag.gzLock) << "made when the first widget of the class woke";
@@ -97,7 +97,7 @@ TEST_F(Protocol, EachHandlerClassKeepsItsOwnPlaceholderAndDrag) {
 }
 
 TEST_F(Protocol, AWidgetDestroyedMidDragLeavesItsItemWhereItWas) {
-    ASSERT_TRUE(a.bagSlots().put(0, pill(3)));
+    ASSERT_TRUE(a.bagSlots().put(0, stack(3)));
     engine.step(1.0f / 60.0f);
     Object* w = testWidget(0);
     auto at = Pointer::centerOf(w->path());

@@ -10,8 +10,8 @@
 
 namespace {
 
-using drag_test::pill;
-using drag_test::weapon;
+using drag_test::stack;
+using drag_test::sword;
 using engine::Object;
 using testing_support::GameDraws;
 
@@ -20,20 +20,15 @@ using testing_support::GameDraws;
 class Trade : public drag_test::DragScene {
 protected:
     Trade()
-        : player(addSect("云宵宗", true)),
-          other(addSect("青云门", false)),
+        : player(addSect("云宵宗", true, {-600, kWarehouseRow})),
+          other(addSect("青云门", false, {100, kWarehouseRow})),
           third(addSect("天魔教", false)),
-          a(addPerson(player, "甲", {-690, 370}, {-690, 130})),
-          c(addPerson(other, "丙", {-170, 370}, {-170, 130})),
-          d(addPerson(third, "丁", {350, 370}, {350, 130})) {
-        addWarehouse(player, {-600, -250});
-        addWarehouse(other, {100, -250});
-        addGiftBox({720, 130}, 2);
-        for (Person* p : {&a, &c, &d}) {
+          a(addPerson(player, "甲", -690)),
+          c(addPerson(other, "丙", -170)),
+          d(addPerson(third, "丁", 350)) {
+        addGiftBox({720, -200}, 2);
+        for (Person* p : {&a, &c, &d})
             p->role->jingShangHuoDePer = 0.5;
-            p->equipSlots().resize(2);
-            p->agent->showEquipment(p->equipment);
-        }
         JiaoYiCtrl::isInJiaoYi = true;
         engine.step(1.0f / 60.0f);
     }
@@ -65,7 +60,7 @@ protected:
 };
 
 TEST_F(Trade, PersonToPersonPaysThePriceAndTheSellerItsShareAndOne) {
-    ASSERT_TRUE(a.bagSlots().put(0, pill(3, 100)));
+    ASSERT_TRUE(a.bagSlots().put(0, stack(3, 100)));
     setStones(c, 300);
     engine.step(1.0f / 60.0f);
     const int item = serialAt(a.bagSlots(), 0);
@@ -95,7 +90,7 @@ TEST_F(Trade, AShortBuyerKeepsItsStonesAndThePlayerIsTold) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         emptyAll();
-        ASSERT_TRUE(r.seller->bagSlots().put(0, pill(3, 100)));
+        ASSERT_TRUE(r.seller->bagSlots().put(0, stack(3, 100)));
         setStones(*r.seller, 7);
         setStones(*r.buyer, 299);
         engine.step(1.0f / 60.0f);
@@ -143,7 +138,7 @@ TEST_F(Trade, TheProfiteerSellsAtFourTimesAndTheSectsFallOut) {
         for (Person* p : {&a, &c, &d})
             p->role->zhiYe = {};
         giveTalent(*r.seller);
-        ASSERT_TRUE(r.seller->bagSlots().put(0, pill(3, 100)));
+        ASSERT_TRUE(r.seller->bagSlots().put(0, stack(3, 100)));
         setStones(*r.seller, 0);
         setStones(*r.buyer, r.buyerStones);
         engine.step(1.0f / 60.0f);
@@ -165,7 +160,7 @@ TEST_F(Trade, TheProfiteerSellsAtFourTimesAndTheSectsFallOut) {
 
 TEST_F(Trade, WarehouseSalesTakeNoFactorOneWayAndNoAddedOneTheOther) {
     // B: the person buys from a warehouse at the plain price; the store gets it all.
-    ASSERT_TRUE(other.store().put(0, pill(3, 100)));
+    ASSERT_TRUE(other.store().put(0, stack(3, 100)));
     setStones(a, 1000);
     other.zm->zongMenStore.lingShi = 5;
     engine.step(1.0f / 60.0f);
@@ -191,7 +186,7 @@ TEST_F(Trade, WarehouseSalesTakeNoFactorOneWayAndNoAddedOneTheOther) {
     // C with the talent: the warehouse's site and the seller's sect fall out.
     emptyAll();
     giveTalent(a);
-    ASSERT_TRUE(a.bagSlots().put(0, pill(3, 100)));
+    ASSERT_TRUE(a.bagSlots().put(0, stack(3, 100)));
     other.zm->zongMenStore.lingShi = 1200;
     setStones(a, 0);
     engine.step(1.0f / 60.0f);
@@ -225,7 +220,7 @@ TEST_F(Trade, WarehouseShortfallsTellThePlayerWhoseStonesAreShort) {
         SCOPED_TRACE(r.what);
         emptyAll();
         ItemSlots& from = r.toWarehouse ? r.person->bagSlots() : r.site->store();
-        ASSERT_TRUE(from.put(0, pill(3, 100)));
+        ASSERT_TRUE(from.put(0, stack(3, 100)));
         setStones(*r.person, r.toWarehouse ? 0 : 299);
         r.site->zm->zongMenStore.lingShi = r.toWarehouse ? 299 : 0;
         engine.step(1.0f / 60.0f);
@@ -261,11 +256,11 @@ TEST_F(Trade, EveryOtherDropPutsBackWithoutATip) {
         {"into the gift box", [&] { return bagSlot(a, 0); }, [&] { return giftSlot(0); }},
     };
     emptyAll();
-    ASSERT_TRUE(a.bagSlots().put(0, pill(3, 100)));
-    ASSERT_TRUE(c.bagSlots().put(1, pill(2, 100)));
-    ASSERT_TRUE(c.bagSlots().put(2, weapon()));
-    ASSERT_TRUE(other.store().put(0, pill(4, 100)));
-    ASSERT_TRUE(a.equipSlots().put(0, weapon()));
+    ASSERT_TRUE(a.bagSlots().put(0, stack(3, 100)));
+    ASSERT_TRUE(c.bagSlots().put(1, stack(2, 100)));
+    ASSERT_TRUE(c.bagSlots().put(2, sword()));
+    ASSERT_TRUE(other.store().put(0, stack(4, 100)));
+    ASSERT_TRUE(a.equipSlots().put(0, sword()));
     for (Person* p : {&a, &c, &d})
         setStones(*p, 100000);
     player.zm->zongMenStore.lingShi = 100000;
@@ -291,8 +286,8 @@ TEST_F(Trade, EveryOtherDropPutsBackWithoutATip) {
 }
 
 TEST_F(Trade, TheCountIsWhatTheWidgetShowsAndAWeaponCountsAsOne) {
-    ASSERT_TRUE(a.bagSlots().put(0, weapon(500)));
-    ASSERT_TRUE(a.bagSlots().put(1, pill(7, 10)));
+    ASSERT_TRUE(a.bagSlots().put(0, sword(500)));
+    ASSERT_TRUE(a.bagSlots().put(1, stack(7, 10)));
     setStones(c, 570);
     engine.step(1.0f / 60.0f);
     drag(bagSlot(a, 0), bagSlot(c, 0));
