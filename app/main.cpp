@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -14,9 +15,18 @@
 int main() {
     using Clock = std::chrono::steady_clock;
     // The window outlives the engine, whose renderer draws into it.
-    std::unique_ptr<engine::Window> window = engine::Window::open();
+    engine::Window::Failure failure = engine::Window::Failure::None;
+    std::unique_ptr<engine::Window> window = engine::Window::open({}, &failure);
+    if (failure == engine::Window::Failure::NoDisplay) {
+        std::fprintf(stderr,
+                     "宗门：没有可用的显示器，无法打开游戏窗口。\n"
+                     "zongmen: no display to open the game window on; start it from a desktop session "
+                     "(DISPLAY or WAYLAND_DISPLAY), or set %s=1 to run it without one.\n",
+                     engine::Window::kAllowHeadless);
+        return 1;
+    }
     if (!window) {
-        std::fprintf(stderr, "zongmen: the game window could not be opened (is there a display?)\n");
+        std::fprintf(stderr, "zongmen: the game window could not be opened\n");
         return 1;
     }
     engine::Engine engine;
@@ -27,8 +37,10 @@ int main() {
     }
     engine.setRenderer(std::move(renderer));
     window->attach(engine::ui::UiSystem::ensure());
+    ZM_LOG_INFO("app", "assets from " + engine::Paths::assetRoot());
     if (!engine.loadSceneNow("mainScene")) {
-        std::fprintf(stderr, "zongmen: the main scene could not be loaded\n");
+        std::fprintf(stderr, "zongmen: the main scene could not be loaded from %s\n",
+                     engine::Paths::assetRoot().c_str());
         return 1;
     }
     Clock::time_point last = Clock::now();

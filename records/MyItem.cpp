@@ -1,8 +1,10 @@
 #include "records/MyItem.h"
+#include "records/WorldState.h"
 
 #include <limits>
 
 int MyItem::idStart = 0;
+ZM_WORLD_STATE(MyItem::idStart, Run, WorldState::kNotSaved);
 
 MyItem::MyItem() : id0(getId0()) {}
 

@@ -1,15 +1,17 @@
 #include "records/MyRole.h"
 
 #include "engine/platform/Log.h"
+#include "records/MyMessage.h"
 #include "records/MyRoleNames.h"
+#include "records/MyTime.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
 #include "records/WorkPlan.h"
-#include "ui/panels/MyMessage.h"
-#include "world/MyTime.h"
-#include "world/ZongMen.h"
+#include "records/WorldState.h"
+#include "records/ZongMen.h"
 
 int MyRole::idStart = 0;
+ZM_WORLD_STATE(MyRole::idStart, Run, "roleIdStart");
 
 MyRole MyRole::createOneRole() {
     // The level tables are code built on first use; nothing to prepare here.

@@ -13,6 +13,7 @@
 #include "records/MuBiaoDian.h"
 #include "records/MyBag.h"
 #include "records/MyItem.h"
+#include "records/MyNode.h"
 #include "records/MyRoleRef.h"
 #include "records/MyWork.h"
 #include "records/MyWuQi.h"
@@ -20,7 +21,6 @@
 #include "records/RoleTask.h"
 #include "records/XianTianSkill.h"
 #include "records/XingGe.h"
-#include "world/MyNode.h"
 
 struct ZongMen;
 

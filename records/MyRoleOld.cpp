@@ -8,13 +8,13 @@
 #include "engine/platform/Log.h"
 #include "records/DanYao.h"
 #include "records/MyBasicData.h"
+#include "records/MyMessage.h"
 #include "records/MyRole.h"
+#include "records/MyTime.h"
 #include "records/MyUtils.h"
 #include "records/MyWuQi.h"
 #include "records/Numbers.h"
-#include "ui/panels/MyMessage.h"
-#include "world/MyTime.h"
-#include "world/ZongMen.h"
+#include "records/ZongMen.h"
 
 namespace {
 

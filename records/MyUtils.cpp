@@ -1,9 +1,12 @@
 #include "records/MyUtils.h"
+#include "records/WorldState.h"
 
 #include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <limits>
+
+ZM_WORLD_STATE(MyUtils::idSeed, Run, WorldState::kNotSaved);
 
 namespace {
 

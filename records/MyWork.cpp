@@ -2,8 +2,11 @@
 
 #include "records/WorkPlan.h"
 #include "records/WorkTypeTable.h"
+#include "records/WorldState.h"
 
 // The class-wide locks of these records guard nothing on our one game thread; there are none.
+
+ZM_WORLD_STATE(MyWork::gongZuoLiangMax_default, Run, WorldState::kNotSaved);
 
 std::string MyWork::getName(int type0) {
     return WorkTypeTable::find(type0).value_or(std::string());

@@ -1,8 +1,11 @@
 #include "records/RoleTask.h"
+#include "records/WorldState.h"
 
 #include <limits>
 
 // The class-wide lock around the serial guards nothing on our one game thread.
+
+ZM_WORLD_STATE(RoleTask::idStart, Run, "taskIdStart");
 
 RoleTask::RoleTask() : id(nextId()) {}
 

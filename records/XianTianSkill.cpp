@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "records/MyUtils.h"
+#include "records/WorldDifficulty.h"
 #include "records/XianTianSkillTable.h"
-#include "world/NanDuModel.h"
 
 // The table is built once on first use and never changes, so the class-wide lock the builder
 // would take guards nothing on our one game thread; there is none.
@@ -186,5 +186,5 @@ void XianTianSkill::setNanDuReader(std::function<int()> reader) {
 
 int XianTianSkill::currentNanDu() {
     const auto& reader = nanDuReader();
-    return reader ? reader() : NanDuModel::getNanDuType();
+    return reader ? reader() : WorldDifficulty::current();
 }

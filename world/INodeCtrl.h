@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
-#include "world/MyNode.h"
+#include "records/MyNode.h"
 
 class AreaNodeCtrl;
 

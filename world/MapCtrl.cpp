@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
+#include "records/WorldState.h"
 #include "world/TimeCtrl.h"
 
 ZM_REGISTER_COMPONENT(MapCtrl);
@@ -16,6 +17,11 @@ std::vector<std::string> MapCtrl::zms_xy;
 bool MapCtrl::isStart = false;
 engine::ObjectHandle MapCtrl::ditu;
 std::function<void()> MapCtrl::showMainBtns;
+ZM_WORLD_STATE(MapCtrl::zms_xy, Game, "zms_xy");
+// A new game holds the world still until the player's sect is founded.
+ZM_WORLD_STATE(MapCtrl::isStart, Game, WorldState::kNotSaved);
+ZM_WORLD_STATE(MapCtrl::ditu, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(MapCtrl::showMainBtns, Scene, WorldState::kNotSaved);
 
 std::string MapCtrl::cellKey(int c, int d) {
     return std::to_string(c) + "-" + std::to_string(d);

@@ -5,12 +5,22 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "records/WorldDifficulty.h"
+#include "records/WorldState.h"
 
 ZM_REGISTER_COMPONENT(NanDuModel);
 
 engine::Ref<NanDuModel> NanDuModel::Instance;
 int NanDuModel::nanDuType = 0;
 std::function<void()> NanDuModel::startGameHook;
+ZM_WORLD_STATE(NanDuModel::Instance, Scene, WorldState::kNotSaved);
+// Chosen in the dialog before the new game begins, so a new game keeps it.
+ZM_WORLD_STATE(NanDuModel::nanDuType, Run, "nanDuModel");
+ZM_WORLD_STATE(NanDuModel::startGameHook, Scene, WorldState::kNotSaved);
+
+// The talent draws learn the difficulty through this reader.
+[[maybe_unused]] static const bool nanDuReaderInstalled =
+    (WorldDifficulty::install([] { return NanDuModel::nanDuType; }), true);
 
 void NanDuModel::setNanDuType(int type0) {
     nanDuType = std::clamp(type0, kJianDan, kDiYu);

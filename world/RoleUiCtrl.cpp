@@ -10,11 +10,16 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "records/MyUtils.h"
+#include "records/WorldState.h"
 
 std::vector<engine::ObjectHandle> RoleUiCtrl::roleYzts;
 engine::ObjectHandle RoleUiCtrl::roleGuGe;
 std::vector<engine::ObjectHandle> RoleUiCtrl::guaiWusYzts;
 std::vector<engine::ObjectHandle> RoleUiCtrl::xianRensYzts;
+ZM_WORLD_STATE(RoleUiCtrl::roleYzts, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(RoleUiCtrl::roleGuGe, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(RoleUiCtrl::guaiWusYzts, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(RoleUiCtrl::xianRensYzts, Scene, WorldState::kNotSaved);
 
 namespace {
 

@@ -10,14 +10,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSettings.h"
+#include "records/MyTime.h"
+#include "records/WorldState.h"
 #include "world/MapCtrl.h"
-#include "world/MyTime.h"
 
 ZM_REGISTER_COMPONENT(TimeCtrl);
 
 engine::ObjectHandle TimeCtrl::mb;
 engine::Vec3 TimeCtrl::chuShiPos;
 engine::Ref<TimeCtrl> TimeCtrl::tc;
+// The clock panel's saved place is its world position, read from the panel itself.
+ZM_WORLD_STATE(TimeCtrl::mb, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TimeCtrl::chuShiPos, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TimeCtrl::tc, Scene, WorldState::kNotSaved);
 
 namespace {
 

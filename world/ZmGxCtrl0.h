@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "records/MyRoleRef.h"
-#include "world/ZmGuanXi2.h"
+#include "records/ZmGuanXi2.h"
 
 class ZmGxCtrl0 : public engine::Component {
 public:

@@ -87,12 +87,13 @@ std::unique_ptr<Object> TemplateLoader::build(const json::Json& doc, const std::
             if (key != "objects" && key != "name" && !isComment(key))
                 ctx.error("", "unknown key '" + key + "'");
         }
+        int index = 0;
         for (const auto& entry : doc["objects"]) {
-            if (auto child = buildObject(entry, "", ctx))
+            if (auto child = buildObject(entry, "", index++, ctx))
                 root->adoptChild(std::move(child));
         }
     } else {
-        root = buildObject(doc, "", ctx);
+        root = buildObject(doc, "", -1, ctx);
     }
     if (ctx.failed || !root)
         return nullptr;
@@ -118,7 +119,7 @@ std::unique_ptr<Object> TemplateLoader::build(const json::Json& doc, const std::
 }
 
 std::unique_ptr<Object> TemplateLoader::buildObject(const json::Json& j, const std::string& parentPath,
-                                                    Context& ctx) {
+                                                    int index, Context& ctx) {
     if (!j.is_object()) {
         ctx.error(parentPath.empty() ? "(top)" : parentPath + "/?", "an object entry must be a JSON object");
         return nullptr;
@@ -126,7 +127,12 @@ std::unique_ptr<Object> TemplateLoader::buildObject(const json::Json& j, const s
     std::string name = "Object";
     std::vector<std::string> messages;
     const bool hasName = readField(j, "name", name, parentPath, messages);
-    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    auto pathOf = [&](const std::string& n) { return parentPath.empty() ? n : parentPath + "/" + n; };
+    // An object without a name is named by its place in the file, not by the default name.
+    std::string path = hasName     ? pathOf(name)
+                       : index < 0 ? std::string("(the unnamed root)")
+                                   : pathOf(std::string(parentPath.empty() ? "objects" : "children") + "[" +
+                                            std::to_string(index) + "] (unnamed)");
 
     std::unique_ptr<Object> node;
     if (auto it = j.find("template"); it != j.end()) {
@@ -138,15 +144,18 @@ std::unique_ptr<Object> TemplateLoader::buildObject(const json::Json& j, const s
         std::string why;
         const Object* proto = resources_.loadNested(templatePath, why);
         if (!proto) {
-            ctx.error(path,
-                      "missing template '" + templatePath + "'" + (why.empty() ? "" : " (" + why + ")"));
+            // A template that is there but broken must not read as a missing one.
+            const std::string full = Paths::assetFile(templatePath);
+            ctx.error(path, Files::exists(full)
+                                ? "template '" + templatePath + "' cannot be used: " + why
+                                : "missing template '" + templatePath + "' (no file " + full + ")");
             return nullptr;
         }
         node = ObjectCopier::copy(*proto);
         markTemplate(*node, false);
         if (!hasName) {
             name = node->name();
-            path = parentPath.empty() ? name : parentPath + "/" + name;
+            path = pathOf(name);
         }
     } else {
         node = std::make_unique<Object>(name);
@@ -184,8 +193,9 @@ std::unique_ptr<Object> TemplateLoader::buildObject(const json::Json& j, const s
         if (!it->is_array()) {
             ctx.error(path, "'children' must be an array");
         } else {
+            int index = 0;
             for (const auto& c : *it) {
-                if (auto child = buildObject(c, path, ctx))
+                if (auto child = buildObject(c, path, index++, ctx))
                     node->adoptChild(std::move(child));
             }
         }

@@ -44,7 +44,10 @@ public:
 private:
     struct Pending;
     struct Context;
-    std::unique_ptr<Object> buildObject(const json::Json& j, const std::string& parentPath, Context& ctx);
+    // `index`: the entry's place in its parent's list (-1 for a template's root), which names an
+    // object without a name in the messages.
+    std::unique_ptr<Object> buildObject(const json::Json& j, const std::string& parentPath, int index,
+                                        Context& ctx);
     static void markTemplate(Object& o, bool on);
     void addComponents(Object& node, const json::Json& list, const std::string& path, Context& ctx);
 

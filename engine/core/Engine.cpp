@@ -108,7 +108,9 @@ void Engine::loadScene(const std::string& name) {
 bool Engine::buildScene(const std::string& name) {
     const Object* layout = resources_->loadScene(name);
     if (!layout) {
-        ZM_LOG_ERROR("scene", "scene '" + name + "' cannot be loaded; the current scene stays");
+        ZM_LOG_ERROR("scene", "scene '" + name + "' cannot be loaded (the errors above say why); " +
+                                  (sceneLoads_ > 0 ? "the current scene '" + scene_->name() + "' stays"
+                                                   : std::string("there is no scene to keep")));
         return false;
     }
     clearScene();

@@ -1,11 +1,13 @@
 #include "engine/platform/JsonRecord.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine::json {
 
 Json floatToJson(float f, const std::string& path) {
-    if (!std::isfinite(f)) throw JsonError(path, "not a finite number");
+    if (!std::isfinite(f))
+        throw JsonError(path, "not a finite number");
     // The shortest text that reads back as this float, held as the double of that text, so that
     // 0.05f is written "0.05" and not as its widened double.
     char buf[64];
@@ -15,7 +17,8 @@ Json floatToJson(float f, const std::string& path) {
 }
 
 Json doubleToJson(double d, const std::string& path) {
-    if (!std::isfinite(d)) throw JsonError(path, "not a finite number");
+    if (!std::isfinite(d))
+        throw JsonError(path, "not a finite number");
     return Json(d);
 }
 
@@ -32,18 +35,23 @@ int64_t readInteger(const Json& j, int64_t lo, int64_t hi, const std::string& pa
     } else {
         throw JsonError(path, "expected a whole number");
     }
-    if (v < lo || v > hi) throw JsonError(path, "number out of range");
+    if (v < lo || v > hi)
+        throw JsonError(path, "number out of range");
     return v;
 }
 
 double readReal(const Json& j, const std::string& path) {
-    if (!j.is_number()) throw JsonError(path, "expected a number");
+    if (!j.is_number())
+        throw JsonError(path, "expected a number");
     const double d = j.get<double>();
-    if (!std::isfinite(d)) throw JsonError(path, "not a finite number");
+    if (!std::isfinite(d))
+        throw JsonError(path, "not a finite number");
     return d;
 }
 
-std::string dump(const Json& j) { return j.dump(2, ' ', false, Json::error_handler_t::strict); }
+std::string dump(const Json& j) {
+    return j.dump(2, ' ', false, Json::error_handler_t::strict);
+}
 
 Json parse(const std::string& text, const std::string& source) {
     size_t start = 0;
@@ -54,7 +62,24 @@ Json parse(const std::string& text, const std::string& source) {
     try {
         return Json::parse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
     } catch (const Json::parse_error& e) {
-        throw JsonError(source, std::string("not valid JSON (byte ") + std::to_string(e.byte) + ")");
+        // Line and column (in characters, as an editor counts them) of the byte the parser stopped at.
+        const size_t stop = std::min(text.size(), start + (e.byte > 0 ? e.byte - 1 : 0));
+        int line = 1, column = 1;
+        for (size_t i = start; i < stop; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c == '\n') {
+                ++line;
+                column = 1;
+            } else if ((c & 0xC0) != 0x80) {
+                ++column;
+            }
+        }
+        // The parser's own reason, without its prefix and its own position.
+        std::string reason = e.what();
+        if (const size_t colon = reason.find(": "); colon != std::string::npos)
+            reason = reason.substr(colon + 2);
+        throw JsonError(source, "not valid JSON at line " + std::to_string(line) + ", column " +
+                                    std::to_string(column) + ": " + reason);
     }
 }
 

@@ -1,10 +1,17 @@
 #include "engine/platform/Paths.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #ifndef ZM_ASSET_DIR
 #define ZM_ASSET_DIR "assets"
+#endif
+// Where `cmake --install` puts the assets, seen from the installed executable's folder.
+#ifndef ZM_INSTALLED_ASSETS
+#define ZM_INSTALLED_ASSETS "../share/zongmen/assets"
 #endif
 
 namespace engine {
@@ -35,12 +42,34 @@ std::string withoutTrailingSlash(std::string s) {
     return s;
 }
 
+std::string executableFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base)
+        return {};
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
+}
+
 }  // namespace
+
+std::string Paths::findAssetRoot(const std::string& executableFolder) {
+    if (!executableFolder.empty()) {
+        namespace fs = std::filesystem;
+        for (const char* relative : {"assets", ZM_INSTALLED_ASSETS}) {
+            const fs::path candidate = (fs::path(executableFolder) / relative).lexically_normal();
+            std::error_code ec;
+            if (fs::is_directory(candidate / "scenes", ec))
+                return withoutTrailingSlash(candidate.string());
+        }
+    }
+    return withoutTrailingSlash(ZM_ASSET_DIR);
+}
 
 const std::string& Paths::assetRoot() {
     State& s = state();
     if (!s.assetRoot)
-        s.assetRoot = withoutTrailingSlash(ZM_ASSET_DIR);
+        s.assetRoot = findAssetRoot(executableFolder());
     return *s.assetRoot;
 }
 

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 #include "engine/platform/Log.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
@@ -78,20 +82,60 @@ int buttonOf(Uint8 b) {
     }
 }
 
+bool headlessDriver(const char* driver) {
+    const std::string d = driver ? driver : "";
+    return d == "offscreen" || d == "dummy";
+}
+
+bool headlessAllowed() {
+    const char* v = std::getenv(Window::kAllowHeadless);
+    return v && std::string(v) == "1";
+}
+
 }  // namespace
 
-std::unique_ptr<Window> Window::open(const Options& options) {
+Window::Size Window::fittingSize(int usableWidth, int usableHeight) {
+    constexpr int kMaxWidth = 1920, kMinWidth = 640;
+    // Integer arithmetic so that a boundary size gives the same answer on every machine.
+    int width = std::min({static_cast<int>(int64_t{usableWidth} * 85 / 100),
+                          static_cast<int>(int64_t{usableHeight} * 85 * 16 / (100 * 9)), kMaxWidth});
+    // A multiple of 16 keeps the height whole at 16:9.
+    width = std::max(width / 16 * 16, kMinWidth);
+    return {width, width / 16 * 9};
+}
+
+std::unique_ptr<Window> Window::open(const Options& options, Failure* failure) {
+    auto fail = [failure](Failure f) {
+        if (failure)
+            *failure = f;
+        return nullptr;
+    };
+    if (failure)
+        *failure = Failure::None;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ZM_LOG_ERROR("window", std::string("SDL video could not start: ") + SDL_GetError());
-        return nullptr;
+        return fail(Failure::NoDisplay);
+    }
+    if (headlessDriver(SDL_GetCurrentVideoDriver()) && !headlessAllowed()) {
+        ZM_LOG_ERROR("window", std::string("SDL found only its '") + SDL_GetCurrentVideoDriver() +
+                                   "' driver, no display (" + kAllowHeadless + "=1 allows it)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(Failure::NoDisplay);
+    }
+    Size size{options.width, options.height};
+    if (size.width <= 0 || size.height <= 0) {
+        SDL_Rect usable{0, 0, 1280, 720};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            ZM_LOG_WARN("window", std::string("the display's size is unknown: ") + SDL_GetError());
+        size = fittingSize(usable.w, usable.h);
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags);
+                                     size.width, size.height, flags);
     if (!w) {
         ZM_LOG_ERROR("window", std::string("the window could not be opened: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return fail(Failure::NoWindow);
     }
     std::unique_ptr<Window> window(new Window());
     window->window_ = w;

@@ -17,14 +17,28 @@ class Window {
 public:
     struct Options {
         std::string title = "宗门";
-        int width = 1280;
-        int height = 720;
+        // 0: the size that fits the display (fittingSize).
+        int width = 0;
+        int height = 0;
         bool hidden = false;
     };
+    enum class Failure { None, NoDisplay, NoWindow };
+    struct Size {
+        int width, height;
+        bool operator==(const Size&) const = default;
+    };
 
-    // Null, with the reason in the log, when SDL has no display or cannot make a window.
-    static std::unique_ptr<Window> open(const Options& options);
+    // Set to 1, this lets SDL's offscreen and dummy drivers stand in for a display; otherwise
+    // they count as no display, since a window nobody can see would run for ever.
+    static constexpr const char* kAllowHeadless = "ZONGMEN_ALLOW_HEADLESS";
+
+    // Null, with the reason in the log and in `failure`, when there is no display or SDL cannot
+    // make a window.
+    static std::unique_ptr<Window> open(const Options& options, Failure* failure = nullptr);
     static std::unique_ptr<Window> open() { return open(Options{}); }
+    // The largest 16:9 size within 85% of the display's usable area, at most 1920×1080 and at
+    // least 640×360.
+    static Size fittingSize(int usableWidth, int usableHeight);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -1,7 +1,7 @@
 #pragma once
-// Test helpers for the engine: a fresh engine per test on the real asset folder, a log watcher
-// that fails the test on any error it was not told to expect, and a component that records its
-// life-cycle calls into a shared journal.
+// Test helpers for the engine: a fresh engine per test on the real asset folder, a reader of the
+// test's warnings and errors, and a component that records its life-cycle calls into a shared
+// journal.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,62 +13,29 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "support/StrictLog.h"
+#include "support/TempFolder.h"
 
 namespace engine_test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zm-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+using testing_support::TempFolder;
 
-    const std::string& path() const { return path_; }
-    // Writes `text` to `relative` (folders made as needed); returns the full path.
-    std::string write(const std::string& relative, const std::string& text) const {
-        const std::filesystem::path full = std::filesystem::path(path_) / relative;
-        std::filesystem::create_directories(full.parent_path());
-        std::ofstream(full, std::ios::binary) << text;
-        return full.string();
-    }
-
-private:
-    std::string path_;
-};
-
+// The warnings and errors of the test, as "category: message" lines, read through the test
+// program's strict log (which fails the test on an error no scope expected).
 class LogWatch {
 public:
-    LogWatch() {
-        previous_ = engine::log::setSink(
-            [this](engine::log::Level level, std::string_view category, std::string_view message) {
-                if (level < engine::log::Level::Warn)
-                    return;
-                lines_.push_back(std::string(category) + ": " + std::string(message));
-                if (level == engine::log::Level::Error && expected_ == 0) {
-                    ADD_FAILURE() << "unexpected error in the log: " << lines_.back();
-                }
-            });
-    }
-    ~LogWatch() { engine::log::setSink(previous_); }
+    LogWatch()
+        : tap_(testing_support::StrictLog::addTap(
+              [this](engine::log::Level level, std::string_view category, std::string_view message) {
+                  if (level >= engine::log::Level::Warn)
+                      lines_.push_back(std::string(category) + ": " + std::string(message));
+              })) {}
+    ~LogWatch() { testing_support::StrictLog::removeTap(tap_); }
     LogWatch(const LogWatch&) = delete;
     LogWatch& operator=(const LogWatch&) = delete;
 
     // Errors logged while the returned guard lives are allowed.
-    struct Expect {
-        LogWatch& w;
-        explicit Expect(LogWatch& watch) : w(watch) { ++w.expected_; }
-        ~Expect() { --w.expected_; }
-    };
-    Expect expectErrors() { return Expect(*this); }
+    testing_support::StrictLog::ExpectErrors expectErrors() { return {}; }
 
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(std::string_view text) const {
@@ -81,9 +48,8 @@ public:
     void clear() { lines_.clear(); }
 
 private:
-    engine::log::Sink previous_;
+    int tap_;
     std::vector<std::string> lines_;
-    int expected_ = 0;
 };
 
 // Appends "<name>.<event>" to a shared journal for every life-cycle call.

@@ -5,8 +5,8 @@
 
 #include "engine/platform/JsonRecord.h"
 #include "records/MyRole.h"
+#include "records/ZongMen.h"
 #include "tests/records/MyRoleFixtures.h"
-#include "world/ZongMen.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "records/MyMessage.h"
 #include "records/MyRole.h"
 #include "records/MyUtils.h"
+#include "records/ZongMen.h"
 #include "tests/records/MyRoleFixtures.h"
 #include "tests/support/ScriptedRandom.h"
-#include "ui/panels/MyMessage.h"
-#include "world/ZongMen.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "engine/platform/Log.h"
 #include "records/MyRoleNames.h"
+#include "records/MyTime.h"
 #include "records/MyUtils.h"
+#include "records/ZongMen.h"
 #include "tests/records/MyRoleFixtures.h"
 #include "tests/support/ScriptedRandom.h"
-#include "world/MyTime.h"
-#include "world/ZongMen.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "engine/platform/Paths.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -23,28 +25,22 @@ ZM_REGISTER_DATA_ASSET(AbsentAsset);
 class SingletonScriptObjectTest : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("zm_records_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // Tests run in parallel processes: each needs a folder of its own.
+        root_ = folder_.path();
         std::filesystem::create_directories(root_ / "scriptObject");
         write("b_second.json", R"({"type": "HandOffAsset", "data": {"slot": 2}})");
         write("a_first.json", R"({"type": "HandOffAsset", "data": {"slot": 1}})");
         engine::Paths::setAssetRoot(root_.string());
-        previousSink_ = engine::log::setSink(
-            [this](engine::log::Level, std::string_view, std::string_view m) { logged_.emplace_back(m); });
     }
-    void TearDown() override {
-        engine::log::setSink(previousSink_);
-        engine::Paths::reset();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { engine::Paths::reset(); }
     void write(const std::string& name, const std::string& text) {
         std::ofstream(root_ / "scriptObject" / name) << text;
     }
 
+    testing_support::TempFolder folder_;
     std::filesystem::path root_;
-    engine::log::Sink previousSink_;
-    std::vector<std::string> logged_;
+    testing_support::LogCapture log_;
+    std::vector<std::string>& logged_ = log_.lines;
 };
 
 TEST_F(SingletonScriptObjectTest, TheFirstAssetOfItsTypeAndTheSameObjectEveryTime) {
@@ -60,6 +56,7 @@ TEST_F(SingletonScriptObjectTest, TheFirstAssetOfItsTypeAndTheSameObjectEveryTim
 }
 
 TEST_F(SingletonScriptObjectTest, MissingAssetRaisesItsErrorOrAnswersNull) {
+    auto allowed = testing_support::expectErrors();
     try {
         AbsentAsset::Instance();
         FAIL() << "an absent asset was found";

@@ -1,23 +1,24 @@
 #pragma once
-// Captures every log line (from the debug level up) for one test and restores the log after it.
+// Captures every log line (from the debug level up) for one test and restores the level after
+// it. The lines come through the test program's strict log, so unexpected errors still fail.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "support/StrictLog.h"
 
 namespace testing_support {
 
 class LogCapture {
 public:
-    LogCapture() {
-        old_ = engine::log::setSink(
-            [this](engine::log::Level, std::string_view, std::string_view m) { lines.emplace_back(m); });
-        oldLevel_ = engine::log::minLevel();
+    LogCapture()
+        : tap_(StrictLog::addTap(
+              [this](engine::log::Level, std::string_view, std::string_view m) { lines.emplace_back(m); })),
+          oldLevel_(engine::log::minLevel()) {
         engine::log::setMinLevel(engine::log::Level::Debug);
     }
     ~LogCapture() {
-        engine::log::setSink(old_);
+        StrictLog::removeTap(tap_);
         engine::log::setMinLevel(oldLevel_);
     }
     LogCapture(const LogCapture&) = delete;
@@ -26,7 +27,7 @@ public:
     std::vector<std::string> lines;
 
 private:
-    engine::log::Sink old_;
+    int tap_;
     engine::log::Level oldLevel_;
 };
 

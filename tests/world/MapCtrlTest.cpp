@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/JsonRecord.h"
 #include "engine/ui/RectTransform.h"
-#include "world/WorldTestSupport.h"
+#include "support/WorldTestSupport.h"
 
 namespace {
 

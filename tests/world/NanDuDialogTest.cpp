@@ -4,8 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Pointer.h"
+#include "records/WorldDifficulty.h"
+#include "records/WorldState.h"
+#include "support/WorldTestSupport.h"
 #include "world/NanDuModel.h"
-#include "world/WorldTestSupport.h"
 
 namespace {
 
@@ -68,6 +70,16 @@ TEST_F(NanDuDialog, ConfirmWithoutAChoiceNeverStartsAWorldAtZero) {
     ASSERT_TRUE(Pointer::click("root/nanyidumb/queding"));
     EXPECT_EQ(started, 2);
     EXPECT_EQ(typeAtStart, 3);
+}
+
+TEST_F(NanDuDialog, ANewGameThatResetsTheWorldKeepsTheChosenDifficultyForTheDraws) {
+    NanDuModel::startGameHook = [] { WorldState::resetAll(); };
+    open();
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/gzs/diyu"));
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/queding"));
+    EXPECT_EQ(NanDuModel::getNanDuType(), 4);
+    EXPECT_EQ(WorldDifficulty::current(), 4) << "the talent draws read it through the installed reader";
+    EXPECT_TRUE(NanDuModel::Instance) << "scene handles outlive a new game";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "world/WorldTestSupport.h"
+#include "support/WorldTestSupport.h"
 
 namespace {
 

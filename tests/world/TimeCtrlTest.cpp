@@ -10,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
-#include "world/WorldTestSupport.h"
+#include "support/WorldTestSupport.h"
+#include "world/MapCtrl.h"
 
 namespace {
 

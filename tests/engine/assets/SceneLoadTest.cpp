@@ -100,8 +100,34 @@ TEST_F(SceneLoadTest, AMissingSceneIsAnErrorAndTheSceneStays) {
         EXPECT_FALSE(engine.loadSceneNow("noScene"));
     }
     EXPECT_TRUE(log.contains("scenes/noScene.json"));
+    EXPECT_TRUE(log.contains("scene 'noScene' cannot be loaded"));
+    EXPECT_TRUE(log.contains("the current scene 'testScene' stays"));
     EXPECT_EQ(engine.scene().name(), "testScene");
     EXPECT_NE(engine::find("root"), nullptr);
+}
+
+TEST_F(SceneLoadTest, AFirstSceneThatCannotLoadKeepsNoSceneAndSaysWhere) {
+    folder.write("scenes/unnamedScene.json", R"({"objects": [{"name": "a"}, {"colour": 1}]})");
+    struct Case {
+        const char* scene;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"noScene", "scenes/noScene.json: no such scene"},
+        {"unnamedScene", "scenes/unnamedScene.json: object 'objects[1] (unnamed)': unknown key 'colour'"},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        {
+            auto allow = log.expectErrors();
+            EXPECT_FALSE(engine.loadSceneNow(c.scene));
+        }
+        EXPECT_TRUE(log.contains(c.where)) << c.scene;
+        EXPECT_TRUE(log.contains("scene '" + std::string(c.scene) + "' cannot be loaded")) << c.scene;
+        EXPECT_TRUE(log.contains("there is no scene to keep")) << c.scene;
+        EXPECT_FALSE(log.contains("stays")) << c.scene;
+        EXPECT_EQ(engine.scene().rootCount(), 0);
+    }
 }
 
 TEST(MainScene, TheShippedMainSceneLoadsAndRuns) {

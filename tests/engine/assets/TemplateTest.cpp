@@ -158,22 +158,34 @@ TEST_F(TemplateTest, BadFilesGiveErrorsNamingTheFileAndThePath) {
                  R"({"name": "p", "components": [{"type": "test_Settings", "target": "no/where"}]})");
     assets.write("prefabs/badkey.json", R"({"name": "p", "children": [{"name": "c", "colour": 3}]})");
     assets.write("prefabs/loop.json", R"({"name": "p", "children": [{"template": "prefabs/loop"}]})");
+    assets.write("prefabs/usesbroken.json",
+                 R"({"name": "holder", "children": [{"name": "slot", "template": "prefabs/broken"}]})");
+    assets.write("prefabs/unnamed.json", R"({"children": [{"name": "a"}, {"colour": 1}]})");
     engine::Paths::setAssetRoot(assets.path());
 
     struct Row {
         const char* path;
         std::vector<std::string> mustContain;
+        std::vector<std::string> mustNotContain = {};
     };
     const Row rows[] = {
-        {"prefabs/broken", {"prefabs/broken.json", "malformed"}},
+        {"prefabs/broken", {"prefabs/broken.json", "malformed", "not valid JSON at line 1, column 38"}},
+        {"prefabs/usesbroken",
+         {"prefabs/usesbroken.json", "object 'holder/slot'", "template 'prefabs/broken' cannot be used",
+          "prefabs/broken.json", "line 1, column 38"},
+         {"missing"}},
+        {"prefabs/unnamed",
+         {"prefabs/unnamed.json", "object '(the unnamed root)/children[1] (unnamed)'", "colour"},
+         {"'Object"}},
         {"prefabs/unknown",
          {"prefabs/unknown.json", "object 'win/btns/b'", "unknown component type 'NoSuchWidget'"}},
         {"prefabs/nested",
-         {"prefabs/nested.json", "object 'holder/slot'", "missing template 'prefabs/gone'"}},
+         {"prefabs/nested.json", "object 'holder/slot'", "missing template 'prefabs/gone' (no file ",
+          "/prefabs/gone.json)"}},
         {"prefabs/badvalue", {"prefabs/badvalue.json", "object 'p'", "test_Settings", "speed"}},
         {"prefabs/badpath", {"prefabs/badpath.json", "object 'p'", "no/where"}},
         {"prefabs/badkey", {"prefabs/badkey.json", "object 'p/c'", "colour"}},
-        {"prefabs/loop", {"prefabs/loop.json", "includes itself"}},
+        {"prefabs/loop", {"prefabs/loop.json", "includes itself"}, {"missing"}},
         {"prefabs/gone", {"prefabs/gone.json", "no such template"}},
     };
     for (const Row& r : rows) {
@@ -187,6 +199,8 @@ TEST_F(TemplateTest, BadFilesGiveErrorsNamingTheFileAndThePath) {
             EXPECT_TRUE(log.contains(text))
                 << r.path << " lacks '" << text << "' in: " << engine.resources().lastErrors()[0];
         }
+        for (const std::string& text : r.mustNotContain)
+            EXPECT_FALSE(log.contains(text)) << r.path << " says '" << text << "'";
     }
     EXPECT_EQ(engine.scene().rootCount(), 0);
     EXPECT_EQ(SettingsProbe::awakes, 0);

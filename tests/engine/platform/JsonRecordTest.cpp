@@ -55,7 +55,8 @@ TEST(JsonRecord, KeysInDeclarationOrderAndNoNull) {
     EXPECT_EQ(text.find("null"), std::string::npos) << text;
     Json j = engine::json::toJson(o);
     std::vector<std::string> keys;
-    for (auto& [k, v] : j.items()) keys.push_back(k);
+    for (auto& [k, v] : j.items())
+        keys.push_back(k);
     EXPECT_EQ(keys, engine::json::fieldNames<Outer>());
     EXPECT_EQ(keys.front(), "zeta");
     EXPECT_TRUE(j["inner"].is_object());
@@ -99,7 +100,8 @@ TEST(JsonRecord, NonFiniteRefused) {
 TEST(JsonRecord, ReadingKeepsDefaultsIgnoresUnknownRefusesBadTypes) {
     Outer out;
     out.zeta = 42;
-    engine::json::fromJson(Json::parse(R"({"unknown": 1, "inner": {"s": "宗"}, "list": [{}, {"a": 3}]})"), out);
+    engine::json::fromJson(Json::parse(R"({"unknown": 1, "inner": {"s": "宗"}, "list": [{}, {"a": 3}]})"),
+                           out);
     EXPECT_EQ(out.zeta, 42);
     EXPECT_EQ(out.inner.a, 7);
     EXPECT_EQ(out.inner.s, "宗");
@@ -111,12 +113,9 @@ TEST(JsonRecord, ReadingKeepsDefaultsIgnoresUnknownRefusesBadTypes) {
         const char* text;
         const char* path;
     } cases[] = {
-        {R"({"zeta": "1"})", "zeta"},
-        {R"({"zeta": 3000000000})", "zeta"},
-        {R"({"zeta": 1.5})", "zeta"},
-        {R"({"flag": 1})", "flag"},
-        {R"({"f": 1e300})", "f"},
-        {R"({"list": [{}, {"a": "x"}]})", "list[1].a"},
+        {R"({"zeta": "1"})", "zeta"},  {R"({"zeta": 3000000000})", "zeta"},
+        {R"({"zeta": 1.5})", "zeta"},  {R"({"flag": 1})", "flag"},
+        {R"({"f": 1e300})", "f"},      {R"({"list": [{}, {"a": "x"}]})", "list[1].a"},
         {R"({"inner": []})", "inner"},
     };
     for (const auto& c : cases) {
@@ -137,6 +136,32 @@ TEST(JsonRecord, ParseSkipsBomAndNamesSourceOnError) {
         ADD_FAILURE();
     } catch (const engine::json::JsonError& e) {
         EXPECT_NE(std::string(e.what()).find("slot.json"), std::string::npos);
+    }
+}
+
+// A syntax error is placed by line and column (characters, as an editor counts them), not by byte.
+TEST(JsonRecord, ParseErrorsGiveLineAndColumn) {
+    struct Case {
+        std::string text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"{\"a\": }", "line 1, column 7:"},
+        {"{\n  \"a\": 1,\n  \"b\" 2\n}", "line 3, column 7:"},
+        {"{\"名字\": \"宗门\", x}", "line 1, column 14:"},  // a Chinese character is one column
+        {"\xEF\xBB\xBF{\"a\": }", "line 1, column 7:"},     // the byte-order mark is no column
+        {"{\"a\": 1", "line 1, column 8:"},                 // just after the end of the text
+    };
+    for (const Case& c : cases) {
+        try {
+            engine::json::parse(c.text, "f.json");
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const engine::json::JsonError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(std::string("f.json: not valid JSON at ") + c.where), std::string::npos)
+                << what;
+            EXPECT_EQ(what.find("byte"), std::string::npos) << what;
+        }
     }
 }
 

@@ -1,16 +1,18 @@
-#include "world/XuanYan.h"
+#include "records/XuanYan.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "engine/platform/Log.h"
 #include "records/MyUtils.h"
-#include "ui/panels/MsgTipCtrl.h"
-#include "world/ZmGuanXi2.h"
-#include "world/ZongMen.h"
+#include "records/TipNotice.h"
+#include "records/WorldState.h"
+#include "records/ZmGuanXi2.h"
+#include "records/ZongMen.h"
 
 // Everything runs on the game thread, so the list takes no lock.
 std::vector<RecordRef<XuanYan>> XuanYan::xuanYanList;
+ZM_WORLD_STATE(XuanYan::xuanYanList, Game, WorldState::kNotSaved);
 
 RecordRef<XuanYan> XuanYan::make(const char* type0, const RecordRef<ZongMen>& from0,
                                  const RecordRef<ZongMen>& to0, double days) {
@@ -88,7 +90,7 @@ XuanYan::TingZhanReply XuanYan::qingQiuTingZhan(const RecordRef<ZongMen>& from0,
         return TingZhanReply::Refused;
     }
     if (existTingZhan(from0.get(), to0.get())) {
-        MsgTipCtrl::show("操作失败", "你已经发送过停战请求了");
+        TipNotice::show("操作失败", "你已经发送过停战请求了");
         return TingZhanReply::Refused;
     }
     tingZhan(from0, to0);

@@ -12,12 +12,12 @@
 #include "records/CangJingGe.h"
 #include "records/MuBiaoDian.h"
 #include "records/MyBag.h"
+#include "records/MyMessage.h"
+#include "records/MyNode.h"
 #include "records/MyRole.h"
 #include "records/MyRoleRef.h"
 #include "records/MyWork.h"
 #include "records/WorkPlan.h"
-#include "ui/panels/MyMessage.h"
-#include "world/MyNode.h"
 
 // Site records live in the class-wide lists below (held through RecordRef<ZongMen>); persons
 // point back through a weak reference, so a site must be owned by a RecordRef for its members to

@@ -1,4 +1,4 @@
-#include "world/MyTime.h"
+#include "records/MyTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "world/MyNode.h"
+#include "records/MyNode.h"
 
 #include <gtest/gtest.h>
 

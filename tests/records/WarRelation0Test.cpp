@@ -1,9 +1,9 @@
-#include "world/WarRelation0.h"
+#include "records/WarRelation0.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/EngineTestSupport.h"
-#include "world/WorldTestSupport.h"
+#include "support/WorldTestSupport.h"
 
 namespace {
 

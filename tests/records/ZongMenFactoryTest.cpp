@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "world/WorldTestSupport.h"
-#include "world/ZongMen.h"
+#include "records/ZmGuanXi2.h"
+#include "records/ZongMen.h"
+#include "support/WorldTestSupport.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "world/MyNode.h"
+#include "records/MyNode.h"
+#include "records/WorldState.h"
 
 #include <limits>
 
@@ -9,6 +10,9 @@ MyNode MyNode::rootNode = [] {
     MyNode::idStart = 0;
     return root;
 }();
+// The serials restart with each run, so neither is saved.
+ZM_WORLD_STATE(MyNode::idStart, Run, WorldState::kNotSaved);
+ZM_WORLD_STATE(MyNode::rootNode, Run, WorldState::kNotSaved);
 
 MyNode::MyNode() : nId(nextId()) {}
 

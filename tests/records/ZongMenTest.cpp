@@ -1,4 +1,4 @@
-#include "world/ZongMen.h"
+#include "records/ZongMen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include "engine/platform/JsonRecord.h"
 #include "records/MyUtils.h"
+#include "records/WarRelation0.h"
+#include "records/ZmGuanXi2.h"
 #include "tests/support/ScriptedRandom.h"
-#include "world/WarRelation0.h"
-#include "world/ZmGuanXi2.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "world/MyTime.h"
+#include "records/MyTime.h"
 
 #include <limits>
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "records/WorldState.h"
 
 namespace {
 
@@ -12,6 +13,10 @@ MyTime& current() {
     return clock;
 }
 
+[[maybe_unused]] const bool clockRegistered =
+    WorldState::add<MyTime>({"MyTime::getTime()", WorldState::Category::Game, "myTime"}, &current);
+
+// The installed clock is a service, not state: tests and the engine put it in place.
 std::function<double()>& scaledClock() {
     static std::function<double()> clock;
     return clock;

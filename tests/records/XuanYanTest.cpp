@@ -1,4 +1,4 @@
-#include "world/XuanYan.h"
+#include "records/XuanYan.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
-#include "world/WorldTestSupport.h"
+#include "records/ZmGuanXi2.h"
+#include "support/CapturedTips.h"
+#include "support/WorldTestSupport.h"
 
 namespace {
 
@@ -81,12 +83,11 @@ TEST_F(Declarations, SecondTruceRequestInsideTheWaitIsRefusedWithATip) {
         draws->ints({50});  // 50 is not below 50: declined
         EXPECT_EQ(XuanYan::qingQiuTingZhan(p, a), XuanYan::TingZhanReply::Declined);
     }
-    const int shown = MsgTipCtrl::shownCount;
+    testing_support::CapturedTips shown;
     clock.now = 20 * kDay - 1;
     EXPECT_EQ(XuanYan::qingQiuTingZhan(p, b), XuanYan::TingZhanReply::Refused) << "also to another sect";
-    EXPECT_EQ(MsgTipCtrl::shownCount, shown + 1);
-    EXPECT_EQ(MsgTipCtrl::header, "操作失败");
-    EXPECT_EQ(MsgTipCtrl::content, "你已经发送过停战请求了");
+    using Tip = std::pair<std::string, std::string>;
+    EXPECT_EQ(shown.tips, (std::vector<Tip>{{"操作失败", "你已经发送过停战请求了"}}));
     EXPECT_EQ(count("tingzhan"), 1) << "a refused request is not recorded";
 
     clock.now = 20 * kDay;
@@ -94,6 +95,7 @@ TEST_F(Declarations, SecondTruceRequestInsideTheWaitIsRefusedWithATip) {
     GameDraws draws;
     draws->ints({31});
     EXPECT_EQ(XuanYan::qingQiuTingZhan(p, b), XuanYan::TingZhanReply::Agreed);
+    EXPECT_EQ(shown.tips.size(), 1u) << "the wait is over at exactly 20 days, without a tip";
 }
 
 TEST_F(Declarations, AnAgreedTruceClearsBothDirectionsOfThatPairOnly) {

@@ -1,14 +1,15 @@
-#include "world/ZongMen.h"
+#include "records/ZongMen.h"
 
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
+#include "records/MyTime.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
-#include "world/MyTime.h"
-#include "world/WarRelation0.h"
-#include "world/ZmGuanXi2.h"
+#include "records/WarRelation0.h"
+#include "records/WorldState.h"
+#include "records/ZmGuanXi2.h"
 
 std::vector<RecordRef<ZongMen>> ZongMen::zongMenList;
 std::vector<RecordRef<ZongMen>> ZongMen::chengZhenList;
@@ -19,6 +20,21 @@ std::vector<RecordRef<ZongMen>> ZongMen::zhaoHuanWuList;
 std::vector<RecordRef<ZongMen>> ZongMen::BossList;
 RecordRef<ZongMen> ZongMen::myZongMenOfPlayer;
 int ZongMen::idIndexStart = 0;
+
+// The summon lairs are written but a load makes them anew; the player's sect is found again by
+// its isPlayer flag when the sites are rebuilt.
+ZM_WORLD_STATE(ZongMen::zongMenList, Game, "zmList");
+ZM_WORLD_STATE(ZongMen::chengZhenList, Game, "chengZhenList");
+ZM_WORLD_STATE(ZongMen::guaiWuList, Game, "guaiWuList");
+ZM_WORLD_STATE(ZongMen::yiZhiList, Game, "yiZhiList");
+ZM_WORLD_STATE(ZongMen::dongFuList, Game, "dongFuList");
+ZM_WORLD_STATE(ZongMen::zhaoHuanWuList, Game, "zhanHuanWuList");
+ZM_WORLD_STATE(ZongMen::BossList, Game, "bossList");
+ZM_WORLD_STATE(ZongMen::myZongMenOfPlayer, Game, WorldState::kNotSaved);
+ZM_WORLD_STATE(ZongMen::idIndexStart, Run, "zmIdStart");
+ZM_WORLD_STATE(ZongMen::xiShu, Run, WorldState::kNotSaved);
+ZM_WORLD_STATE(ZongMen::x_zb, Game, WorldState::kNotSaved);
+ZM_WORLD_STATE(ZongMen::y_zb, Game, WorldState::kNotSaved);
 
 ZongMen::ZongMen() : zongMenStore(MyBag::kWarehouseSize) {
     workPlan.initWorkPlan();

@@ -1,15 +1,11 @@
-#include "world/ZmGuanXi2.h"
+#include "records/ZmGuanXi2.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "engine/EngineTestSupport.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/JsonRecord.h"
-#include "engine/platform/Paths.h"
-#include "world/WorldTestSupport.h"
-#include "world/ZmGxCtrl0.h"
+#include "support/WorldTestSupport.h"
 
 namespace {
 
@@ -194,27 +190,6 @@ TEST_F(Relations, SavedFormKeepsKeysValuesAndLabels) {
     EXPECT_EQ(engine::json::dump(engine::json::toJson(back)), text);
     EXPECT_EQ(back[0]->guanXiZhi, -155);
     EXPECT_EQ(back[0]->zmName2, "赤 霄 门");
-}
-
-}  // namespace
-
-namespace {
-
-TEST(ZmGxCtrl0, TheSceneViewTakesTheRowsWhenAskedAndOnlyThen) {
-    world_test::WorldState world;
-    engine_test::LogWatch log;
-    engine::Paths::reset();
-    engine::Engine engine;
-    ASSERT_TRUE(engine.loadSceneNow("mainScene"));
-    ASSERT_TRUE(ZmGxCtrl0::Instance);
-    auto a = WorldState::addSect("甲");
-    auto b = WorldState::addSect("乙");
-    ZmGuanXi2::initZmGx(*b);
-    ZmGxCtrl0::Instance->initData();
-    ASSERT_EQ(ZmGxCtrl0::Instance->gxs.size(), 1u);
-    EXPECT_EQ(ZmGxCtrl0::Instance->gxs[0], ZmGuanXi2::gxs[0]);
-    ZmGuanXi2::gxs.clear();
-    EXPECT_EQ(ZmGxCtrl0::Instance->gxs.size(), 1u) << "stale until the next initData";
 }
 
 }  // namespace

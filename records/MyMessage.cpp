@@ -1,12 +1,18 @@
-#include "ui/panels/MyMessage.h"
+#include "records/MyMessage.h"
 
+#include "records/MyTime.h"
 #include "records/Numbers.h"
-#include "world/MyTime.h"
+#include "records/WorldState.h"
 
 int MyMessage::idStart = 0;
 std::map<int, std::map<int, double>> MyMessage::pinlvKongZhi;
 std::vector<MyMessage> MyMessage::messages;
 int MyMessage::mCount = 0;
+// The messages in the boxes and queue are not saved; the serial is.
+ZM_WORLD_STATE(MyMessage::idStart, Run, "msgIdStart");
+ZM_WORLD_STATE(MyMessage::pinlvKongZhi, Game, WorldState::kNotSaved);
+ZM_WORLD_STATE(MyMessage::messages, Game, WorldState::kNotSaved);
+ZM_WORLD_STATE(MyMessage::mCount, Game, WorldState::kNotSaved);
 
 MyMessage::MyMessage() {
     // A restored counter from a hostile save may sit at the top of the range.

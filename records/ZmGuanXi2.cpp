@@ -1,13 +1,15 @@
-#include "world/ZmGuanXi2.h"
+#include "records/ZmGuanXi2.h"
 
 #include <algorithm>
 
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
-#include "world/ZongMen.h"
+#include "records/WorldState.h"
+#include "records/ZongMen.h"
 
 // Everything runs on the game thread, so the registry takes no lock.
 std::vector<RecordRef<ZmGuanXi2>> ZmGuanXi2::gxs;
+ZM_WORLD_STATE(ZmGuanXi2::gxs, Game, "guanXis");
 
 namespace {
 

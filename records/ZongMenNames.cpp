@@ -1,6 +1,7 @@
 // The name tables of sites and the draws of sect and city names.
 #include "records/MyUtils.h"
-#include "world/ZongMen.h"
+#include "records/WorldState.h"
+#include "records/ZongMen.h"
 
 const std::array<std::string_view, 54> ZongMen::namePre = {
     "云 宵 ", "赤 霄 ", "天 衍 ", "云 烟 ", "玄 冥 ", "万 剑 ", "离 火 ", "飘 渺 ", "逍 遥 ",
@@ -16,6 +17,7 @@ const std::array<std::string_view, 13> ZongMen::nameSub = {
 };
 
 std::map<std::string, std::string> ZongMen::namesUsedMap;
+ZM_WORLD_STATE(ZongMen::namesUsedMap, Game, WorldState::kNotSaved);
 
 namespace {
 

@@ -1,12 +1,15 @@
-#include "world/WarRelation0.h"
+#include "records/WarRelation0.h"
 
 #include "engine/platform/Log.h"
 #include "records/Numbers.h"
-#include "world/ZongMen.h"
+#include "records/WorldState.h"
+#include "records/ZongMen.h"
 
 // Everything runs on the game thread, so the list takes no lock.
 std::vector<WarRelation0> WarRelation0::warList;
 int WarRelation0::wId = 0;
+ZM_WORLD_STATE(WarRelation0::warList, Game, WorldState::kNotSaved);
+ZM_WORLD_STATE(WarRelation0::wId, Run, WorldState::kNotSaved);
 
 namespace {
 

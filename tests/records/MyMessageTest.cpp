@@ -1,9 +1,9 @@
-#include "ui/panels/MyMessage.h"
+#include "records/MyMessage.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/JsonRecord.h"
-#include "world/MyTime.h"
+#include "records/MyTime.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The factories of ZongMen: a new site record of each kind with its name and drawn members.
+#include "records/MyTime.h"
 #include "records/MyUtils.h"
-#include "world/MyTime.h"
-#include "world/ZongMen.h"
+#include "records/ZongMen.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "records/MuBiaoDian.h"
 #include "records/MyRoleRef.h"
-#include "world/MyTime.h"
+#include "records/MyTime.h"
 
 struct ZongMen;
 
