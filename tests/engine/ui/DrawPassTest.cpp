@@ -132,6 +132,10 @@ TEST_F(DrawPassTest, AStillFrameIsNotDrawnAgainAndEachChangeIsDrawnOnce) {
     Object* quiet = box(canvas, "quiet", {0, 0}, {10, 10}, false);
     auto* blank = quiet->addComponent<engine::ui::Text>();
     auto* rt = panel->getComponent<engine::ui::RectTransform>();
+    // A holder that draws nothing itself, with a drawn child: its moves show through the child.
+    Object* holder = box(canvas, "holder", {0, 0}, {50, 50}, false);
+    box(holder, "held", {0, 0}, {20, 20});
+    Object* spare = box(canvas, "spare", {0, 0}, {30, 30});
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -180,10 +184,23 @@ TEST_F(DrawPassTest, AStillFrameIsNotDrawnAgainAndEachChangeIsDrawnOnce) {
         {"graphic disabled", [&] { image->setEnabled(false); }, 1},
         {"graphic enabled", [&] { image->setEnabled(true); }, 1},
         {"sibling order", [&] { panel->setAsLastSibling(); }, 1},
+        {"a holder moved",
+         [&] {
+             holder->setLocalPosition({-30, 0, 0});
+         },
+         1},
+        {"new parent", [&] { text->object().setParent(holder); }, 1},
+        {"back to the old parent", [&] { text->object().setParent(panel); }, 1},
+        {"destroyed", [&] { engine.destroy(spare); }, 1},
         {"design screen", [&] { engine::ui::Screen::setDesignSize(2560, 1080); }, 1},
         {"nothing", [] {}, 0},
     };
-    steps(2);
+    // A still screen: drawn once, then not again.
+    const int64_t first = renderer().framesDrawn();
+    steps(1);
+    EXPECT_EQ(renderer().framesDrawn(), first + 1);
+    steps(4);
+    EXPECT_EQ(renderer().framesDrawn(), first + 1);
     for (const Case& c : cases) {
         const int64_t before = renderer().framesDrawn();
         c.change();
