@@ -10,6 +10,14 @@
 // moved, and with rectangle settings), the members, a look (graphics and groups call
 // markChanged from their setters), the design screen, or the place of something that drew (looked
 // at every frame, over what drew last time only).
+//
+// The passes' per-object caches (where an object's interface parts are, the tree versions of its
+// last layout and of an empty hit test) stay in Object::Memo on the core object. Kept aside in a
+// table by object slot, the walks over every object lost too much: release build under Xvfb, five
+// to seven runs each, medians, load 10 to 18 on 15 cores: hit test of 5,000 widgets 88 us on the
+// object, 119 us aside; layout of 5,000 widgets after a resize 120 us against 172 us; the draw pass
+// over 2,000 moving labels the same (129 us against 130 us). An object's memo shares its cache
+// lines; a table adds a miss per object.
 #include <cstdint>
 #include <vector>
 
