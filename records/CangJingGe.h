@@ -1,13 +1,22 @@
 #pragma once
-// A sect's scripture pavilion record: the skill manuals the sect has filed.
+// A sect's scripture pavilion record: the skill manuals the sect has filed. The live manuals are
+// in `slots` (records/ItemSlots.h), shown by the pavilion panel; `list` is what saves carry.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "records/FightSkill2.h"
+#include "records/ItemSlots.h"
 
 struct CangJingGe {
     std::vector<FightSkill2> list;
+    // The live store; not saved. The pavilion panel sizes it from its template.
+    ItemSlots slots;
+
+    // Before a save: `list` becomes the manuals of the slots in slot order, filed with add.
+    void saveSlots();
+    // After a load: the slots hold `list` in order; answers the manuals that found no slot.
+    std::vector<FightSkill2> loadSlots();
 
     // Files the manual itself (its serial kept); a missing manual changes nothing.
     void add(const FightSkill2* s);

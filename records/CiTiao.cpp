@@ -66,13 +66,13 @@ std::string CiTiao::colorName(int pinZhi) {
 int CiTiao::drawKind() {
     switch (MyUtils::getRandom(1, 4)) {
         case 1:
-            return MyUtils::getRandom(1, 10);
+            return MyUtils::getRandom(kShangHaiDian, kGongJiJuLiPer);
         case 2:
-            return MyUtils::getRandom(21, 29);
+            return MyUtils::getRandom(kShengMingShangXianDian, kShanBiPer);
         case 3:
-            return MyUtils::getRandom(41, 52);
+            return MyUtils::getRandom(kLingLiShangXianDian, kYiDongSuDuPer);
         default:
-            return MyUtils::getRandom(61, 70);
+            return MyUtils::getRandom(kDiaoLuoLvPer, kLianQiChengGongLvPer);
     }
 }
 
@@ -81,7 +81,7 @@ void CiTiao::scaleAndFill(CiTiao& ct, int pinzhi) {
     const double v = static_cast<double>(pinzhi) * ct.ctValue;
     std::string shown;
     const int k = ct.ctIndex;
-    if (k == 3 || k == 9 || k == 47 || k == 51) {
+    if (k == kGongSuDian || k == kGongJiJuLiDian || k == kLengQueMiao || k == kYiDongSuDuDian) {
         // Point kinds with fractional values keep tenths in their text.
         ct.ctValue = toThousandths(v);
         shown = fixed(ct.ctValue, 1);
@@ -142,7 +142,7 @@ std::optional<CiTiao> CiTiao::createOneCiTiao(const std::map<int, int>& ct_lock_
 CiTiao CiTiao::getCiTiao(int index, int pinzhi0) {
     auto it = table().find(index);
     if (it == table().end())
-        return table().at(1);
+        return table().at(kShangHaiDian);
     CiTiao ct = it->second;
     scaleAndFill(ct, pinzhi0);
     return ct;
@@ -150,7 +150,7 @@ CiTiao CiTiao::getCiTiao(int index, int pinzhi0) {
 
 CiTiao CiTiao::getCiTiao(int index) {
     auto it = table().find(index);
-    CiTiao ct = it == table().end() ? table().at(1) : it->second;
+    CiTiao ct = it == table().end() ? table().at(kShangHaiDian) : it->second;
     rollAndFill(ct);
     return ct;
 }

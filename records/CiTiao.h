@@ -9,6 +9,49 @@ struct CiTiao {
     // The most affixes one call may create.
     static constexpr int maxCiTiaoCount = 4;
 
+    // The affix kinds (`ctIndex`), named after their texts: Dian adds points, Per a fraction.
+    static constexpr int kShangHaiDian = 1;
+    static constexpr int kShangHaiPer = 2;
+    static constexpr int kGongSuDian = 3;
+    static constexpr int kGongSuPer = 4;
+    static constexpr int kXiXueDian = 5;
+    static constexpr int kXiXuePer = 6;
+    static constexpr int kLiuXueDian = 7;
+    static constexpr int kTiLiLiuShiPer = 8;
+    static constexpr int kGongJiJuLiDian = 9;
+    static constexpr int kGongJiJuLiPer = 10;
+    static constexpr int kShengMingShangXianDian = 21;
+    static constexpr int kShengMingShangXianPer = 22;
+    static constexpr int kHuiXueDian = 23;
+    static constexpr int kHuiXuePer = 24;
+    static constexpr int kJianShangDian = 25;
+    static constexpr int kJianShangPer = 26;
+    static constexpr int kFanShangDian = 27;
+    static constexpr int kFanShangPer = 28;
+    static constexpr int kShanBiPer = 29;
+    static constexpr int kLingLiShangXianDian = 41;
+    static constexpr int kLingLiShangXianPer = 42;
+    static constexpr int kHuiLingDian = 43;
+    static constexpr int kHuiLingPer = 44;
+    static constexpr int kXiLingDian = 45;
+    static constexpr int kXiLingPer = 46;
+    static constexpr int kLengQueMiao = 47;
+    static constexpr int kLengQuePer = 48;
+    static constexpr int kXiuLianSuDuDian = 49;
+    static constexpr int kXiuLianSuDuPer = 50;
+    static constexpr int kYiDongSuDuDian = 51;
+    static constexpr int kYiDongSuDuPer = 52;
+    static constexpr int kDiaoLuoLvPer = 61;
+    static constexpr int kCaiKuangSuDuPer = 62;
+    static constexpr int kCaiYaoSuDuPer = 63;
+    static constexpr int kGongZuoXiaoLvPer = 64;
+    static constexpr int kLianDanSuDuPer = 65;
+    static constexpr int kLianQiSuDuPer = 66;
+    static constexpr int kJingShangHuiBaoPer = 67;
+    static constexpr int kJiNengXueXiSuDuPer = 68;
+    static constexpr int kLianDanChengGongLvPer = 69;
+    static constexpr int kLianQiChengGongLvPer = 70;
+
     int ctIndex = 0;
     double ctValue = 0;
     std::string ctName;

@@ -32,6 +32,7 @@ double scaledValue(const DanYao& row, int q) {
 DanYao::DanYao(int itemId0, int pinZhi0, std::string itemName0, std::string shuoMing0, int itemPrice0,
                int kangYanXing0, int chiXuSj0, double dyValue0, int lianZhiShiJian0, int chengDanNums0,
                double chengGonglv0) {
+    newSerial();
     itemPrice = itemPrice0;
     itemId = itemId0;
     itemName = std::move(itemName0);
@@ -65,6 +66,7 @@ std::optional<DanYao> DanYao::getByItemId(int itemId0) {
     if (it == DanYaoMap().end())
         return std::nullopt;
     DanYao d;
+    d.newSerial();
     d.CopyDanYao(&it->second);
     return d;
 }

@@ -4,6 +4,7 @@ namespace {
 
 std::unique_ptr<MyItem> make(int itemId, int itemType, int price, const char* name, const char* text) {
     auto e = std::make_unique<Equipment>();
+    e->newSerial();
     e->itemId = itemId;
     e->itemType = itemType;
     e->pinZhi = 1;

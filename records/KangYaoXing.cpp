@@ -39,19 +39,16 @@ bool KangYaoXing::incKangYaoXing(const DanYao& dy) {
         return false;
     if (countOf(dy.itemId) >= dy.kangYanXingMax)
         return false;
-    kangYaoList.push_back(dy);
     // The eaten pill itself is recorded, not a new one.
-    kangYaoList.back().id0 = dy.id0;
+    kangYaoList.push_back(dy);
     return true;
 }
 
 std::vector<DanYao> KangYaoXing::get(int dyIndex) const {
     std::vector<DanYao> out;
     for (const DanYao& d : kangYaoList) {
-        if (d.itemId == dyIndex) {
+        if (d.itemId == dyIndex)
             out.push_back(d);
-            out.back().id0 = d.id0;
-        }
     }
     return out;
 }

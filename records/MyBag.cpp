@@ -31,6 +31,14 @@ int MyBag::GetLingShi_2(int count) {
     return taken;
 }
 
+void MyBag::saveSlots() {
+    slots.writeLists({list, wqList, dyList, fsList});
+}
+
+std::vector<AnyItem> MyBag::loadSlots() {
+    return slots.readLists({list, wqList, dyList, fsList});
+}
+
 bool MyBag::kuoChong() {
     if (lingShi < 10000)
         return false;
@@ -58,9 +66,8 @@ bool MyBag::putItem(const MyItem* item) {
     }
     if (static_cast<int64_t>(list.size()) >= maxSize)
         return false;
-    // The bag takes the item itself, so its serial goes with it.
+    // The bag takes the item itself, serial included.
     list.emplace_back(item->clone());
-    list.back()->id0 = item->id0;
     return true;
 }
 
@@ -125,6 +132,7 @@ std::optional<std::vector<AnyItem>> MyBag::takeMaterials(int needs, bool (*match
         }
         if (e->nums >= need) {
             auto part = std::make_unique<MyItem>();
+            part->newSerial();
             part->copyMyItem(e);
             part->nums = need;
             out.emplace_back(std::move(part));
@@ -166,6 +174,7 @@ std::optional<DanYao> MyBag::getDanYaoFromCangKu(int itemId) {
             continue;
         }
         DanYao one;
+        one.newSerial();
         one.CopyDanYao(stack);
         one.nums = 1;
         e->nums -= 1;

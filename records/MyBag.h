@@ -1,12 +1,18 @@
 #pragma once
-// An inventory: a person's bag or a sect's warehouse, with its spirit stones and slot limit. The
-// live items sit in the panel slots; the lists are the snapshot that saves carry, one per class.
+// An inventory: a person's bag or a sect's warehouse, with its spirit stones and slot limit.
+//
+// The live items are in `slots` (records/ItemSlots.h), which the bag or warehouse panel shows; the
+// lists are the snapshot that saves carry, one per class: saveSlots fills them from the slots in
+// slot order before a save, loadSlots refills the slots from them after a load. The older
+// operations below (putItem to getItemForJingShang) act on `list`, as their rules say; nothing in
+// the running game calls them, and a caller that wants the live store uses the slots instead.
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "records/DanYao.h"
 #include "records/FightSkill2.h"
+#include "records/ItemSlots.h"
 #include "records/MyItem.h"
 #include "records/MyWuQi.h"
 
@@ -25,9 +31,17 @@ struct MyBag {
     std::vector<DanYao> dyList;
     std::vector<FightSkill2> fsList;
     double sellMaxPrice = 10000;
+    // The live store; not saved. Made with `maxSize` slots; the panel's owner resizes it.
+    ItemSlots slots{maxSize};
 
     MyBag() = default;
     explicit MyBag(int maxSize0) : maxSize(maxSize0) {}
+
+    // Before a save: the four lists become the slots' items in slot order. `maxSize` is left to
+    // the caller (a warehouse saves its slot count, a person's bag 20).
+    void saveSlots();
+    // After a load: the slots hold the four lists' items; answers those that found no slot.
+    std::vector<AnyItem> loadSlots();
 
     // Saturates at the int range; a negative amount charges a cost the caller has checked.
     void addLingShi(int num);
@@ -35,7 +49,7 @@ struct MyBag {
     bool getLingShi(int count);
     // Takes what it can, never below 0; answers the amount taken.
     int GetLingShi_2(int count);
-    // The bag's own list.
+    // The bag's own list: what the last save or load left, not the live slots.
     std::vector<AnyItem>& getAll() { return list; }
 
     // Older operations that treat `list` as the inventory.

@@ -10,6 +10,7 @@ namespace {
 MyItem draw(const std::map<int, MyItem>& rows, int key, int genericId, const char* genericName,
             const char* what) {
     MyItem out;
+    out.newSerial();
     auto it = rows.find(key);
     if (it == rows.end()) {
         ZM_LOG_ERROR("records", std::string(what) + ": no row " + std::to_string(key));

@@ -7,7 +7,9 @@ int MyBasicData::materialPrice(int pinZhi) {
 }
 
 MyItem MyBasicData::materialRow(int itemId, int sonType, int pinZhi, const char* name) {
+    // Table rows are items of their own, each with a serial.
     MyItem row;
+    row.newSerial();
     row.itemId = itemId;
     row.itemType = MyItem::kMaterial;
     row.sonType = sonType;

@@ -6,8 +6,6 @@
 int MyItem::idStart = 0;
 ZM_WORLD_STATE(MyItem::idStart, Run, WorldState::kNotSaved);
 
-MyItem::MyItem() : id0(getId0()) {}
-
 MyItem::MyItem(int itemId0, int it0, int sonType0, int pz0, std::string itemName0, std::string shuoMing0,
                int itemPrice0, std::string icoPath0)
     : id0(getId0()),
@@ -19,16 +17,6 @@ MyItem::MyItem(int itemId0, int it0, int sonType0, int pz0, std::string itemName
       shuoMing(std::move(shuoMing0)),
       icoPath(std::move(icoPath0)),
       itemPrice(itemPrice0) {}
-
-MyItem::MyItem(const MyItem& other) : id0(getId0()) {
-    copyMyItem(&other);
-}
-
-MyItem& MyItem::operator=(const MyItem& other) {
-    if (this != &other)
-        copyMyItem(&other);
-    return *this;
-}
 
 MyItem& MyItem::copyMyItem(const MyItem* inm) {
     if (inm == nullptr || inm == this)

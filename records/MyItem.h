@@ -36,21 +36,32 @@ struct MyItem {
     int itemPrice = 0;
     bool isLocked = false;
 
-    MyItem();
+    // Construction and C++ copies take no serial: a copy is the same item (a save's list entry, a
+    // value handed between containers). Where the game makes a new item (a table lookup, a draw, a
+    // split stack, a factory) it says so with newSerial() or withNewSerial().
+    MyItem() = default;
+    // Takes a serial; nothing in the game calls it.
     MyItem(int itemId0, int it0, int sonType0, int pz0, std::string itemName0, std::string shuoMing0,
            int itemPrice0, std::string icoPath0);
-    // A copy is a new record: it takes a serial of its own. Moving keeps the serial.
-    MyItem(const MyItem& other);
+    MyItem(const MyItem&) = default;
     MyItem(MyItem&&) noexcept = default;
-    // Assignment copies the contents and keeps this record's serial.
-    MyItem& operator=(const MyItem& other);
+    MyItem& operator=(const MyItem&) = default;
     MyItem& operator=(MyItem&&) noexcept = default;
     virtual ~MyItem() = default;
 
     // Copies every field but `id0`; a null source changes nothing.
     MyItem& copyMyItem(const MyItem* inm);
-    // A copy of the record with its own class kept (and a new serial).
+    // The same record with its own class kept, serial included.
     virtual std::unique_ptr<MyItem> clone() const { return std::make_unique<MyItem>(*this); }
+
+    // This record becomes a new item: it takes the next serial of the run.
+    void newSerial() { id0 = getId0(); }
+    template <class T>
+    requires std::is_base_of_v<MyItem, T>
+    static T withNewSerial(T item) {
+        item.newSerial();
+        return item;
+    }
 
     static int getId0();
     static bool isKind(int) { return true; }

@@ -32,24 +32,10 @@ struct RecordBlank<RoleTask> {
     }
 };
 
-// A skill written for a person who comprehends nothing: serial 0, and no item serial taken.
-template <>
-struct RecordBlank<FightSkill2> {
-    static const FightSkill2& get() {
-        static const FightSkill2 blank = [] {
-            const int saved = MyItem::idStart;
-            FightSkill2 s;
-            MyItem::idStart = saved;
-            s.id0 = 0;
-            return s;
-        }();
-        return blank;
-    }
-};
-
 // Persons are held by reference (RecordRef<MyRole>, as the site lists hold them) and are not
-// copied: a copy would share the nested records. No lock: everything runs on the game thread.
-struct MyRole {
+// copied: a copy would share the nested records. Holders that are not the site keep RecordWeak
+// (records/MyRoleRef.h). No lock: everything runs on the game thread.
+struct MyRole : RecordLife {
     int shenTiUiIndex = -1;
     bool showShenTiUi = false;
     bool showWorkUi = false;

@@ -292,7 +292,7 @@ void MyRole::jingShangYiCi() {
         const int before = bag.lingShi;
         bag.lingShi = numbers::roundFloat(static_cast<float>(bag.lingShi) * factor);
         int64_t gain = static_cast<int64_t>(bag.lingShi) - before;
-        if (zhiYe && zhiYe->sId == 64 && MyUtils::getRandom(1, 10) == 1) {
+        if (zhiYe && zhiYe->sId == XianTianSkill::kJianShang && MyUtils::getRandom(1, 10) == 1) {
             bag.lingShi = saturate(bag.lingShi + 4 * gain);
             gain *= 5;
         }
@@ -384,43 +384,54 @@ std::string MyRole::toString0() const {
 }
 
 double MyRole::getShanghai() const {
-    return numbers::roundToInt(affixSum(1) + (2 + affixSum(2)) * damage);
+    return numbers::roundToInt(affixSum(CiTiao::kShangHaiDian) +
+                               (2 + affixSum(CiTiao::kShangHaiPer)) * damage);
 }
 
 double MyRole::getGongSu() const {
-    return numbers::roundToInt(10 * (affixSum(3) + (2 + affixSum(4)) * attackSpeed)) / 10;
+    return numbers::roundToInt(
+               10 * (affixSum(CiTiao::kGongSuDian) + (2 + affixSum(CiTiao::kGongSuPer)) * attackSpeed)) /
+           10;
 }
 
 double MyRole::getGongJiJuli() const {
-    return numbers::roundToInt(10 * (affixSum(9) + (2 + affixSum(10)) * maxAtackDistanse)) / 10;
+    return numbers::roundToInt(10 * (affixSum(CiTiao::kGongJiJuLiDian) +
+                                     (2 + affixSum(CiTiao::kGongJiJuLiPer)) * maxAtackDistanse)) /
+           10;
 }
 
 double MyRole::getShengMingSx() const {
-    return numbers::roundToInt(affixSum(21) + (2 + affixSum(22)) * maxHealth);
+    return numbers::roundToInt(affixSum(CiTiao::kShengMingShangXianDian) +
+                               (2 + affixSum(CiTiao::kShengMingShangXianPer)) * maxHealth);
 }
 
 double MyRole::huiXueMeiMiao() const {
-    return numbers::roundToInt(affixSum(23) + (1 + affixSum(24)) * (getShengMingSx() - currentHealth));
+    return numbers::roundToInt(affixSum(CiTiao::kHuiXueDian) +
+                               (1 + affixSum(CiTiao::kHuiXuePer)) * (getShengMingSx() - currentHealth));
 }
 
 double MyRole::getShanBi() const {
-    return affixSum(29);
+    return affixSum(CiTiao::kShanBiPer);
 }
 
 double MyRole::getLingLiSx() const {
-    return numbers::roundToInt(affixSum(41) + (2 + affixSum(42)) * maxLan);
+    return numbers::roundToInt(affixSum(CiTiao::kLingLiShangXianDian) +
+                               (2 + affixSum(CiTiao::kLingLiShangXianPer)) * maxLan);
 }
 
 double MyRole::getLingLiHf() const {
-    return numbers::roundToInt(affixSum(43) + (1 + affixSum(44)) * (getLingLiSx() - currentLan));
+    return numbers::roundToInt(affixSum(CiTiao::kHuiLingDian) +
+                               (1 + affixSum(CiTiao::kHuiLingPer)) * (getLingLiSx() - currentLan));
 }
 
 double MyRole::getXiuLianSd() const {
-    return numbers::roundToInt(affixSum(49) + (2 + affixSum(50)) * xiuLianSd);
+    return numbers::roundToInt(affixSum(CiTiao::kXiuLianSuDuDian) +
+                               (2 + affixSum(CiTiao::kXiuLianSuDuPer)) * xiuLianSd);
 }
 
 double MyRole::getYiSu() const {
-    return numbers::roundToInt(affixSum(51) + (2 + affixSum(52)) * moveSpeed);
+    return numbers::roundToInt(affixSum(CiTiao::kYiDongSuDuDian) +
+                               (2 + affixSum(CiTiao::kYiDongSuDuPer)) * moveSpeed);
 }
 
 double MyRole::getXiXue() const {

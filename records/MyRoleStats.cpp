@@ -5,12 +5,16 @@
 #include <initializer_list>
 #include <limits>
 
+#include "records/CiTiao.h"
 #include "records/DanYao.h"
 #include "records/MyRole.h"
 #include "records/MyRoleLevelTable.h"
 #include "records/Numbers.h"
+#include "records/XianTianSkill.h"
 
 namespace {
+
+using Talent = XianTianSkill;
 
 constexpr int kPillQi = 1020;          // 聚气丹, levels 2 to 5
 constexpr int kPillZhuJi = 1021;       // 筑基丹, levels 6 to 9
@@ -35,8 +39,7 @@ double levelStep(int level, float step) {
     return static_cast<double>(static_cast<float>(static_cast<int64_t>(level) - 1) * step);
 }
 
-// The first eaten pill of a kind, or null. The eaten list is read in place: a copy of a pill
-// would take an item serial on every recomputation.
+// The first eaten pill of a kind, or null.
 const DanYao* firstEaten(const KangYaoXing& kyx, int itemId) {
     for (const DanYao& d : kyx.kangYaoList) {
         if (d.itemId == itemId)
@@ -141,7 +144,7 @@ double MyRole::pillTalentTerm() const {
             p += d->pinZhi * DanYao::basicJiaCheng;
     }
     if (level > 1)
-        p += talentValue({92, 122});
+        p += talentValue({Talent::kDanZu, Talent::kTaiBaiJinXing});
     return p;
 }
 
@@ -203,7 +206,7 @@ void MyRole::resetMaxAgeByLevel() {
     const int base = getMaxAge();
     double y = sumEatenValue(kyx, kPillYanShou);
     double f = sumEatenValue(kyx, kPillChangSheng);
-    if (zhiYe && (zhiYe->sId == 92 || zhiYe->sId == 122)) {
+    if (zhiYe && (zhiYe->sId == Talent::kDanZu || zhiYe->sId == Talent::kTaiBaiJinXing)) {
         y = y * (1 + zhiYe->sValue);
         f = f + zhiYe->sValue;
     }
@@ -216,10 +219,10 @@ void MyRole::resetMaxHealthByLevel() {
     double flat = 0;
     for (const MyWuQi& w : wqList)
         flat += w.health;
-    flat += affixSum(21);
+    flat += affixSum(CiTiao::kShengMingShangXianDian);
     if (const FightSkill2* s = firstSkill(kSkillXiuLuo))
         flat += s->jiaChengShuXing;
-    const double frac = affixSum(22);
+    const double frac = affixSum(CiTiao::kShengMingShangXianPer);
     maxHealth = numbers::roundToInt(flat + (1 + pillTalentTerm() + frac) * base);
     currentHealth = maxHealth;
 }
@@ -227,39 +230,40 @@ void MyRole::resetMaxHealthByLevel() {
 void MyRole::resetMaxLanByLevel() {
     const auto row = MyRoleLevelTable::get(level);
     const int base = row ? row->lan : 0;
-    maxLan = numbers::roundToInt(affixSum(41) + (1 + pillTalentTerm() + affixSum(42)) * base);
+    maxLan = numbers::roundToInt(affixSum(CiTiao::kLingLiShangXianDian) +
+                                 (1 + pillTalentTerm() + affixSum(CiTiao::kLingLiShangXianPer)) * base);
     currentLan = maxLan;
 }
 
 void MyRole::resetMoveSpeed() {
     const double base = chuShiMoveSpeed + levelStep(level, 0.2f);
-    double frac = affixSum(52);
+    double frac = affixSum(CiTiao::kYiDongSuDuPer);
     if (firstSkill(kSkillYuJian))
         frac += 1.0;
-    moveSpeed = affixSum(51) + base * (1 + pillTalentTerm() + frac);
+    moveSpeed = affixSum(CiTiao::kYiDongSuDuDian) + base * (1 + pillTalentTerm() + frac);
 }
 
 void MyRole::resetAttackSpeed() {
     // The person's own speed and its weapons' speeds are averaged; with no weapon this is the
     // person's base alone.
     const double base = chuShiAttackSpeed + levelStep(level, 0.2f);
-    const double t = talentValue({36, 71, 130});
+    const double t = talentValue({Talent::kXiaoTou, Talent::kCiKe, Talent::kLanMao});
     double sum = base;
     for (const MyWuQi& w : wqList)
         sum += w.attackSpeed;
     const double n = static_cast<double>(wqList.size());
-    const double frac = t + affixSum(4);
-    attackSpeed = affixSum(3) + sum / (n + 1) * (1 + pillTalentTerm() + frac);
+    const double frac = t + affixSum(CiTiao::kGongSuPer);
+    attackSpeed = affixSum(CiTiao::kGongSuDian) + sum / (n + 1) * (1 + pillTalentTerm() + frac);
 }
 
 void MyRole::resetDamage() {
-    const double t = talentValue({35, 68, 100, 126});
+    const double t = talentValue({Talent::kZhanShi, Talent::kJianShi, Talent::kJianSheng, Talent::kBaiGou});
     // Weapon damage adds up; it is not averaged.
     double sum = chuShiDamage + (10.0 * level - 10.0);
     for (const MyWuQi& w : wqList)
         sum += w.wqDamage;
-    const double frac = t + affixSum(2);
-    double flat = affixSum(1);
+    const double frac = t + affixSum(CiTiao::kShangHaiPer);
+    double flat = affixSum(CiTiao::kShangHaiDian);
     for (const LiveSkill& s : liveSkillList) {
         if (s.skillType == 8)
             flat += 3.0 * s.currentLevel;
@@ -273,15 +277,16 @@ void MyRole::resetMaxAtackDistanse() {
     for (const MyWuQi& w : wqList)
         sum += w.maxAtackDistanse;
     const double n = static_cast<double>(wqList.size());
-    maxAtackDistanse = affixSum(9) + sum / (n + 1) * (1 + pillTalentTerm() + affixSum(10));
+    maxAtackDistanse = affixSum(CiTiao::kGongJiJuLiDian) +
+                       sum / (n + 1) * (1 + pillTalentTerm() + affixSum(CiTiao::kGongJiJuLiPer));
 }
 
 void MyRole::resetXiuLianSuDu() {
     const double base = chuShiXiuLianSuDu + (2.0 * level - 2.0);
     // The cultivation life skill adds its whole level, not level × 0.05.
     const LiveSkill* s = liveSkillOfKind(6);
-    const double frac = affixSum(50) + (s ? s->currentLevel : 0);
-    xiuLianSd = affixSum(49) + base * (1 + pillTalentTerm() + frac);
+    const double frac = affixSum(CiTiao::kXiuLianSuDuPer) + (s ? s->currentLevel : 0);
+    xiuLianSd = affixSum(CiTiao::kXiuLianSuDuDian) + base * (1 + pillTalentTerm() + frac);
 }
 
 void MyRole::resetJingJieNameByLevel() {
@@ -311,17 +316,18 @@ void MyRole::resetFightSkillCountByLevel() {
 }
 
 void MyRole::resetXiXue() {
-    xiXue = affixSum(5);
-    xiXuePer = talentValue({67, 99, 125}) + affixSum(6);
+    xiXue = affixSum(CiTiao::kXiXueDian);
+    xiXuePer =
+        talentValue({Talent::kKuangZhanShi, Talent::kMoShen, Talent::kHongGou}) + affixSum(CiTiao::kXiXuePer);
 }
 
 void MyRole::resetTiLiLiuShi() {
-    liuXue = talentValue({70}) * level + affixSum(7);
-    liuXuePer = talentValue({129}) + affixSum(8);
+    liuXue = talentValue({Talent::kShaShou}) * level + affixSum(CiTiao::kLiuXueDian);
+    liuXuePer = talentValue({Talent::kBossShaShou}) + affixSum(CiTiao::kTiLiLiuShiPer);
 }
 
 void MyRole::resetHuiXue() {
-    huiXue = affixSum(23) + affixSum(24) * maxHealth;
+    huiXue = affixSum(CiTiao::kHuiXueDian) + affixSum(CiTiao::kHuiXuePer) * maxHealth;
     if (const FightSkill2* s = firstSkill(kSkillYuHuo))
         huiXue += s->value * maxHealth;
 }
@@ -334,21 +340,21 @@ void MyRole::resetJianShang() {
         jianShangPer = s->value;
         return;
     }
-    jianShangPer = talentValue({102, 128}) + affixSum(26);
-    jianShang = affixSum(25);
+    jianShangPer = talentValue({Talent::kShouHuZhe, Talent::kGangPen}) + affixSum(CiTiao::kJianShangPer);
+    jianShang = affixSum(CiTiao::kJianShangDian);
 }
 
 void MyRole::resetFanShang() {
-    fanShang = affixSum(27);
-    fanShangPer = affixSum(28);
+    fanShang = affixSum(CiTiao::kFanShangDian);
+    fanShangPer = affixSum(CiTiao::kFanShangPer);
 }
 
 void MyRole::resetShanBi() {
     // Only the first dodge affix of each weapon counts.
-    double sum = talentValue({69, 101, 127});
+    double sum = talentValue({Talent::kXiuLuo, Talent::kLeiShen, Talent::kXiaZi});
     for (const MyWuQi& w : wqList) {
         for (const CiTiao& ct : w.ciTiaoList) {
-            if (ct.ctIndex == 29) {
+            if (ct.ctIndex == CiTiao::kShanBiPer) {
                 sum += ct.ctValue;
                 break;
             }
@@ -358,39 +364,48 @@ void MyRole::resetShanBi() {
 }
 
 void MyRole::resetHuiLing() {
-    huiLing = affixSum(43) + affixSum(44) * maxLan;
+    huiLing = affixSum(CiTiao::kHuiLingDian) + affixSum(CiTiao::kHuiLingPer) * maxLan;
 }
 
 void MyRole::resetXiLing() {
-    xiLing = affixSum(45);
-    xiLingPer = affixSum(46);
+    xiLing = affixSum(CiTiao::kXiLingDian);
+    xiLingPer = affixSum(CiTiao::kXiLingPer);
 }
 
 void MyRole::resetLengQue() {
-    lengQuePer = talentValue({37, 73}) + affixSum(48);
-    lengQue = affixSum(47);
+    lengQuePer = talentValue({Talent::kFaShi, Talent::kDaMoFaShi}) + affixSum(CiTiao::kLengQuePer);
+    lengQue = affixSum(CiTiao::kLengQueMiao);
 }
 
 void MyRole::resetCaiYaoSdPer() {
-    caiYaoSdPer = liveSkillBonus(3) + talentValue({34, 65, 97}) + affixSum(63) + affixSum(64);
+    caiYaoSdPer = liveSkillBonus(3) +
+                  talentValue({Talent::kYaoTong, Talent::kYaoShi, Talent::kCaoYaoZhuanJia}) +
+                  affixSum(CiTiao::kCaiYaoSuDuPer) + affixSum(CiTiao::kGongZuoXiaoLvPer);
 }
 
 void MyRole::resetCaiKuangSdPer() {
-    caiKuangSdPer = liveSkillBonus(4) + talentValue({38, 76, 103}) + affixSum(62) + affixSum(64);
+    caiKuangSdPer = liveSkillBonus(4) +
+                    talentValue({Talent::kKuangGong, Talent::kBaoGongTou, Talent::kMeiLaoBan}) +
+                    affixSum(CiTiao::kCaiKuangSuDuPer) + affixSum(CiTiao::kGongZuoXiaoLvPer);
 }
 
 void MyRole::resetLianDanSdPer() {
-    lianDanSdPer = affixSum(64) + affixSum(65) + talentValue({31, 61, 93}) + liveSkillBonus(1);
-    lianDanCglPer = affixSum(69) + talentValue({91, 121}) + liveSkillBonus(1);
+    lianDanSdPer = affixSum(CiTiao::kGongZuoXiaoLvPer) + affixSum(CiTiao::kLianDanSuDuPer) +
+                   talentValue({Talent::kDanTong, Talent::kDanShi, Talent::kDanMo}) + liveSkillBonus(1);
+    lianDanCglPer = affixSum(CiTiao::kLianDanChengGongLvPer) +
+                    talentValue({Talent::kDanSheng, Talent::kTaiYiZhenRen}) + liveSkillBonus(1);
 }
 
 void MyRole::resetLianQiSdPer() {
     // The smithing talents add their value plus one, unlike the alchemy talents.
     double smith = 0;
-    if (zhiYe && (zhiYe->sId == 32 || zhiYe->sId == 62 || zhiYe->sId == 94))
+    if (zhiYe && (zhiYe->sId == Talent::kTieJiang || zhiYe->sId == Talent::kZhuZaoShi ||
+                  zhiYe->sId == Talent::kJiangShen))
         smith = zhiYe->sValue + 1;
-    lianQiSdPer = affixSum(64) + affixSum(66) + smith + liveSkillBonus(2);
-    lianQiCglPer = affixSum(70) + talentValue({95}) + liveSkillBonus(2);
+    lianQiSdPer =
+        affixSum(CiTiao::kGongZuoXiaoLvPer) + affixSum(CiTiao::kLianQiSuDuPer) + smith + liveSkillBonus(2);
+    lianQiCglPer =
+        affixSum(CiTiao::kLianQiChengGongLvPer) + talentValue({Talent::kLuYanSou}) + liveSkillBonus(2);
 }
 
 void MyRole::resetYanJiuSdPer() {
@@ -398,11 +413,14 @@ void MyRole::resetYanJiuSdPer() {
 }
 
 void MyRole::resetJingShangHuiBaoPer() {
-    jingShangHuoDePer = liveSkillBonus(5) + talentValue({33, 63, 96, 123}) + affixSum(67);
+    jingShangHuoDePer =
+        liveSkillBonus(5) +
+        talentValue({Talent::kXiaoFan, Talent::kShangRen, Talent::kDaHeng, Talent::kJuBaoWeng}) +
+        affixSum(CiTiao::kJingShangHuiBaoPer);
 }
 
 void MyRole::resetJiNengLengQue() {
-    const bool fixedOneSecond = zhiYe && zhiYe->sId == 131;
+    const bool fixedOneSecond = zhiYe && zhiYe->sId == Talent::kZhaoLan;
     for (FightSkill2& s : fightSkillList) {
         if (fixedOneSecond) {
             s.shiJiLengQueSj = 1.0;

@@ -47,6 +47,7 @@ std::optional<MyWuQi> MyWuQi::getRow(int itemId) {
     if (it == wuQiMap().end())
         return std::nullopt;
     MyWuQi w;
+    w.newSerial();
     copyWuQi(&w, &it->second);
     return w;
 }
@@ -102,6 +103,7 @@ std::optional<MyWuQi> MyWuQi::createWuQiRandom(double pinZhiLvJiaCheng, double c
         return std::nullopt;
     const MyWuQi& row = wuQiMap().at(MyUtils::getRandom(kFirstDrawn, kLastDrawn));
     MyWuQi w;
+    w.newSerial();
     copyWuQi(&w, &row);
     const int q = getChuShiPinZhi(pinZhiLvJiaCheng);
     w.pinZhi = q;
@@ -114,6 +116,7 @@ std::optional<MyWuQi> MyWuQi::createWuQiRandom(double pinZhiLvJiaCheng, double c
 MyWuQi MyWuQi::createWuQiRandom(int pinZhi0) {
     const MyWuQi& row = wuQiMap().at(MyUtils::getRandom(kFirstDrawn, kLastDrawn));
     MyWuQi w;
+    w.newSerial();
     copyWuQi(&w, &row);
     // Qualities beyond 1 to 5 have no names and more affixes than a weapon can carry.
     const int q = std::clamp(pinZhi0, 1, 5);
@@ -125,14 +128,27 @@ MyWuQi MyWuQi::createWuQiRandom(int pinZhi0) {
 }
 
 MyWuQi MyWuQi::createWuQi_maxPinZhi(int liuPai) {
+    using C = CiTiao;
     static const std::map<int, std::vector<int>> builds = {
-        {1, {21, 22, 23, 24}}, {2, {21, 22, 25, 26}}, {3, {21, 22, 27, 28}},  {4, {21, 22, 29, 26}},
-        {5, {23, 24, 25, 26}}, {6, {23, 24, 27, 28}}, {7, {23, 24, 26, 29}},  {8, {25, 26, 27, 29}},
-        {9, {1, 2, 3, 4}},     {10, {1, 2, 5, 6}},    {11, {1, 2, 7, 8}},     {12, {3, 4, 5, 6}},
-        {13, {3, 4, 7, 8}},    {14, {41, 42, 3, 4}},  {15, {41, 42, 47, 48}},
+        {1, {C::kShengMingShangXianDian, C::kShengMingShangXianPer, C::kHuiXueDian, C::kHuiXuePer}},
+        {2, {C::kShengMingShangXianDian, C::kShengMingShangXianPer, C::kJianShangDian, C::kJianShangPer}},
+        {3, {C::kShengMingShangXianDian, C::kShengMingShangXianPer, C::kFanShangDian, C::kFanShangPer}},
+        {4, {C::kShengMingShangXianDian, C::kShengMingShangXianPer, C::kShanBiPer, C::kJianShangPer}},
+        {5, {C::kHuiXueDian, C::kHuiXuePer, C::kJianShangDian, C::kJianShangPer}},
+        {6, {C::kHuiXueDian, C::kHuiXuePer, C::kFanShangDian, C::kFanShangPer}},
+        {7, {C::kHuiXueDian, C::kHuiXuePer, C::kJianShangPer, C::kShanBiPer}},
+        {8, {C::kJianShangDian, C::kJianShangPer, C::kFanShangDian, C::kShanBiPer}},
+        {9, {C::kShangHaiDian, C::kShangHaiPer, C::kGongSuDian, C::kGongSuPer}},
+        {10, {C::kShangHaiDian, C::kShangHaiPer, C::kXiXueDian, C::kXiXuePer}},
+        {11, {C::kShangHaiDian, C::kShangHaiPer, C::kLiuXueDian, C::kTiLiLiuShiPer}},
+        {12, {C::kGongSuDian, C::kGongSuPer, C::kXiXueDian, C::kXiXuePer}},
+        {13, {C::kGongSuDian, C::kGongSuPer, C::kLiuXueDian, C::kTiLiLiuShiPer}},
+        {14, {C::kLingLiShangXianDian, C::kLingLiShangXianPer, C::kGongSuDian, C::kGongSuPer}},
+        {15, {C::kLingLiShangXianDian, C::kLingLiShangXianPer, C::kLengQueMiao, C::kLengQuePer}},
     };
     const MyWuQi& row = wuQiMap().at(MyUtils::getRandom(kFirstDrawn, kLastDrawn));
     MyWuQi w;
+    w.newSerial();
     copyWuQi(&w, &row);
     const int q = 5;
     w.pinZhi = q;

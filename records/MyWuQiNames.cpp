@@ -8,6 +8,8 @@
 
 namespace {
 
+using C = CiTiao;
+
 const std::vector<std::vector<const char*>>& prefixes() {
     static const std::vector<std::vector<const char*>> p = {
         {"破旧的", "损坏的", "磨损的", "坏掉的"},
@@ -76,28 +78,31 @@ void MyWuQi::applySetName() {
         const int k = ct.ctIndex;
         switch (wQType) {
             case 1:
-                count += (k == 3 || k == 4) ? 2 : (k == 7 ? 1 : 0);
+                count += (k == C::kGongSuDian || k == C::kGongSuPer) ? 2 : (k == C::kLiuXueDian ? 1 : 0);
                 break;
             case 2:
-                count += in(k, {1, 2, 3, 4, 9, 10});
+                count += in(k, {C::kShangHaiDian, C::kShangHaiPer, C::kGongSuDian, C::kGongSuPer,
+                                C::kGongJiJuLiDian, C::kGongJiJuLiPer});
                 break;
             case 3:
-                count += in(k, {1, 2, 47, 48});
+                count += in(k, {C::kShangHaiDian, C::kShangHaiPer, C::kLengQueMiao, C::kLengQuePer});
                 break;
             case 4:
-                count += in(k, {21, 22, 23, 24});
+                count += in(k, {C::kShengMingShangXianDian, C::kShengMingShangXianPer, C::kHuiXueDian,
+                                C::kHuiXuePer});
                 break;
             case 5:
-                count += in(k, {1, 2, 5, 6});
+                count += in(k, {C::kShangHaiDian, C::kShangHaiPer, C::kXiXueDian, C::kXiXuePer});
                 break;
             case 6:
-                count += in(k, {65, 69});
+                count += in(k, {C::kLianDanSuDuPer, C::kLianDanChengGongLvPer});
                 break;
             case 7:
-                count += in(k, {66, 70});
+                count += in(k, {C::kLianQiSuDuPer, C::kLianQiChengGongLvPer});
                 break;
             case 8:
-                count += in(k, {1, 2, 3, 4, 6});
+                count +=
+                    in(k, {C::kShangHaiDian, C::kShangHaiPer, C::kGongSuDian, C::kGongSuPer, C::kXiXuePer});
                 break;
             default:
                 break;
@@ -130,27 +135,27 @@ void MyWuQi::applySetName() {
         case 3:
             if (count == 4) {
                 itemName = "时空错乱";
-                scaleEvery(ciTiaoList, {47, 48}, 1.8f);
+                scaleEvery(ciTiaoList, {C::kLengQueMiao, C::kLengQuePer}, 1.8f);
             } else if (count == 3) {
                 itemName = "轮回";
-                scaleFirst(ciTiaoList, {47, 48}, 2);
+                scaleFirst(ciTiaoList, {C::kLengQueMiao, C::kLengQuePer}, 2);
                 attackSpeed *= 1.5;
             }
             break;
         case 4:
             if (count == 4) {
                 itemName = "鬼见愁";
-                scaleEvery(ciTiaoList, {22, 24}, 1.8f);
+                scaleEvery(ciTiaoList, {C::kShengMingShangXianPer, C::kHuiXuePer}, 1.8f);
             } else if (count == 3) {
                 itemName = "守护者";
-                scaleFirst(ciTiaoList, {23, 24}, 2);
+                scaleFirst(ciTiaoList, {C::kHuiXueDian, C::kHuiXuePer}, 2);
             }
             break;
         case 5:
             if (count == 4) {
                 itemName = "魔剑";
                 attackSpeed *= 1.5;
-                scaleFirst(ciTiaoList, {5, 6}, 2);
+                scaleFirst(ciTiaoList, {C::kXiXueDian, C::kXiXuePer}, 2);
             } else if (count == 3) {
                 itemName = "屠龙";
                 attackSpeed *= 1.5;
@@ -162,7 +167,7 @@ void MyWuQi::applySetName() {
                 scaleAll(ciTiaoList, 1.5);
             } else if (count == 1) {
                 itemName = "丹神";
-                scaleFirst(ciTiaoList, {65, 69}, 1.5);
+                scaleFirst(ciTiaoList, {C::kLianDanSuDuPer, C::kLianDanChengGongLvPer}, 1.5);
             }
             break;
         case 7:

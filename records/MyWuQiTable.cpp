@@ -23,6 +23,7 @@ const std::map<int, MyWuQi>& MyWuQi::wuQiMap() {
         std::map<int, MyWuQi> m;
         for (const Row& row : r) {
             MyWuQi w;
+            w.newSerial();
             w.itemId = row.id;
             w.wQType = row.kind;
             w.itemName = row.name;

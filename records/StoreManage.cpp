@@ -15,10 +15,9 @@ bool stacks(int itemType) {
     return itemType == MyItem::kPill || itemType == MyItem::kMaterial;
 }
 
-// The store takes the item itself, so its serial goes with it.
+// The store takes the item itself, serial included.
 void append(std::vector<AnyItem>& l, const MyItem* item) {
     l.emplace_back(item->clone());
-    l.back()->id0 = item->id0;
 }
 
 // The whole text must be a decimal id; anything else matches nothing.
@@ -103,8 +102,9 @@ AnyItem StoreManage::getByItemId(int it, const std::string& itemId, int num) {
     if (e == l->end())
         return {};
     const int taken = std::min(num, (*e)->nums);
-    // The copy already carries a serial of its own.
+    // The units taken are a new item.
     AnyItem out((*e)->clone());
+    out->newSerial();
     out->nums = taken;
     (*e)->nums -= taken;
     if ((*e)->nums <= 0)

@@ -12,6 +12,8 @@
 
 namespace {
 
+using X = XianTianSkill;
+
 std::function<int()>& nanDuReader() {
     static std::function<int()> reader;
     return reader;
@@ -21,17 +23,17 @@ std::function<int()>& nanDuReader() {
 int applyNanDu(int id, int nanDuType) {
     if (nanDuType < 4)
         return id;
-    if (id == 96) {
-        for (int i = 0; i < 10 && id == 96; ++i)
-            id = MyUtils::getRandom(91, 103);
-        if (id == 96)
-            id = 1;
+    if (id == X::kDaHeng) {
+        for (int i = 0; i < 10 && id == X::kDaHeng; ++i)
+            id = MyUtils::getRandom(X::kDanSheng, X::kMeiLaoBan);
+        if (id == X::kDaHeng)
+            id = X::kPingMin;
     }
-    if (id == 123) {
-        for (int i = 0; i < 10 && id == 123; ++i)
-            id = MyUtils::getRandom(121, 133);
-        if (id == 123)
-            id = 1;
+    if (id == X::kJuBaoWeng) {
+        for (int i = 0; i < 10 && id == X::kJuBaoWeng; ++i)
+            id = MyUtils::getRandom(X::kTaiYiZhenRen, X::kWoShiChuanQi);
+        if (id == X::kJuBaoWeng)
+            id = X::kPingMin;
     }
     return id;
 }
@@ -73,7 +75,7 @@ int XianTianSkill::maxJinDuOfLevel(int level0) {
 XianTianSkill XianTianSkill::getById(int i) {
     if (auto row = XianTianSkillTable::find(i))
         return *row;
-    return *XianTianSkillTable::find(1);
+    return *XianTianSkillTable::find(X::kPingMin);
 }
 
 XianTianSkill XianTianSkill::getRandomSkill() {
@@ -82,22 +84,22 @@ XianTianSkill XianTianSkill::getRandomSkill() {
 
 XianTianSkill XianTianSkill::getRandomSkill(int nanDuType) {
     const int a = MyUtils::getRandom(1, 100);
-    int id = 1;
+    int id = X::kPingMin;
     if (a >= 90) {
-        id = 1;
+        id = X::kPingMin;
     } else if (a >= 60) {
-        id = MyUtils::getRandom(31, 38);
+        id = MyUtils::getRandom(X::kDanTong, X::kKuangGong);
     } else if (a >= 30) {
-        id = MyUtils::getRandom(61, 76);
+        id = MyUtils::getRandom(X::kDanShi, X::kBaoGongTou);
     } else if (a >= 10) {
-        id = MyUtils::getRandom(91, 103);
+        id = MyUtils::getRandom(X::kDanSheng, X::kMeiLaoBan);
     } else {
-        id = MyUtils::getRandom(121, 133);
+        id = MyUtils::getRandom(X::kTaiYiZhenRen, X::kWoShiChuanQi);
     }
     id = applyNanDu(id, nanDuType);
     if (auto row = XianTianSkillTable::find(id))
         return *row;
-    if (auto row = XianTianSkillTable::find(1))
+    if (auto row = XianTianSkillTable::find(X::kPingMin))
         return *row;
     throw std::logic_error("XianTianSkill.getRandomSkill()的值为null");
 }
@@ -110,16 +112,16 @@ std::optional<XianTianSkill> XianTianSkill::getRandomNextLevelZhiYe(const XianTi
     int id = 0;
     switch (x0.level) {
         case 1:
-            id = MyUtils::getRandom(31, 38);
+            id = MyUtils::getRandom(X::kDanTong, X::kKuangGong);
             break;
         case 2:
-            id = MyUtils::getRandom(61, 76);
+            id = MyUtils::getRandom(X::kDanShi, X::kBaoGongTou);
             break;
         case 3:
-            id = MyUtils::getRandom(91, 103);
+            id = MyUtils::getRandom(X::kDanSheng, X::kMeiLaoBan);
             break;
         case 4:
-            id = MyUtils::getRandom(121, 133);
+            id = MyUtils::getRandom(X::kTaiYiZhenRen, X::kWoShiChuanQi);
             break;
         default:
             break;
@@ -130,23 +132,27 @@ std::optional<XianTianSkill> XianTianSkill::getRandomNextLevelZhiYe(const XianTi
 
 std::vector<XianTianSkill> XianTianSkill::getTuPoLuXian(int id0) {
     switch (id0) {
-        case 1:
-        case 33:
-        case 34:
-        case 35:
-        case 36:
-        case 37:
-        case 61:
-        case 62:
-        case 69:
+        case X::kPingMin:
+        case X::kXiaoFan:
+        case X::kYaoTong:
+        case X::kZhanShi:
+        case X::kXiaoTou:
+        case X::kFaShi:
+        case X::kDanShi:
+        case X::kZhuZaoShi:
+        case X::kXiuLuo:
             return getLuXians(0, 0);
         default:
             break;
     }
     static const std::pair<int, int> kNext[] = {
-        {31, 61},  {32, 62},  {38, 76},  {63, 96},  {65, 97},   {66, 98},   {67, 99},
-        {68, 100}, {70, 129}, {71, 130}, {73, 131}, {74, 132},  {76, 103},  {91, 121},
-        {92, 122}, {96, 123}, {98, 124}, {99, 125}, {100, 126}, {101, 127}, {102, 128},
+        {X::kDanTong, X::kDanShi},       {X::kTieJiang, X::kZhuZaoShi},    {X::kKuangGong, X::kBaoGongTou},
+        {X::kShangRen, X::kDaHeng},      {X::kYaoShi, X::kCaoYaoZhuanJia}, {X::kHuLiShi, X::kYiSheng},
+        {X::kKuangZhanShi, X::kMoShen},  {X::kJianShi, X::kJianSheng},     {X::kShaShou, X::kBossShaShou},
+        {X::kCiKe, X::kLanMao},          {X::kDaMoFaShi, X::kZhaoLan},     {X::kYuLingShi, X::kLingMei},
+        {X::kBaoGongTou, X::kMeiLaoBan}, {X::kDanSheng, X::kTaiYiZhenRen}, {X::kDanZu, X::kTaiBaiJinXing},
+        {X::kDaHeng, X::kJuBaoWeng},     {X::kYiSheng, X::kJiQi},          {X::kMoShen, X::kHongGou},
+        {X::kJianSheng, X::kBaiGou},     {X::kLeiShen, X::kXiaZi},         {X::kShouHuZhe, X::kGangPen},
     };
     for (const auto& [from, to] : kNext) {
         if (from == id0)

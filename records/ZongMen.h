@@ -22,7 +22,7 @@
 // Site records live in the class-wide lists below (held through RecordRef<ZongMen>); persons
 // point back through a weak reference, so a site must be owned by a RecordRef for its members to
 // find it. Not copied: a copy would share its members.
-struct ZongMen : std::enable_shared_from_this<ZongMen> {
+struct ZongMen : RecordLife, std::enable_shared_from_this<ZongMen> {
     // Site kinds of `zmType`.
     static constexpr int kSect = 0;
     static constexpr int kCity = 1;

@@ -24,9 +24,9 @@ Component::Component(const Component& other)
 }
 
 Component::~Component() {
-    if (liveIndex_ >= 0) {
+    if (live_) {
         if (Engine* e = Engine::current())
-            e->forgetLive(*this);
+            e->forget(*this);
     }
     if (!timers_.empty() || routineCount_ > 0) {
         if (Engine* e = Engine::current())
@@ -54,6 +54,20 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const {
     return enableCalled_;
+}
+
+void Component::setProcess(bool on) {
+    setPassProcess(kUpdatePass, on);
+}
+
+void Component::setLateProcess(bool on) {
+    setPassProcess(kLatePass, on);
+}
+
+void Component::setPassProcess(int pass, bool on) {
+    process_[pass] = on;
+    if (live_)
+        Engine::get().refreshPass(*this, pass);
 }
 
 void Component::destroy() {

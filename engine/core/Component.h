@@ -7,7 +7,8 @@
 //   start      once, before its first update: in the first frame that begins with it enabled and
 //              active (a component made during an update starts in the next frame)
 //   update, lateUpdate   once a frame while enabled and active (lateUpdate after the calls and
-//              routines of the frame)
+//              routines of the frame), in the order the components woke; only for a type that
+//              overrides the hook, and only while its processing is switched on (setProcess)
 //   onDisable  when disabled or its object leaves the active tree, and before onDestroy
 //   onDestroy  when it is destroyed, if awake ran
 // An exception thrown from any of them is logged with the object's path and does not stop the
@@ -51,6 +52,16 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+
+    // Whether update (setProcess) and lateUpdate (setLateProcess) are called; on by default, and
+    // only ever called for a type that overrides them. Code that has nothing to do for a while
+    // switches itself off so that the frame does not visit it. Off counts at once; on counts from
+    // the next pass of that hook (switched on during its own pass, it waits for the next frame).
+    // Disabling the component does not change the switch.
+    void setProcess(bool on);
+    void setLateProcess(bool on);
+    bool processing() const { return process_[kUpdatePass]; }
+    bool lateProcessing() const { return process_[kLatePass]; }
 
     // Removed and destroyed at the end of the frame.
     void destroy();
@@ -97,13 +108,19 @@ private:
     friend class Engine;
     friend class ObjectCopier;
     friend class TemplateLoader;
+    friend class PassList;
+
+    // The engine's per-frame lists (see PassList).
+    static constexpr int kStartPass = 0, kUpdatePass = 1, kLatePass = 2, kPassCount = 3;
 
     void pruneTimers();
+    void setPassProcess(int pass, bool on);
 
     Object* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     detail::SlotTable::Id id_;
-    int32_t liveIndex_ = -1;
+    int32_t passSlot_[kPassCount] = {-1, -1, -1};
+    uint64_t wakeOrder_ = 0;
     int instanceId_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -111,6 +128,8 @@ private:
     bool enableCalled_ = false;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    bool live_ = false;  // counted by the engine: awoken, not yet destroyed
+    bool process_[kPassCount] = {true, true, true};
     std::vector<TimerId> timers_;
     uint32_t routineCount_ = 0;
 };

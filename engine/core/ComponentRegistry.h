@@ -23,6 +23,9 @@ struct ComponentType {
     std::string name;  // empty for a type that was never registered by name
     std::unique_ptr<Component> (*create)() = nullptr;
     std::unique_ptr<Component> (*copy)(const Component&) = nullptr;
+    // Whether the type overrides update / lateUpdate: only then do its components join that pass.
+    bool updates = true;
+    bool lateUpdates = true;
 };
 
 namespace detail {
@@ -40,6 +43,31 @@ std::unique_ptr<Component> copyComponent(const Component& source) {
                   "a component must be copy-constructible so that templates and objects can be copied");
     return std::make_unique<T>(static_cast<const T&>(source));
 }
+
+// Reads which class declares a hook, from a class derived from T so that protected hooks can be
+// named. `&Probe::update` has the type `void (X::*)()` of the class X that last declared it; only
+// Component's own means "not overridden". A hook that cannot be named so (private, overloaded)
+// and a final type count as overridden: a needless visit is harmless, a missed one is not.
+template <class T, bool = std::is_final_v<T>>
+struct HookProbe : T {
+    static constexpr bool updates() {
+        if constexpr (requires { &HookProbe::update; })
+            return !std::is_same_v<decltype(&HookProbe::update), void (Component::*)()>;
+        else
+            return true;
+    }
+    static constexpr bool lateUpdates() {
+        if constexpr (requires { &HookProbe::lateUpdate; })
+            return !std::is_same_v<decltype(&HookProbe::lateUpdate), void (Component::*)()>;
+        else
+            return true;
+    }
+};
+template <class T>
+struct HookProbe<T, true> {
+    static constexpr bool updates() { return true; }
+    static constexpr bool lateUpdates() { return true; }
+};
 }  // namespace detail
 
 class ComponentRegistry {
@@ -47,7 +75,8 @@ public:
     // The descriptor of T (registered by name or not); the same object for the whole run.
     template <class T>
     static ComponentType& typeOf() {
-        static ComponentType type{std::string(), &detail::createComponent<T>, &detail::copyComponent<T>};
+        static ComponentType type{std::string(), &detail::createComponent<T>, &detail::copyComponent<T>,
+                                  detail::HookProbe<T>::updates(), detail::HookProbe<T>::lateUpdates()};
         return type;
     }
 

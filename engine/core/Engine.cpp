@@ -46,33 +46,15 @@ void Engine::step(float frameTime) {
     inFrame_ = true;
     clock_.advance(frameTime);
     runHooks(Phase::Input);
-
-    const size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
-        if (c && !c->started_ && c->enableCalled_) {
-            c->started_ = true;
-            call(*c, &Component::start, "start");
-        }
-    }
+    runStarts();
     runHooks(Phase::BeforeUpdate);
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enableCalled_)
-            call(*c, &Component::update, "update");
-    }
+    runPass(Component::kUpdatePass, &Component::update, "update");
 
     if (clock_.timeScale() > 0.0f)
         timers_.run(Clock::Scaled, clock_.timeAsDouble());
     timers_.run(Clock::Unscaled, clock_.unscaledTimeAsDouble());
     runRoutines();
-
-    const size_t lateCount = std::min(count, live_.size());
-    for (size_t i = 0; i < lateCount; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->enableCalled_)
-            call(*c, &Component::lateUpdate, "lateUpdate");
-    }
+    runPass(Component::kLatePass, &Component::lateUpdate, "lateUpdate");
     runHooks(Phase::AfterUpdate);
 
     flushDestroys();
@@ -83,7 +65,6 @@ void Engine::step(float frameTime) {
         buildScene(name);
         flushDestroys();
     }
-    compactLive();
     runHooks(Phase::BeforeRender);
     renderer_->render(*scene_);
     inFrame_ = false;
@@ -97,7 +78,6 @@ bool Engine::loadSceneNow(const std::string& name) {
     }
     const bool ok = buildScene(name);
     flushDestroys();
-    compactLive();
     return ok;
 }
 
@@ -223,43 +203,77 @@ void Engine::setRenderer(std::unique_ptr<Renderer> renderer) {
 
 int Engine::addHook(Phase phase, std::function<void()> fn) {
     const int id = nextHook_++;
-    hooks_.push_back({id, phase, std::move(fn)});
+    hooks_[static_cast<size_t>(phase)].push_back(std::make_unique<Hook>(Hook{id, std::move(fn)}));
     return id;
 }
 
+namespace {
+template <class List>
+void eraseRemoved(List& list) {
+    std::erase_if(list, [](const auto& h) { return h->removed; });
+}
+}  // namespace
+
 void Engine::removeHook(int id) {
-    for (auto& h : hooks_) {
-        if (h.id == id)
-            h.fn = nullptr;
+    for (auto& list : hooks_) {
+        for (auto& h : list) {
+            if (h->id != id)
+                continue;
+            h->removed = true;
+            // A hook that removes itself is still running; runHooks lets it go once it returns.
+            if (h.get() != runningHook_)
+                h->fn = nullptr;
+        }
+        if (!runningHook_)
+            eraseRemoved(list);
     }
 }
 
 void Engine::runHooks(Phase phase) {
-    for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase || !hooks_[i].fn)
+    auto& list = hooks_[static_cast<size_t>(phase)];
+    // By index: a hook may add hooks (they run in this pass too); entries are boxed, so a hook
+    // keeps its place in memory while the list grows.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Hook* h = list[i].get();
+        if (h->removed)
             continue;
-        auto fn = hooks_[i].fn;
+        runningHook_ = h;
         try {
-            fn();
+            h->fn();
         } catch (const std::exception& e) {
             ZM_LOG_ERROR("engine", std::string("frame hook failed: ") + e.what());
         }
+        runningHook_ = nullptr;
+        if (h->removed)
+            h->fn = nullptr;
     }
-    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    eraseRemoved(list);
 }
 
-void Engine::compactLive() {
-    if (liveHoles_ == 0 || liveHoles_ * 4 < live_.size())
-        return;
-    size_t out = 0;
-    for (size_t i = 0; i < live_.size(); ++i) {
-        if (Component* c = live_[i]) {
-            c->liveIndex_ = static_cast<int32_t>(out);
-            live_[out++] = c;
+void Engine::runStarts() {
+    PassList& waiting = passes_[Component::kStartPass];
+    waiting.tidy();
+    // A component that wakes during this pass starts in the next frame.
+    const size_t count = waiting.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = waiting[i];
+        if (c && c->enableCalled_) {
+            c->started_ = true;
+            waiting.remove(*c);
+            call(*c, &Component::start, "start");
         }
     }
-    live_.resize(out);
-    liveHoles_ = 0;
+}
+
+void Engine::runPass(int pass, void (Component::*hook)(), const char* what) {
+    PassList& list = passes_[pass];
+    list.tidy();
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->started_ && c->enableCalled_)
+            call(*c, hook, what);
+    }
 }
 
 RoutineId Engine::startRoutine(Component& owner, std::function<bool()> step) {

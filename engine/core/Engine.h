@@ -8,8 +8,9 @@
 //   2. input hooks (Phase::Input)
 //   3. start for every component waiting for it, then Phase::BeforeUpdate hooks (physics)
 //   4. update of every enabled component on an active object (those started in this frame too)
+//      whose type overrides update, in the order the components woke
 //   5. scaled-time calls (skipped while the time scale is 0), then unscaled-time calls
-//   6. routines, then lateUpdate, then Phase::AfterUpdate hooks
+//   6. routines, then lateUpdate (as update), then Phase::AfterUpdate hooks
 //   7. the destroy queue is carried out (children with their parent)
 //   8. a requested scene load is carried out
 //   9. Phase::BeforeRender hooks, then the renderer draws the scene
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/PassList.h"
 #include "engine/core/Scene.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/TimerQueue.h"
@@ -88,7 +90,8 @@ public:
     void setRenderer(std::unique_ptr<Renderer> renderer);
     Renderer& renderer() { return *renderer_; }
 
-    // Hooks for the input, physics and drawing layers; the id removes the hook.
+    // Hooks for the input, physics and drawing layers, run in the order they were added; the id
+    // removes the hook (a hook may remove itself or another while it runs).
     int addHook(Phase phase, std::function<void()> fn);
     void removeHook(int id);
 
@@ -113,7 +116,7 @@ public:
     }
 
     // Components that have awoken and are still alive.
-    size_t liveComponentCount() const { return live_.size() - liveHoles_; }
+    size_t liveComponentCount() const { return liveCount_; }
     size_t routineCount() const;
 
 private:
@@ -129,8 +132,8 @@ private:
     };
     struct Hook {
         int id;
-        Phase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
     struct Doomed {
         ObjectHandle object;
@@ -145,11 +148,19 @@ private:
     void setComponentEnabled(Component& component, bool enabled);
     void placeMovedObject(Object& object);
     void attach(std::unique_ptr<Object> tree, Object& parent);
+    void setInScene(Object& object, bool inScene);
     void destroyObjectNow(Object& object);
     void destroyComponentNow(Component& component);
     void endComponent(Component& component);
-    void forgetLive(Component& component);
+    void disable(Component& component);
+    void retire(Component& component);
+    void bury(Component& component);
+    void forget(Component& component);
+    void refreshPass(Component& component, int pass);
     void call(Component& component, void (Component::*fn)(), const char* what);
+
+    void runStarts();
+    void runPass(int pass, void (Component::*hook)(), const char* what);
 
     RoutineId startRoutine(Component& owner, std::function<bool()> step);
     void stopRoutine(Component& owner, RoutineId id);
@@ -159,7 +170,6 @@ private:
     void flushDestroys();
     void clearScene();
     bool buildScene(const std::string& name);
-    void compactLive();
 
     std::unique_ptr<Scene> scene_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
@@ -167,12 +177,16 @@ private:
     std::unique_ptr<Renderer> renderer_;
     FrameClock clock_;
     TimerQueue timers_;
-    std::vector<Component*> live_;
-    size_t liveHoles_ = 0;
+    PassList passes_[Component::kPassCount] = {
+        PassList(Component::kStartPass), PassList(Component::kUpdatePass), PassList(Component::kLatePass)};
+    size_t liveCount_ = 0;
+    uint64_t nextWake_ = 1;
     std::vector<Doomed> doomed_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     RoutineId nextRoutine_ = 1;
-    std::vector<Hook> hooks_;
+    static constexpr size_t kPhaseCount = 4;
+    std::vector<std::unique_ptr<Hook>> hooks_[kPhaseCount];
+    const Hook* runningHook_ = nullptr;
     int nextHook_ = 1;
     std::string pendingScene_;
     int sceneLoads_ = 0;

@@ -21,6 +21,22 @@ void collectTree(Object& o, std::vector<Object*>& out) {
         collectTree(*o.child(i), out);
 }
 
+// Every component of every object still there, on a snapshot of each object's list (a callback
+// may add or remove components).
+template <class F>
+void forEachComponent(const std::vector<ObjectHandle>& objects, F&& fn) {
+    for (const ObjectHandle& h : objects) {
+        Object* o = h.get();
+        if (!o)
+            continue;
+        for (const Ref<Component>& ref : componentsOf(*o)) {
+            Component* c = ref.get();
+            if (c)
+                fn(*c);
+        }
+    }
+}
+
 }  // namespace
 
 void Engine::call(Component& c, void (Component::*fn)(), const char* what) {
@@ -38,9 +54,46 @@ void Engine::awaken(Component& c) {
     if (c.awoken_)
         return;
     c.awoken_ = true;
-    c.liveIndex_ = static_cast<int32_t>(live_.size());
-    live_.push_back(&c);
+    c.live_ = true;
+    ++liveCount_;
+    c.wakeOrder_ = nextWake_++;
+    passes_[Component::kStartPass].add(c);
+    refreshPass(c, Component::kUpdatePass);
+    refreshPass(c, Component::kLatePass);
     call(c, &Component::awake, "awake");
+}
+
+void Engine::refreshPass(Component& c, int pass) {
+    const ComponentType* type = c.type_;
+    const bool overrides = !type || (pass == Component::kUpdatePass ? type->updates : type->lateUpdates);
+    if (c.live_ && overrides && c.process_[pass]) {
+        passes_[pass].add(c);
+    } else {
+        passes_[pass].remove(c);
+    }
+}
+
+void Engine::disable(Component& c) {
+    if (!c.enableCalled_)
+        return;
+    c.enableCalled_ = false;
+    call(c, &Component::onDisable, "onDisable");
+}
+
+// The first half of a destroy: the component's calls and routines end and it is disabled.
+void Engine::retire(Component& c) {
+    endComponent(c);
+    disable(c);
+}
+
+// The second half: onDestroy (if it woke); calls started by onDisable or onDestroy end too.
+void Engine::bury(Component& c) {
+    c.destroyed_ = true;
+    endComponent(c);
+    if (c.awoken_)
+        call(c, &Component::onDestroy, "onDestroy");
+    endComponent(c);
+    forget(c);
 }
 
 void Engine::componentArrived(Component& c) {
@@ -66,9 +119,8 @@ void Engine::setComponentEnabled(Component& c, bool enabled) {
     if (enabled && !c.enableCalled_) {
         c.enableCalled_ = true;
         call(c, &Component::onEnable, "onEnable");
-    } else if (!enabled && c.enableCalled_) {
-        c.enableCalled_ = false;
-        call(c, &Component::onDisable, "onDisable");
+    } else if (!enabled) {
+        disable(c);
     }
 }
 
@@ -104,10 +156,7 @@ void Engine::propagateActive(Object& root, bool parentActive) {
                 componentArrived(*c);
             } else {
                 stopRoutines(*c);
-                if (c->enableCalled_) {
-                    c->enableCalled_ = false;
-                    call(*c, &Component::onDisable, "onDisable");
-                }
+                disable(*c);
             }
         }
     }
@@ -126,7 +175,7 @@ void Engine::placeMovedObject(Object& o) {
         std::vector<Object*> tree;
         collectTree(o, tree);
         for (Object* t : tree)
-            t->inScene_ = inScene;
+            setInScene(*t, inScene);
     }
     propagateActive(o, p && inScene && p->activeInHierarchy_);
 }
@@ -138,12 +187,24 @@ void Engine::endComponent(Component& c) {
     stopRoutines(c);
 }
 
-void Engine::forgetLive(Component& c) {
-    if (c.liveIndex_ < 0)
+void Engine::forget(Component& c) {
+    for (PassList& list : passes_)
+        list.remove(c);
+    if (c.live_) {
+        c.live_ = false;
+        --liveCount_;
+    }
+}
+
+void Engine::setInScene(Object& o, bool inScene) {
+    if (o.inScene_ == inScene)
         return;
-    live_[static_cast<size_t>(c.liveIndex_)] = nullptr;
-    c.liveIndex_ = -1;
-    ++liveHoles_;
+    o.inScene_ = inScene;
+    if (inScene) {
+        scene_->indexTag(o);
+    } else {
+        scene_->unindexTag(o);
+    }
 }
 
 void Engine::destroyObjectNow(Object& root) {
@@ -156,43 +217,20 @@ void Engine::destroyObjectNow(Object& root) {
     std::vector<ObjectHandle> handles(tree.begin(), tree.end());
 
     // Everything is disabled first, then everything is destroyed, parents before children.
-    for (const ObjectHandle& h : handles) {
-        Object* o = h.get();
-        if (!o)
-            continue;
-        for (const Ref<Component>& ref : componentsOf(*o)) {
-            Component* c = ref.get();
-            if (!c || c->destroyed_)
-                continue;
-            endComponent(*c);
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                call(*c, &Component::onDisable, "onDisable");
-            }
-        }
-    }
+    forEachComponent(handles, [this](Component& c) {
+        if (!c.destroyed_)
+            retire(c);
+    });
     for (const ObjectHandle& h : handles) {
         if (Object* o = h.get()) {
             o->activeInHierarchy_ = false;
-            o->inScene_ = false;
+            setInScene(*o, false);
         }
     }
-    for (const ObjectHandle& h : handles) {
-        Object* o = h.get();
-        if (!o)
-            continue;
-        for (const Ref<Component>& ref : componentsOf(*o)) {
-            Component* c = ref.get();
-            if (!c || c->destroyed_)
-                continue;
-            c->destroyed_ = true;
-            endComponent(*c);  // calls started by onDisable end too
-            if (c->awoken_)
-                call(*c, &Component::onDestroy, "onDestroy");
-            endComponent(*c);
-            forgetLive(*c);
-        }
-    }
+    forEachComponent(handles, [this](Component& c) {
+        if (!c.destroyed_)
+            bury(c);
+    });
     if (!root.parent_)
         return;  // a detached root belongs to whoever holds it
     std::unique_ptr<Object> owned = root.detachFromParent();
@@ -203,17 +241,8 @@ void Engine::destroyComponentNow(Component& c) {
     if (c.destroyed_)
         return;
     Object* o = c.object_;
-    endComponent(c);
-    if (c.enableCalled_) {
-        c.enableCalled_ = false;
-        call(c, &Component::onDisable, "onDisable");
-    }
-    c.destroyed_ = true;
-    endComponent(c);
-    if (c.awoken_)
-        call(c, &Component::onDestroy, "onDestroy");
-    endComponent(c);
-    forgetLive(c);
+    retire(c);
+    bury(c);
     if (!o)
         return;
     auto& list = o->components_;

@@ -1,7 +1,12 @@
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace engine {
 namespace {
+
+constexpr std::string_view kUntagged = "Untagged";
 
 bool visible(const Object& o, bool includeInactive) {
     return includeInactive || o.activeInHierarchy();
@@ -80,6 +85,47 @@ void collectTagged(const Object& o, std::string_view tag, bool includeInactive, 
     }
 }
 
+// Sibling indices from the top down, so that keys compare as the objects stand in tree order.
+// Each parent's children are counted once per query, however many hits share it.
+class TreeOrder {
+public:
+    explicit TreeOrder(const Object& root) : root_(root) {}
+
+    std::vector<int> key(const Object& o) {
+        std::vector<int> k;
+        for (const Object* at = &o; at; at = at->parent())
+            k.push_back(indexOf(*at));
+        std::reverse(k.begin(), k.end());
+        return k;
+    }
+
+private:
+    int indexOf(const Object& o) {
+        auto it = index_.find(&o);
+        if (it != index_.end())
+            return it->second;
+        const Object& p = o.parent() ? *o.parent() : root_;
+        for (int i = 0; i < p.childCount(); ++i)
+            index_[p.child(i)] = i;
+        return index_[&o];
+    }
+    const Object& root_;
+    std::unordered_map<const Object*, int> index_;
+};
+
+void sortByTreeOrder(std::vector<Object*>& objects, const Object& root) {
+    if (objects.size() < 2)
+        return;
+    TreeOrder order(root);
+    std::vector<std::pair<std::vector<int>, Object*>> keyed;
+    keyed.reserve(objects.size());
+    for (Object* o : objects)
+        keyed.emplace_back(order.key(*o), o);
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t i = 0; i < keyed.size(); ++i)
+        objects[i] = keyed[i].second;
+}
+
 int countBelow(const Object& o) {
     int n = 0;
     for (int i = 0; i < o.childCount(); ++i)
@@ -113,16 +159,55 @@ Object* Scene::find(std::string_view nameOrPath, bool includeInactive) const {
                         topOnly);
 }
 
-Object* Scene::findWithTag(std::string_view tag, bool includeInactive) const {
+void Scene::indexTag(Object& o) {
+    if (o.isSceneRoot_ || o.tag_ == kUntagged)
+        return;
+    auto it = tags_.find(o.tag_);
+    if (it == tags_.end())
+        it = tags_.emplace(o.tag_, std::vector<Object*>()).first;
+    o.tagSlot_ = static_cast<int32_t>(it->second.size());
+    it->second.push_back(&o);
+}
+
+void Scene::unindexTag(Object& o) {
+    if (o.tagSlot_ < 0)
+        return;
+    auto it = tags_.find(o.tag_);
+    std::vector<Object*>& list = it->second;
+    Object* last = list.back();
+    list[static_cast<size_t>(o.tagSlot_)] = last;
+    last->tagSlot_ = o.tagSlot_;
+    list.pop_back();
+    o.tagSlot_ = -1;
+    if (list.empty())
+        tags_.erase(it);
+}
+
+std::vector<Object*> Scene::tagged(std::string_view tag, bool includeInactive, bool firstOnly) const {
     std::vector<Object*> out;
-    collectTagged(*root_, tag, includeInactive, out, true);
-    return out.empty() ? nullptr : out.front();
+    if (tag == kUntagged) {
+        // Found by a walk, already in tree order.
+        collectTagged(*root_, tag, includeInactive, out, firstOnly);
+        return out;
+    }
+    auto it = tags_.find(tag);
+    if (it == tags_.end())
+        return out;
+    for (Object* o : it->second) {
+        if (visible(*o, includeInactive))
+            out.push_back(o);
+    }
+    sortByTreeOrder(out, *root_);
+    return out;
+}
+
+Object* Scene::findWithTag(std::string_view tag, bool includeInactive) const {
+    const std::vector<Object*> hits = tagged(tag, includeInactive, true);
+    return hits.empty() ? nullptr : hits.front();
 }
 
 std::vector<Object*> Scene::findAllWithTag(std::string_view tag, bool includeInactive) const {
-    std::vector<Object*> out;
-    collectTagged(*root_, tag, includeInactive, out, false);
-    return out;
+    return tagged(tag, includeInactive, false);
 }
 
 int Scene::objectCount() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The running scene: the top-level objects in sibling order (the draw order) and the scene-wide
 // finds. Every scene-wide find sees only objects that are active in the hierarchy, unless it is
-// asked to include inactive ones; Object::find under an object sees inactive ones always.
+// asked to include inactive ones; Object::find under an object sees inactive ones always. Tag
+// finds read an index of the scene's objects by tag, kept as tags change and objects come and go.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +28,7 @@ public:
     // the scene (depth-first, sibling order) that has the descendant path "b/c"; a leading '/'
     // anchors "a" to the top level.
     Object* find(std::string_view nameOrPath, bool includeInactive = false) const;
+    // In tree order (depth-first, sibling order), as a walk of the tree would find them.
     Object* findWithTag(std::string_view tag, bool includeInactive = false) const;
     std::vector<Object*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
 
@@ -60,6 +63,12 @@ public:
 
 private:
     friend class Engine;
+    friend class Object;
+
+    // Called as an object enters or leaves the scene and around a change of its tag.
+    void indexTag(Object& object);
+    void unindexTag(Object& object);
+    std::vector<Object*> tagged(std::string_view tag, bool includeInactive, bool firstOnly) const;
 
     template <class F>
     static void walkActive(const Object& o, int depth, F& fn) {
@@ -73,6 +82,8 @@ private:
 
     std::unique_ptr<Object> root_;
     std::string name_;
+    // "Untagged", the tag of nearly everything, is left out: finds of it walk the tree.
+    std::map<std::string, std::vector<Object*>, std::less<>> tags_;
 };
 
 }  // namespace engine

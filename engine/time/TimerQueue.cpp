@@ -86,54 +86,84 @@ void TimerQueue::cancelAll() {
     unscaled_.clear();
 }
 
+void TimerQueue::popTop(std::vector<Due>& h) {
+    std::pop_heap(h.begin(), h.end(), Later{});
+    h.pop_back();
+}
+
+void TimerQueue::siftDownTop(std::vector<Due>& h) {
+    const Due moving = h.front();
+    const size_t n = h.size();
+    size_t at = 0;
+    for (;;) {
+        size_t child = 2 * at + 1;
+        if (child >= n)
+            break;
+        if (child + 1 < n && Later{}(h[child], h[child + 1]))
+            ++child;  // the earlier of the two
+        if (!Later{}(moving, h[child]))
+            break;
+        h[at] = h[child];
+        at = child;
+    }
+    h[at] = moving;
+}
+
 void TimerQueue::run(Clock clock, double now) {
     auto& h = heap(clock);
     ++pass_;
     running_ = true;
     held_.clear();
     while (!h.empty() && h.front().due <= now) {
-        std::pop_heap(h.begin(), h.end(), Later{});
-        const Due due = h.back();
-        h.pop_back();
-        if (due.index >= timers_.size())
+        const Due due = h.front();
+        Timer* t = due.index < timers_.size() ? &timers_[due.index] : nullptr;
+        if (!t || !t->live || t->generation != due.generation) {
+            popTop(h);  // cancelled
             continue;
-        Timer& t = timers_[due.index];
-        if (!t.live || t.generation != due.generation)
-            continue;  // cancelled
-        if (t.blockedPass == pass_) {
+        }
+        if (t->blockedPass == pass_) {
+            popTop(h);
             held_.push_back(due);
             continue;
         }
-        Component* owner = t.hasOwner ? t.owner.get() : nullptr;
-        if (t.hasOwner && !owner) {
+        Component* owner = t->hasOwner ? t->owner.get() : nullptr;
+        if (t->hasOwner && !owner) {
+            popTop(h);
             release(due.index);
             continue;
         }
-        std::function<void()> fn;
+        // The call runs from here: it may cancel itself or add calls (which may move the list).
+        std::function<void()> fn = std::move(t->fn);
         std::string onceName;
-        TimerId id{due.index, t.generation};
-        if (t.repeating) {
-            if (t.period > 0) {
-                t.due += t.period;
+        const TimerId id{due.index, t->generation};
+        const bool repeating = t->repeating;
+        if (repeating) {
+            if (t->period > 0) {
+                t->due += t->period;
             } else {
-                t.due = now;
-                t.blockedPass = pass_;
+                t->due = now;
+                t->blockedPass = pass_;
             }
-            push(clock, {t.due, t.seq, due.index, t.generation});
-            fn = t.fn;
+            // Its next time goes where it was: one walk down the heap instead of a pop and a push.
+            h.front().due = t->due;
+            siftDownTop(h);
         } else {
-            fn = std::move(t.fn);
-            onceName = std::move(t.name);
+            popTop(h);
+            onceName = std::move(t->name);
             release(due.index);
         }
-        // Keep the owner's object from an immediate destroy while its call runs.
-        Object::BusyGuard guard(owner ? &owner->object() : nullptr);
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            const std::string* n = name(id);
-            ZM_LOG_ERROR("timer", "call '" + (n ? *n : onceName) + "' failed: " + e.what());
+        {
+            // Keep the owner's object from an immediate destroy while its call runs.
+            Object::BusyGuard guard(owner ? &owner->object() : nullptr);
+            try {
+                fn();
+            } catch (const std::exception& e) {
+                const std::string* n = name(id);
+                ZM_LOG_ERROR("timer", "call '" + (n ? *n : onceName) + "' failed: " + e.what());
+            }
         }
+        if (repeating && alive(id))
+            timers_[id.index].fn = std::move(fn);
     }
     for (const Due& d : held_)
         push(clock, d);

@@ -70,6 +70,9 @@ private:
 
     void release(uint32_t index);
     void push(Clock clock, Due due);
+    static void popTop(std::vector<Due>& h);
+    // Restores the heap after the first entry moved later.
+    static void siftDownTop(std::vector<Due>& h);
     std::vector<Due>& heap(Clock clock) { return clock == Clock::Scaled ? scaled_ : unscaled_; }
 
     std::vector<Timer> timers_;

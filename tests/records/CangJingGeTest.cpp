@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScopedDraws.h"
 #include "engine/platform/JsonRecord.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 
 FightSkill2 manual(int id) {
     FightSkill2 s;
+    s.newSerial();
     s.itemId = id;
     s.itemType = 2;
     s.currentjingyan = 50;

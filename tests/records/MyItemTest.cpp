@@ -11,8 +11,15 @@
 namespace {
 
 TEST(MyItem, SerialsAndCopies) {
-    const MyItem a;
-    const MyItem b;
+    // A plain construction takes no serial; a new item says so.
+    const int before = MyItem::idStart;
+    const MyItem blank;
+    EXPECT_EQ(blank.id0, 0);
+    EXPECT_EQ(MyItem::idStart, before);
+    MyItem a;
+    a.newSerial();
+    const MyItem b = MyItem::withNewSerial(MyItem());
+    EXPECT_EQ(a.id0, before + 1);
     EXPECT_EQ(b.id0, a.id0 + 1);
     EXPECT_EQ(MyItem::idStart, b.id0);
     EXPECT_EQ(a.stackLimit, -1);
@@ -20,8 +27,10 @@ TEST(MyItem, SerialsAndCopies) {
     EXPECT_EQ(a.itemType, 0);
 
     MyItem src(7, 4, 1, 3, "名", "说明", 250, "ico");
+    EXPECT_EQ(src.id0, b.id0 + 1) << "the table rows' construction takes one";
     src.isLocked = true;
     MyItem fresh;
+    fresh.newSerial();
     const int serial = fresh.id0;
     fresh.copyMyItem(&src);
     EXPECT_EQ(fresh.id0, serial);
@@ -32,16 +41,21 @@ TEST(MyItem, SerialsAndCopies) {
     fresh.copyMyItem(nullptr);
     EXPECT_EQ(fresh.itemPrice, 250);
 
-    // Every copy is a record of its own; a move keeps the serial.
+    // A C++ copy, an assignment, a move or a clone is the same item, serial included.
+    const int last = MyItem::idStart;
     const MyItem copy = src;
-    EXPECT_NE(copy.id0, src.id0);
+    EXPECT_EQ(copy.id0, src.id0);
     EXPECT_EQ(copy.shuoMing, "说明");
     MyItem assigned;
-    const int own = assigned.id0;
     assigned = src;
-    EXPECT_EQ(assigned.id0, own);
+    EXPECT_EQ(assigned.id0, src.id0);
     MyItem moved = std::move(assigned);
-    EXPECT_EQ(moved.id0, own);
+    EXPECT_EQ(moved.id0, src.id0);
+    EXPECT_EQ(src.clone()->id0, src.id0);
+    const AnyItem held(src);
+    const AnyItem heldCopy = held;
+    EXPECT_EQ(heldCopy->id0, src.id0);
+    EXPECT_EQ(MyItem::idStart, last) << "no copy took a serial";
 }
 
 TEST(MyItem, FacilityItems) {
@@ -111,7 +125,7 @@ TEST(MyItem, MixedListKeepsClassesAndCopiesDeeply) {
     EXPECT_EQ(copy[1].as<DanYao>()->kangYanXingMax, 5);
     EXPECT_NE(copy[2].as<Equipment>(), nullptr);
     EXPECT_NE(copy[0].get(), items[0].get());
-    EXPECT_NE(copy[0]->id0, items[0]->id0);
+    EXPECT_EQ(copy[0]->id0, items[0]->id0) << "a copy is the same item";
     copy[0]->nums = 9;
     EXPECT_EQ(items[0]->nums, 1);
 }

@@ -70,6 +70,43 @@ TEST_F(ObjectTreeTest, FindByTagFollowsTheSameRule) {
     EXPECT_EQ(engine::findWithTag("none"), nullptr);
 }
 
+TEST_F(ObjectTreeTest, TagFindsFollowTagChangesMovesCopiesAndDestroys) {
+    using List = std::vector<Object*>;
+    Object* other = engine.createObject("other");
+    other->setTag("t");
+    start->setTag("t");
+    label->setTag("t");
+    EXPECT_EQ(engine::findAllWithTag("t"), (List{start, other}));
+    EXPECT_EQ(engine::findAllWithTag("t", true), (List{start, label, other}));
+
+    // Tree order, not the order the tags were given, and it follows moves.
+    other->setAsFirstSibling();
+    EXPECT_EQ(engine::findWithTag("t"), other);
+    start->setParent(panel->find("btns"));
+    EXPECT_EQ(engine::findAllWithTag("t", true), (List{other, label, start}));
+    start->setParent(other);
+    EXPECT_EQ(engine::findAllWithTag("t"), (List{other, start}));
+
+    other->setTag("u");
+    EXPECT_EQ(engine::findAllWithTag("t"), (List{start}));
+    EXPECT_EQ(engine::findWithTag("u"), other);
+    EXPECT_EQ(engine.scene().findWithTag("u"), other);
+
+    // A copy carries its tag into the scene; a destroyed object is found until the frame ends.
+    Object* copy = engine.instantiate(*start, canvas);
+    EXPECT_EQ(engine::findAllWithTag("t"), (List{start, copy}));
+    other->destroy();
+    EXPECT_EQ(engine::findAllWithTag("t"), (List{start, copy}));
+    EXPECT_EQ(engine::findWithTag("u"), other);
+    steps(1);
+    EXPECT_EQ(engine::findAllWithTag("t"), (List{copy}));
+    EXPECT_EQ(engine::findWithTag("u"), nullptr);
+
+    // The tag of nearly everything is still found, by a walk.
+    EXPECT_EQ(engine::findWithTag("Untagged"), canvas);
+    EXPECT_EQ(engine::findAllWithTag("Untagged").size(), 2u);  // canvas, btns
+}
+
 TEST_F(ObjectTreeTest, ReparentKeepingOrDroppingTheWorldPosition) {
     canvas->setLocalPosition({100, 50, 0});
     canvas->setLocalScale({2, 2, 1});

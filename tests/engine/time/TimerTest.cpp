@@ -8,6 +8,11 @@ using engine::Object;
 
 namespace {
 
+// A frame time that binary fractions hold exactly, with periods that are binary fractions too: sums
+// of frames then land on a period's edge exactly, and every count below is exact (a call due at
+// the very time a frame reaches fires in that frame).
+constexpr float kFrame = 1.0f / 64.0f;
+
 class TimerTest : public engine_test::EngineTest {
 protected:
     engine::Component* owner(const char* name = "o") {
@@ -19,16 +24,24 @@ protected:
 TEST_F(TimerTest, RepeatingCallsFollowTheTimeScale) {
     struct Row {
         float scale;
-        int expected;  // calls in 60 frames of 1/60 s with a period of 0.1 s after a first delay of 0.1 s
+        int frames;
+        int expected;  // calls with a period of 0.125 s after a first delay of 0.125 s
     };
-    for (Row r : {Row{0.0f, 0}, Row{1.0f, 10}, Row{5.0f, 50}}) {
+    const Row rows[] = {
+        {0.0f, 64, 0},  {1.0f, 7, 0},  // 0.109 s: short of the first call
+        {1.0f, 8, 1},                  // 0.125 s: the first call's own edge
+        {1.0f, 63, 7},                 // 0.984 s
+        {1.0f, 64, 8},                 // 1 s: the eighth call's edge
+        {5.0f, 64, 40},                // 5 s of scaled time
+        {0.5f, 64, 4},
+    };
+    for (const Row& r : rows) {
         engine.clock().setTimeScale(r.scale);
         int count = 0;
         auto* c = owner();
-        c->invokeRepeating("tick", 0.1f, 0.1f, [&count] { ++count; });
-        steps(60);
-        // Floating sums of 1/60 land a hair either side of a period's edge.
-        EXPECT_NEAR(count, r.expected, 1) << "scale " << r.scale;
+        c->invokeRepeating("tick", 0.125f, 0.125f, [&count] { ++count; });
+        steps(r.frames, kFrame);
+        EXPECT_EQ(count, r.expected) << "scale " << r.scale << ", " << r.frames << " frames";
         c->cancelInvoke();
     }
 }
@@ -49,7 +62,9 @@ TEST_F(TimerTest, UnscaledCallsRunWhilePaused) {
     int count = 0;
     owner()->invokeRepeating(
         "ui", 0.5f, 0.5f, [&count] { ++count; }, engine::Clock::Unscaled);
-    steps(60);
+    steps(63, kFrame);
+    EXPECT_EQ(count, 1);
+    steps(1, kFrame);
     EXPECT_EQ(count, 2);
 }
 
@@ -89,7 +104,7 @@ TEST_F(TimerTest, ACallMayCancelItselfOrDestroyItsObject) {
     Object* doomed = engine.createObject("doomed");
     auto* d = doomed->addComponent<engine::Component>();
     int runs = 0;
-    d->invokeRepeating("kill", 0.0f, 0.01f, [&] {
+    d->invokeRepeating("kill", 0.0f, kFrame, [&] {
         ++runs;
         d->object().destroy();
         engine::destroyImmediate(&d->object());  // its own code is running: still at the end of the frame
@@ -97,32 +112,31 @@ TEST_F(TimerTest, ACallMayCancelItselfOrDestroyItsObject) {
     engine::ObjectHandle h = doomed->handle();
     engine.step(0.5f);
     EXPECT_FALSE(h.alive());
-    // Once destroyed at the end of the frame nothing more comes, even though 50 periods were due.
-    EXPECT_GE(runs, 1);
-    int before = runs;
+    // The object goes at the end of the frame, so every period of this frame still fires (due
+    // from 0.5 s to 1 s, 33 of them); after that nothing more comes, though 32 more are due.
+    EXPECT_EQ(runs, 33);
     engine.step(0.5f);
-    EXPECT_EQ(runs, before);
+    EXPECT_EQ(runs, 33);
 }
 
 TEST_F(TimerTest, CancelOneCancelAllAndIsInvoking) {
     auto* c = owner();
     int a = 0, b = 0;
-    c->invokeRepeating("a", 0.1f, 0.1f, [&] { ++a; });
-    c->invokeRepeating("b", 0.1f, 0.1f, [&] { ++b; });
+    c->invokeRepeating("a", 0.125f, 0.125f, [&] { ++a; });
+    c->invokeRepeating("b", 0.125f, 0.125f, [&] { ++b; });
     EXPECT_TRUE(c->isInvoking("a"));
     EXPECT_TRUE(c->isInvoking());
     EXPECT_FALSE(c->isInvoking("c"));
     c->cancelInvoke("a");
     EXPECT_FALSE(c->isInvoking("a"));
     EXPECT_TRUE(c->isInvoking("b"));
-    steps(12);
+    steps(16, kFrame);
     EXPECT_EQ(a, 0);
-    EXPECT_GT(b, 0);
+    EXPECT_EQ(b, 2);
     c->cancelInvoke();
     EXPECT_FALSE(c->isInvoking());
-    const int bAfter = b;
-    steps(12);
-    EXPECT_EQ(b, bAfter);
+    steps(16, kFrame);
+    EXPECT_EQ(b, 2);
 }
 
 TEST_F(TimerTest, OneShotIsNoLongerInvokingWhileItRuns) {
@@ -138,15 +152,15 @@ TEST_F(TimerTest, CallsEndWithTheirComponent) {
     Object* o = engine.createObject("o");
     auto* c = o->addComponent<engine::Component>();
     int count = 0;
-    c->invokeRepeating("t", 0.0f, 0.05f, [&] { ++count; });
-    steps(10);
-    const int before = count;
-    EXPECT_GT(before, 0);
+    c->invokeRepeating("t", 0.0f, 0.0625f, [&] { ++count; });
+    steps(7, kFrame);
+    EXPECT_EQ(count, 2);  // due at 0 and 0.0625
     c->destroy();
-    steps(1);
+    steps(1, kFrame);
+    EXPECT_EQ(count, 3);  // the frame of the destroy reaches 0.125 and still runs it
     EXPECT_EQ(engine.timers().size(), 0u);
-    steps(30);
-    EXPECT_LE(count, before + 1);  // at most the frame of the destroy still ran it
+    steps(30, kFrame);
+    EXPECT_EQ(count, 3);
 }
 
 TEST_F(TimerTest, ACallRegisteredByACallWaitsForTheNextFrame) {
