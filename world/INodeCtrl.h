@@ -3,6 +3,7 @@
 // (FixedNodeCtrl), a figure (AliveNodeCtrl) and a temporary target point (TempNodeCtrl). The router
 // tells them apart by kind(), never by inheritance; a bare INodeCtrl is no valid node.
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "records/MyNode.h"
@@ -14,13 +15,18 @@ public:
     enum class Kind { Base, Area, Fixed, Alive, Temp };
 
     INodeCtrl() : INodeCtrl(Kind::Base) {}
-    INodeCtrl(const INodeCtrl& other) = default;
 
     Kind kind() const { return kind_; }
 
     // The map-node record of this node (the map area and site areas get theirs from their
     // builders); routing never reads it. Blank so that a node takes no serial of its own.
     MyNode node = MyNode::blank();
+
+    // The record goes with a copy; no asset sets it.
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("node", self.node, engine::state);
+    }
 
 protected:
     explicit INodeCtrl(Kind kind) : kind_(kind) {}
@@ -37,7 +43,6 @@ private:
 class AreaNodeCtrl : public INodeCtrl {
 public:
     AreaNodeCtrl() : INodeCtrl(Kind::Area) {}
-    AreaNodeCtrl(const AreaNodeCtrl& other) = default;
 
     engine::ObjectHandle entrance;
     engine::ObjectHandle exist;
@@ -45,8 +50,13 @@ public:
 
     AreaNodeCtrl* getParentNode() const { return parent.get(); }
 
-    void loadSettings(const engine::Settings& settings) override;
-    void remapReferences(const engine::CloneMap& map) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        INodeCtrl::fields(self, v);
+        v("entrance", self.entrance);
+        v("exist", self.exist);
+        v("parent", self.parent);
+    }
 };
 
 // A fixed point: a site's map anchor, a pile's or a battle's map icon. Its area is `parent`, or
@@ -54,21 +64,22 @@ public:
 class FixedNodeCtrl : public INodeCtrl {
 public:
     FixedNodeCtrl() : INodeCtrl(Kind::Fixed) {}
-    FixedNodeCtrl(const FixedNodeCtrl& other) = default;
 
     engine::Ref<AreaNodeCtrl> parent;
 
     AreaNodeCtrl* getParentNode();
 
-    void loadSettings(const engine::Settings& settings) override;
-    void remapReferences(const engine::CloneMap& map) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        INodeCtrl::fields(self, v);
+        v("parent", self.parent);
+    }
 };
 
 // A figure (every mover carries one). Its area is the AreaNodeCtrl on its parent object.
 class AliveNodeCtrl : public INodeCtrl {
 public:
     AliveNodeCtrl() : INodeCtrl(Kind::Alive) {}
-    AliveNodeCtrl(const AliveNodeCtrl& other) = default;
 
     // Seconds between rebuilds of a route toward a moving target, and the countdown to the next.
     float intervalTime = 0.5f;
@@ -76,7 +87,16 @@ public:
 
     AreaNodeCtrl* getParentNode() const;
 
-    void loadSettings(const engine::Settings& settings) override;
+    // The countdown starts from the interval an asset gives.
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        INodeCtrl::fields(self, v);
+        v("intervalTime", self.intervalTime, [&self](const auto& s, const char* key, auto& out) {
+            s.read(key, out);
+            self.resetRoutingTime = out;
+        });
+        v("resetRoutingTime", self.resetRoutingTime, engine::state);
+    }
 };
 
 // A target point made for one trip; deactivated on arrival, destroyed when the trip's target is
@@ -84,7 +104,6 @@ public:
 class TempNodeCtrl : public INodeCtrl {
 public:
     TempNodeCtrl() : INodeCtrl(Kind::Temp) {}
-    TempNodeCtrl(const TempNodeCtrl& other) = default;
 
     AreaNodeCtrl* getParentNode() const;
 };

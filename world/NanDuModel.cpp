@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -49,40 +50,34 @@ void NanDuModel::awake() {
     Instance = engine::Ref<NanDuModel>(this);
 }
 
-void NanDuModel::start() {
-    struct Choice {
-        const char* path;
-        int type;
-    };
-    const Choice choices[] = {{"nanyidumb/gzs/jiandan", kJianDan},
-                              {"nanyidumb/gzs/zhongdeng", kZhongDeng},
-                              {"nanyidumb/gzs/kunnan", kKunNan},
-                              {"nanyidumb/gzs/diyu", kDiYu}};
-    const engine::Ref<NanDuModel> self(this);
-    for (const Choice& c : choices) {
-        if (engine::ui::Button* b = findButton(c.path)) {
-            b->onClick.removeAll();
-            b->onClick.add([self, type = c.type] {
-                if (NanDuModel* m = self.get())
-                    m->xuanZe(type);
-            });
-        }
+namespace {
+
+void listen(const engine::Ref<engine::ui::Button>& button, const char* what, std::function<void()> fn) {
+    engine::ui::Button* b = button.get();
+    if (!b) {
+        ZM_LOG_ERROR("world", std::string("difficulty dialog button ") + what + " is not set");
+        return;
     }
-    if (engine::ui::Button* b = findButton("nanyidumb/queding")) {
-        b->onClick.removeAll();
-        b->onClick.add([self] {
-            if (NanDuModel* m = self.get())
-                m->queding();
-        });
-    }
+    b->onClick.removeAll();
+    b->onClick.add(std::move(fn));
 }
 
-engine::ui::Button* NanDuModel::findButton(const char* path) const {
-    engine::Object* o = object().find(path);
-    auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr;
-    if (!b)
-        ZM_LOG_ERROR("world", std::string("difficulty dialog button ") + path + " is missing");
-    return b;
+}  // namespace
+
+void NanDuModel::start() {
+    const engine::Ref<NanDuModel> self(this);
+    const std::pair<const engine::Ref<engine::ui::Button>*, int> choices[] = {
+        {&jianDanBtn, kJianDan}, {&zhongDengBtn, kZhongDeng}, {&kunNanBtn, kKunNan}, {&diYuBtn, kDiYu}};
+    for (const auto& [button, type] : choices) {
+        listen(*button, "for a choice", [self, type] {
+            if (NanDuModel* m = self.get())
+                m->xuanZe(type);
+        });
+    }
+    listen(queDingBtn, "to confirm", [self] {
+        if (NanDuModel* m = self.get())
+            m->queding();
+    });
 }
 
 void NanDuModel::xuanZe(int type0) {
@@ -98,6 +93,6 @@ void NanDuModel::queding() {
         startGameHook();
     else
         ZM_LOG_WARN("world", "difficulty confirmed with no new-game road registered");
-    if (engine::Object* dialog = object().find("nanyidumb"))
-        dialog->setActive(false);
+    if (engine::Object* d = dialog.get())
+        d->setActive(false);
 }

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
-
-namespace engine::ui {
-class Button;
-}
+#include "engine/ui/Button.h"
 
 class NanDuModel : public engine::Component {
 public:
@@ -32,6 +30,24 @@ public:
     static std::string getNanDu();
     static std::string getNanDu(int type0);
 
+    // Set in the scene: the dialog and its four choice buttons (easy to hell) and its confirm.
+    engine::ObjectHandle dialog;
+    engine::Ref<engine::ui::Button> jianDanBtn;
+    engine::Ref<engine::ui::Button> zhongDengBtn;
+    engine::Ref<engine::ui::Button> kunNanBtn;
+    engine::Ref<engine::ui::Button> diYuBtn;
+    engine::Ref<engine::ui::Button> queDingBtn;
+
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("dialog", self.dialog);
+        v("jianDanBtn", self.jianDanBtn);
+        v("zhongDengBtn", self.zhongDengBtn);
+        v("kunNanBtn", self.kunNanBtn);
+        v("diYuBtn", self.diYuBtn);
+        v("queDingBtn", self.queDingBtn);
+    }
+
     // A choice button: the value as it stands, last click wins.
     void xuanZe(int type0);
     // The confirm button: a dialog confirmed without any choice in the run starts on easy, then
@@ -41,7 +57,4 @@ public:
 protected:
     void awake() override;
     void start() override;
-
-private:
-    engine::ui::Button* findButton(const char* path) const;
 };

@@ -27,10 +27,6 @@ public:
     static constexpr const char* kNoExit = "AreaNodeCtrl节点没有出口";
     static constexpr const char* kNoEntrance = "AreaNodeCtrl节点没有入口";
 
-    RouteCtrl() = default;
-    // A copy takes the speed and the arrival distance, not the trip.
-    RouteCtrl(const RouteCtrl& other);
-
     // The target the current route was built for.
     engine::ObjectHandle oldTargetObject;
     // The current target; callers may assign it directly, the next autoRouting then plans anew.
@@ -69,7 +65,12 @@ public:
     const std::vector<engine::Ref<INodeCtrl>>& route() const { return luJings; }
     bool arrived() const { return isArrived; }
 
-    void loadSettings(const engine::Settings& settings) override;
+    // A copy takes the speed and the arrival distance, not the trip.
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("moveSpeed", self.moveSpeed);
+        v("minDistanceToTarget", self.minDistanceToTarget);
+    }
 
 protected:
     void awake() override;
@@ -91,8 +92,11 @@ private:
     void enterArea(AreaNodeCtrl& area, const engine::Object& door);
     bool replan();
     bool movingTargetDue();
-    bool step();
-    bool stepLogged();
+    struct Style;
+    bool run(const Style& style);
+    bool build(const Style& style, bool reset);
+    void reach(const Style& style);
+    void note(const Style& style, const char* text) const;
 
     std::vector<engine::Ref<INodeCtrl>> luJings;
     bool isArrived = false;

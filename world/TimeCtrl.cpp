@@ -1,7 +1,6 @@
 #include "world/TimeCtrl.h"
 
-#include "engine/assets/Settings.h"
-#include "engine/core/CloneMap.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSettings.h"
 #include "records/MyTime.h"
 #include "records/WorldState.h"
 #include "world/MapCtrl.h"
@@ -36,15 +34,18 @@ void colour(const engine::ObjectHandle& button, engine::Color c) {
 }  // namespace
 
 void TimeCtrl::initData() {
-    engine::Object* canvas = engine::find("timecanvas", true);
-    engine::Object* panel = canvas ? canvas->find("timemb") : nullptr;
-    if (!panel) {
-        ZM_LOG_ERROR("world", "clock panel timecanvas/timemb is missing from the scene");
+    engine::Object* p = tc ? tc->panel.get() : nullptr;
+    if (!p) {
+        ZM_LOG_ERROR("world", "the scene has no clock panel (TimeCtrl with its panel)");
         mb = {};
         return;
     }
-    mb = panel->handle();
-    chuShiPos = panel->localPosition();
+    mb = p->handle();
+    chuShiPos = p->localPosition();
+}
+
+void TimeCtrl::awake() {
+    tc = engine::Ref<TimeCtrl>(this);
 }
 
 void TimeCtrl::mbFuWei() {
@@ -57,7 +58,6 @@ std::string TimeCtrl::dateText(int years, int days) {
 }
 
 void TimeCtrl::start() {
-    tc = engine::Ref<TimeCtrl>(this);
     void (TimeCtrl::*handlers[4])() = {&TimeCtrl::zanTing, &TimeCtrl::speed1, &TimeCtrl::speed2,
                                        &TimeCtrl::speed3};
     for (int i = 0; i < 4; ++i) {
@@ -108,19 +108,4 @@ void TimeCtrl::speed2() {
 
 void TimeCtrl::speed3() {
     choose(kFivefold, btn3);
-}
-
-void TimeCtrl::loadSettings(const engine::Settings& s) {
-    engine::ui::checkKeys(s, {"timer", "btn0", "btn1", "btn2", "btn3"});
-    timer = s.component<engine::ui::Text>("timer");
-    btn0 = s.object("btn0");
-    btn1 = s.object("btn1");
-    btn2 = s.object("btn2");
-    btn3 = s.object("btn3");
-}
-
-void TimeCtrl::remapReferences(const engine::CloneMap& map) {
-    map.remap(timer);
-    for (engine::ObjectHandle* b : buttons())
-        map.remap(*b);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The clock panel: advances the game clock once a second of scaled time while a game runs, shows
-// the date, and offers the four speed buttons (pause, normal, triple, fivefold).
+// the date, and offers the four speed buttons (pause, normal, triple, fivefold). Its parts come
+// from its settings in the asset file, as every panel's do (engine/core/ComponentFields.h).
 #include <array>
 #include <string>
 
@@ -9,10 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Color.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 class TimeCtrl : public engine::Component {
 public:
@@ -23,20 +21,23 @@ public:
     static constexpr engine::Color kChosen = engine::Color::rgba8(0, 255, 0, 255);
     static constexpr engine::Color kOther = engine::Color::rgba8(255, 255, 255, 255);
 
-    // The clock panel ("timecanvas/timemb") and its local position when the scene was set up.
+    // The clock panel (the live instance's `panel`) and its local position when the scene was set
+    // up.
     static engine::ObjectHandle mb;
     static engine::Vec3 chuShiPos;
-    // The live instance, set when it starts.
+    // The live instance, set when it wakes.
     static engine::Ref<TimeCtrl> tc;
 
-    // Set in the scene: the date text and the pause, normal, triple and fivefold buttons (each
-    // with an image that shows which speed is chosen).
+    // Set in the scene: the panel that moves and hides as one, the date text and the pause, normal,
+    // triple and fivefold buttons (each with an image that shows which speed is chosen).
+    engine::ObjectHandle panel;
     engine::Ref<engine::ui::Text> timer;
     engine::ObjectHandle btn0;
     engine::ObjectHandle btn1;
     engine::ObjectHandle btn2;
     engine::ObjectHandle btn3;
 
+    // Takes the live instance's panel and its home position.
     static void initData();
     // Puts the clock panel back at its home position.
     static void mbFuWei();
@@ -52,10 +53,18 @@ public:
     void speed2();
     void speed3();
 
-    void loadSettings(const engine::Settings& settings) override;
-    void remapReferences(const engine::CloneMap& map) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("panel", self.panel);
+        v("timer", self.timer);
+        v("btn0", self.btn0);
+        v("btn1", self.btn1);
+        v("btn2", self.btn2);
+        v("btn3", self.btn3);
+    }
 
 protected:
+    void awake() override;
     void start() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "world/ZmGxCtrl0.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "records/WorldState.h"
 

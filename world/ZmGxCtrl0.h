@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Ref.h"
 #include "records/MyRoleRef.h"
 #include "records/ZmGuanXi2.h"
@@ -17,6 +18,12 @@ public:
     std::vector<RecordRef<ZmGuanXi2>> gxs;
 
     void initData();
+
+    // The rows go with a copy; no asset sets them.
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("gxs", self.gxs, engine::state);
+    }
 
 protected:
     void awake() override;

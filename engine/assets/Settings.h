@@ -1,5 +1,5 @@
 #pragma once
-// A component's settings as an asset file gives them, handed to Component::loadSettings. The
+// A component's settings as an asset file gives them, read through its field list (FieldReader.h). The
 // component entry of the file is an object with "type", optionally "enabled", and the component's
 // own keys, for example
 //   {"type": "FadeInOutCtrl", "fadeImg": "fade/img", "nextSceneName": "mainScene"}

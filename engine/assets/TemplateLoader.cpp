@@ -1,5 +1,6 @@
 #include "engine/assets/TemplateLoader.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/ComponentRegistry.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 struct TemplateLoader::Pending {
     Component* component;
+    const ComponentType* componentType;
     const json::Json* entry;
     std::string objectPath;
     std::string type;
@@ -102,7 +104,10 @@ std::unique_ptr<Object> TemplateLoader::build(const json::Json& doc, const std::
     for (const Pending& p : ctx.pending) {
         Settings settings(*p.entry, file, p.objectPath, p.type, root.get(), !isScene);
         try {
-            p.component->loadSettings(settings);
+            if (p.componentType->load)
+                p.componentType->load(*p.component, settings);
+            else
+                detail::refuseUnknownKeys(settings, {});
         } catch (const AssetError& e) {
             errors.push_back(e.what());
             ctx.failed = true;
@@ -229,7 +234,7 @@ void TemplateLoader::addComponents(Object& node, const json::Json& list, const s
             c->setEnabled(e->get<bool>());
         }
         Component* raw = node.addComponent(std::move(c), t);
-        ctx.pending.push_back({raw, &entry, path, type});
+        ctx.pending.push_back({raw, t, &entry, path, type});
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What a copy of an object tree maps to what: handed to Component::remapReferences so that a
-// copied component's handles into the copied tree point at the copies; handles to anything outside
-// the tree stay as they were.
+// What a copy of an object tree maps to what: the remap of a component's field list uses it so that
+// a copied component's handles into the copied tree point at the copies; handles to anything
+// outside the tree stay as they were.
 #include <unordered_map>
 
 #include "engine/core/Handle.h"

@@ -173,7 +173,4 @@ void Component::stopAllRoutines() {
         e->stopRoutines(*this);
 }
 
-void Component::loadSettings(const Settings&) {}
-void Component::remapReferences(const CloneMap&) {}
-
 }  // namespace engine

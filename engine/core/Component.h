@@ -26,8 +26,6 @@ namespace engine {
 
 class Object;
 class Engine;
-class Settings;
-class CloneMap;
 struct ComponentType;
 
 using RoutineId = uint64_t;
@@ -35,8 +33,8 @@ using RoutineId = uint64_t;
 class Component {
 public:
     Component();
-    // A copy takes the settings of the source (its fields, its enabled flag) and nothing of its
-    // identity, place or life-cycle state.
+    // Copies are made through the type's field list (ObjectCopier); this one gives a copy of a
+    // type without a default constructor a fresh identity and the enabled flag.
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
     virtual ~Component();
@@ -85,12 +83,9 @@ public:
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
 
-    // Reads the component's settings from an asset file (called once when a template or scene is
-    // loaded, after its whole tree exists, so object paths in the settings resolve). Throw (or let
-    // Settings throw) on bad values; the loader reports the file and the object path.
-    virtual void loadSettings(const Settings& settings);
-    // After a copy: point handles that refer into the copied tree at their copies (see CloneMap).
-    virtual void remapReferences(const CloneMap& map);
+    // Settings, copies and the remap of handles come from the type's field list (see
+    // engine/core/ComponentFields.h); settings are read when a template or scene is loaded, after
+    // its whole tree exists, so object paths in them resolve.
 
     detail::SlotTable::Id slotId() const { return id_; }
 

@@ -6,8 +6,10 @@
 //   ZM_REGISTER_COMPONENT(GameCtrl);            // asset files name it "GameCtrl"
 //   ZM_REGISTER_COMPONENT_AS(ui::Text, "Text"); // a name other than the C++ name
 //
-// A copy is made with the type's copy constructor (Component's own copy constructor gives the copy
-// a fresh identity), then Component::remapReferences points its handles at the copied tree.
+// A type with a field list (engine/core/ComponentFields.h, defined in its header) is read, copied
+// and remapped through it; the source file that registers it includes engine/assets/FieldReader.h. A copy of
+// a type without one is a default-constructed component (a type that cannot be default-constructed is
+// copy-constructed).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,9 +17,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentFields.h"
+
 namespace engine {
 
 class Component;
+class Settings;
 
 struct ComponentType {
     std::string name;  // empty for a type that was never registered by name
@@ -26,6 +31,11 @@ struct ComponentType {
     // Whether the type overrides update / lateUpdate: only then do its components join that pass.
     bool updates = true;
     bool lateUpdates = true;
+    // From the field list; null for a type without one (it accepts no settings keys, holds no
+    // handles to remap).
+    void (*load)(Component&, const Settings&) = nullptr;
+    void (*remap)(Component&, const CloneMap&) = nullptr;
+    void (*clearTemplateHandles)(Component&, std::vector<std::string>&) = nullptr;
 };
 
 namespace detail {
@@ -39,10 +49,18 @@ std::unique_ptr<Component> createComponent() {
 }
 template <class T>
 std::unique_ptr<Component> copyComponent(const Component& source) {
-    static_assert(std::is_copy_constructible_v<T>,
-                  "a component must be copy-constructible so that templates and objects can be copied");
-    return std::make_unique<T>(static_cast<const T&>(source));
+    if constexpr (std::is_default_constructible_v<T>) {
+        (void)source;
+        return std::make_unique<T>();
+    } else {
+        static_assert(std::is_copy_constructible_v<T>,
+                      "a component must be default- or copy-constructible so that it can be copied");
+        return std::make_unique<T>(static_cast<const T&>(source));
+    }
 }
+// Defined in engine/assets/FieldReader.h.
+template <class T>
+void loadByFields(Component& c, const Settings& settings);
 
 // Reads which class declares a hook, from a class derived from T so that protected hooks can be
 // named. `&Probe::update` has the type `void (X::*)()` of the class X that last declared it; only
@@ -75,8 +93,16 @@ public:
     // The descriptor of T (registered by name or not); the same object for the whole run.
     template <class T>
     static ComponentType& typeOf() {
-        static ComponentType type{std::string(), &detail::createComponent<T>, &detail::copyComponent<T>,
-                                  detail::HookProbe<T>::updates(), detail::HookProbe<T>::lateUpdates()};
+        static ComponentType type = [] {
+            ComponentType t{std::string(), &detail::createComponent<T>, &detail::copyComponent<T>,
+                            detail::HookProbe<T>::updates(), detail::HookProbe<T>::lateUpdates()};
+            if constexpr (detail::HasFields<T>) {
+                t.copy = &detail::copyByFields<T>;
+                t.remap = &detail::remapByFields<T>;
+                t.clearTemplateHandles = &detail::clearTemplateHandles<T>;
+            }
+            return t;
+        }();
         return type;
     }
 
@@ -85,6 +111,8 @@ public:
         static_assert(std::is_default_constructible_v<T>,
                       "a registered component needs a default constructor");
         ComponentType& type = typeOf<T>();
+        if constexpr (detail::HasFields<T>)
+            type.load = &detail::loadByFields<T>;
         return addType(std::move(name), type);
     }
 

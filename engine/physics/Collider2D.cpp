@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
@@ -27,13 +28,6 @@ float sizeOr(float value, float fallback, const char* what) {
 }
 
 }  // namespace
-
-Collider2D::Collider2D(const Collider2D& other)
-    : Component(other),
-      isTrigger_(other.isTrigger_),
-      layer_(other.layer_),
-      contactMask_(other.contactMask_),
-      offset_(other.offset_) {}
 
 Collider2D::~Collider2D() {
     if (link_) {
@@ -79,31 +73,6 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return link_ ? link_->rigidbody : nullptr;
 }
 
-void Collider2D::loadSettings(const Settings& settings) {
-    for (const auto& [key, value] : settings.json().items()) {
-        if (key == "type" || key == "enabled" || (!key.empty() && key.front() == '_'))
-            continue;
-        if (key == "isTrigger" || key == "layer" || key == "contactMask" || key == "offset" || ownsKey(key))
-            continue;
-        settings.fail("unknown key '" + key + "'");
-    }
-    settings.read("isTrigger", isTrigger_);
-    int layer = layer_;
-    settings.read("layer", layer);
-    if (layer < 0 || layer >= Physics2D::kLayerCount)
-        settings.fail("'layer' must be 0 to 15");
-    layer_ = layer;
-    int64_t mask = contactMask_;
-    settings.read("contactMask", mask);
-    if (mask < 0 || mask > static_cast<int64_t>(Physics2D::kAllLayers))
-        settings.fail("'contactMask' must be 0 to 65535");
-    contactMask_ = static_cast<uint32_t>(mask);
-    settings.read("offset", offset_);
-    if (!std::isfinite(offset_.x) || !std::isfinite(offset_.y))
-        settings.fail("'offset' must be finite");
-    loadShape(settings);
-}
-
 void Collider2D::onEnable() {
     attach();
 }
@@ -124,7 +93,7 @@ void Collider2D::attach() {
         link_ = &rb->ensureLink();
     } else {
         if (!ownLink_)
-            ownLink_ = PhysicsWorld::acquire().createLink(object(), nullptr, b2_staticBody, true);
+            ownLink_ = PhysicsWorld::acquireFor(object())->createLink(object(), nullptr, b2_staticBody, true);
         link_ = ownLink_.get();
     }
     link_->colliders.push_back(this);
@@ -134,6 +103,7 @@ void Collider2D::attach() {
 void Collider2D::detach() {
     if (!link_)
         return;
+    const std::shared_ptr<PhysicsWorld> world = link_->world;
     if (fixture_ && link_->body)
         link_->body->DestroyFixture(fixture_);
     fixture_ = nullptr;
@@ -141,8 +111,8 @@ void Collider2D::detach() {
     link_ = nullptr;
     ownLink_.reset();
     // Exits go out now, while this collider still exists for the other side to see.
-    if (PhysicsWorld* w = PhysicsWorld::current())
-        w->flushEvents();
+    if (world)
+        world->flushEvents();
 }
 
 void Collider2D::forgetBody() {
@@ -166,6 +136,7 @@ void Collider2D::createFixture() {
     def.filter.maskBits = static_cast<uint16_t>(contactMask_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = link_->body->CreateFixture(&def);
+    link_->world->wakeAround(*link_);
 }
 
 void Collider2D::reshape() {
@@ -191,6 +162,7 @@ void Collider2D::refitShape() {
     body->ResetMassData();
     // Setting the same transform refits the broad-phase boxes to the new shape.
     body->SetTransform(body->GetPosition(), body->GetAngle());
+    link_->world->wakeAround(*link_);
 }
 
 void Collider2D::applyFilter() {
@@ -203,8 +175,8 @@ void Collider2D::applyFilter() {
     // Box2D looks for the pairs the new filter allows only after a move; this counts as one.
     b2Body* body = link_->body;
     body->SetTransform(body->GetPosition(), body->GetAngle());
-    if (PhysicsWorld* w = PhysicsWorld::current())
-        w->flushEvents();
+    link_->world->wakeAround(*link_);
+    link_->world->flushEvents();
 }
 
 void CircleCollider2D::setRadius(float radius) {
@@ -219,14 +191,6 @@ void CircleCollider2D::makeShape(Vec2 scale, b2CircleShape& circle, b2PolygonSha
     chosen = &circle;
 }
 
-void CircleCollider2D::loadShape(const Settings& settings) {
-    float radius = radius_;
-    settings.read("radius", radius);
-    if (!std::isfinite(radius) || radius <= 0.0f)
-        settings.fail("'radius' must be above 0");
-    radius_ = radius;
-}
-
 void BoxCollider2D::setSize(Vec2 size) {
     size_ = {sizeOr(size.x, 2.0f * kMinExtent, "width"), sizeOr(size.y, 2.0f * kMinExtent, "height")};
     refitShape();
@@ -237,14 +201,6 @@ void BoxCollider2D::makeShape(Vec2 scale, b2CircleShape&, b2PolygonShape& box, b
     const float hy = std::max(std::fabs(size_.y * scale.y) * 0.5f, kMinExtent) / Physics2D::kUnitsPerMeter;
     box.SetAsBox(hx, hy, PhysicsWorld::toMeters({offset().x * scale.x, offset().y * scale.y}), 0.0f);
     chosen = &box;
-}
-
-void BoxCollider2D::loadShape(const Settings& settings) {
-    Vec2 size = size_;
-    settings.read("size", size);
-    if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x <= 0.0f || size.y <= 0.0f)
-        settings.fail("'size' must be above 0 in x and y");
-    size_ = size;
 }
 
 }  // namespace engine

@@ -9,11 +9,13 @@
 // (both > 0, default 1 by 1). Pairs may also be written {"x": .., "y": ..}.
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -41,18 +43,28 @@ public:
     // Whether it takes part in contacts and queries right now.
     bool attached() const { return fixture_ != nullptr; }
 
-    void loadSettings(const Settings& settings) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("isTrigger", self.isTrigger_);
+        v("layer", self.layer_,
+          checked([](int n) { return n >= 0 && n < Physics2D::kLayerCount; }, "must be 0 to 15"));
+        v("contactMask", self.contactMask_, [](const auto& s, const char* key, uint32_t& out) {
+            int64_t mask = out;
+            s.read(key, mask);
+            if (mask < 0 || mask > static_cast<int64_t>(Physics2D::kAllLayers))
+                s.fail("'contactMask' must be 0 to 65535");
+            out = static_cast<uint32_t>(mask);
+        });
+        v("offset", self.offset_,
+          checked([](Vec2 o) { return std::isfinite(o.x) && std::isfinite(o.y); }, "must be finite"));
+    }
 
 protected:
     Collider2D() = default;
-    Collider2D(const Collider2D& other);
 
     // The shape in metres for a world scale of `scale`.
     virtual void makeShape(Vec2 scale, b2CircleShape& circle, b2PolygonShape& box,
                            b2Shape*& chosen) const = 0;
-    // Reads the shape's own settings; ownsKey names the keys it reads.
-    virtual void loadShape(const Settings& settings) = 0;
-    virtual bool ownsKey(const std::string& key) const = 0;
     // Refits the fixture in place (contacts kept) after a change of size, offset or scale.
     void refitShape();
 
@@ -83,8 +95,12 @@ private:
 
 class CircleCollider2D : public Collider2D {
 public:
-    CircleCollider2D() = default;
-    CircleCollider2D(const CircleCollider2D& other) = default;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        Collider2D::fields(self, v);
+        v("radius", self.radius_,
+          checked([](float r) { return std::isfinite(r) && r > 0.0f; }, "must be above 0"));
+    }
 
     float radius() const { return radius_; }
     // Sizes below the smallest Box2D handles well are raised to it.
@@ -92,8 +108,6 @@ public:
 
 protected:
     void makeShape(Vec2 scale, b2CircleShape& circle, b2PolygonShape& box, b2Shape*& chosen) const override;
-    void loadShape(const Settings& settings) override;
-    bool ownsKey(const std::string& key) const override { return key == "radius"; }
 
 private:
     float radius_ = 0.5f;
@@ -101,16 +115,19 @@ private:
 
 class BoxCollider2D : public Collider2D {
 public:
-    BoxCollider2D() = default;
-    BoxCollider2D(const BoxCollider2D& other) = default;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        Collider2D::fields(self, v);
+        v("size", self.size_,
+          checked([](Vec2 s) { return std::isfinite(s.x) && std::isfinite(s.y) && s.x > 0.0f && s.y > 0.0f; },
+                  "must be above 0 in x and y"));
+    }
 
     Vec2 size() const { return size_; }
     void setSize(Vec2 size);
 
 protected:
     void makeShape(Vec2 scale, b2CircleShape& circle, b2PolygonShape& box, b2Shape*& chosen) const override;
-    void loadShape(const Settings& settings) override;
-    bool ownsKey(const std::string& key) const override { return key == "size"; }
 
 private:
     Vec2 size_{1.0f, 1.0f};

@@ -3,9 +3,10 @@
 // time scale is 0) and carries the colliders of its object. Asset name "Rigidbody2D".
 //
 // Coming to rest: a body keeps the velocity it was given until the game sets another one; there is
-// no gravity and no sleeping. With linearDamping d > 0 it slows by v / (1 + dt * d) per step and
-// only approaches rest; it stands still exactly when the game sets the zero velocity (the route
-// follower does so on arrival). Solid colliders of dynamic bodies push each other apart; triggers
+// no gravity. With linearDamping d > 0 it slows by v / (1 + dt * d) per step until Box2D puts it to
+// sleep; without damping it stands still exactly when the game sets the zero velocity (the route
+// follower does so on arrival), and falls asleep half a second later. A sleeping body costs its
+// world nothing and wakes when it is set going, moved, or touched by a moving one. Solid colliders of dynamic bodies push each other apart; triggers
 // only report.
 //
 // Position: the body follows its object's world position both ways. Moving the object (its local
@@ -19,7 +20,9 @@
 // static one. A trigger that must see such zones belongs on a dynamic body, as the figures' do.
 //
 // Settings: "bodyType" ("dynamic" default, "kinematic" or "static"), "linearDamping" (>= 0).
+#include <cmath>
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -29,8 +32,8 @@ class Rigidbody2D : public Component {
 public:
     enum class BodyType { Dynamic, Kinematic, Static };
 
-    Rigidbody2D() = default;
-    Rigidbody2D(const Rigidbody2D& other);
+    static const std::pair<const char*, BodyType> kBodyTypeNames[3];
+
     ~Rigidbody2D() override;
 
     // Units per second of scaled time, in world coordinates. A static body ignores velocities.
@@ -45,7 +48,13 @@ public:
     float linearDamping() const { return linearDamping_; }
     void setLinearDamping(float damping);
 
-    void loadSettings(const Settings& settings) override;
+    // A copy takes the settings only: it stands still until the game moves it.
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("bodyType", self.bodyType_, choice(kBodyTypeNames));
+        v("linearDamping", self.linearDamping_,
+          checked([](float d) { return std::isfinite(d) && d >= 0.0f; }, "must be 0 or more"));
+    }
 
 protected:
     void awake() override;
@@ -59,6 +68,7 @@ private:
     detail::BodyLink& ensureLink();
     void releaseLink();
     bool simulated() const;
+    void allowRest();
 
     std::unique_ptr<detail::BodyLink> link_;
     BodyType bodyType_ = BodyType::Dynamic;

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
@@ -68,22 +69,6 @@ void Button::applyTint() {
                                       : normal_;
     if (!(g->tint() == c))
         g->setTint(c);
-}
-
-void Button::loadSettings(const Settings& s) {
-    checkKeys(s, {"interactable", "target", "transition", "normalColor", "highlightedColor", "pressedColor",
-                  "disabledColor"});
-    s.read("interactable", interactable_);
-    target_ = s.object("target");
-    readChoice(s, "transition", {{"tint", true}, {"none", false}}, tint_);
-    readColor(s, "normalColor", normal_);
-    readColor(s, "highlightedColor", highlighted_);
-    readColor(s, "pressedColor", pressedColor_);
-    readColor(s, "disabledColor", disabled_);
-}
-
-void Button::remapReferences(const CloneMap& map) {
-    map.remap(target_);
 }
 
 }  // namespace engine::ui

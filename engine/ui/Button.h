@@ -11,10 +11,13 @@
 #include "engine/render/Color.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/UiSettings.h"
 
 namespace engine::ui {
 
 class Graphic;
+
+inline constexpr std::pair<const char*, bool> kButtonTransitionNames[] = {{"tint", true}, {"none", false}};
 
 class Button : public Component,
                public PointerClickHandler,
@@ -36,8 +39,16 @@ public:
     void onPointerDown(PointerEvent& e) override;
     void onPointerUp(PointerEvent& e) override;
 
-    void loadSettings(const Settings& settings) override;
-    void remapReferences(const CloneMap& map) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("interactable", self.interactable_);
+        v("target", self.target_);
+        v("transition", self.tint_, choice(kButtonTransitionNames));
+        v("normalColor", self.normal_, readColor);
+        v("highlightedColor", self.highlighted_, readColor);
+        v("pressedColor", self.pressedColor_, readColor);
+        v("disabledColor", self.disabled_, readColor);
+    }
 
 protected:
     void onEnable() override { applyTint(); }

@@ -15,8 +15,4 @@ void Canvas::awake() {
     UiSystem::ensure();
 }
 
-void Canvas::loadSettings(const Settings& s) {
-    checkKeys(s, {});
-}
-
 }  // namespace engine::ui

@@ -8,8 +8,6 @@ namespace engine::ui {
 
 class Canvas : public Component {
 public:
-    void loadSettings(const Settings& settings) override;
-
 protected:
     void awake() override;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
+#include "engine/ui/DrawPass.h"
 #include "engine/ui/UiSettings.h"
 
 namespace engine::ui {
@@ -10,7 +12,11 @@ namespace engine::ui {
 ZM_REGISTER_COMPONENT_AS(CanvasGroup, "CanvasGroup");
 
 void CanvasGroup::setAlpha(float alpha) {
-    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+    const float a = std::clamp(alpha, 0.0f, 1.0f);
+    if (a == alpha_)
+        return;
+    alpha_ = a;
+    DrawPass::markChanged();
 }
 
 void CanvasGroup::setBlocksRaycasts(bool on) {
@@ -27,15 +33,6 @@ bool CanvasGroup::allowsInteraction(const Object& object) {
         }
     }
     return true;
-}
-
-void CanvasGroup::loadSettings(const Settings& s) {
-    checkKeys(s, {"alpha", "blocksRaycasts", "interactable"});
-    float a = alpha_;
-    s.read("alpha", a);
-    setAlpha(a);
-    s.read("blocksRaycasts", blocksRaycasts_);
-    s.read("interactable", interactable_);
 }
 
 }  // namespace engine::ui

@@ -19,7 +19,15 @@ public:
     // False when an enabled group on `object` or above it is not interactable.
     static bool allowsInteraction(const Object& object);
 
-    void loadSettings(const Settings& settings) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("alpha", self.alpha_, [&self](const auto& s, const char* key, auto& out) {
+            s.read(key, out);
+            self.setAlpha(out);
+        });
+        v("blocksRaycasts", self.blocksRaycasts_);
+        v("interactable", self.interactable_);
+    }
 
 private:
     float alpha_ = 1.0f;

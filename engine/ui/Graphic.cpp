@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/DrawPass.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSettings.h"
 #include "engine/ui/UiSystem.h"
@@ -22,9 +23,17 @@ void Graphic::awake() {
     UiSystem::ensure();
 }
 
-void Graphic::readGraphicSettings(const Settings& s) {
-    readColor(s, "color", color_);
-    s.read("raycastTarget", raycastTarget_);
+void Graphic::onEnable() {
+    UiSystem::ensure().drawPass().join(*this);
+}
+
+void Graphic::onDisable() {
+    if (UiSystem* ui = UiSystem::current())
+        ui->drawPass().leave(*this);
+}
+
+void Graphic::changed() {
+    DrawPass::markChanged();
 }
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSettings.h"
@@ -67,17 +68,6 @@ void GridLayout::arrange(RectTransform& self) {
         const float y = r.yMax() - padding_[2] - row * (cell_.y + spacing_.y) - (1.0f - pv.y) * cell_.y;
         kids[i]->placeByGroup(r, id, {x, y}, cell_);
     }
-}
-
-void GridLayout::loadSettings(const Settings& s) {
-    checkKeys(s, {"cellSize", "spacing", "columns", "padding", "fitContent"});
-    s.read("cellSize", cell_);
-    s.read("spacing", spacing_);
-    s.read("columns", columns_);
-    if (columns_ < 0)
-        s.fail("'columns' must be 0 (as many as fit) or more");
-    readPadding(s, "padding", padding_);
-    s.read("fitContent", fit_);
 }
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 // fit the width), "padding" [left, right, top, bottom], "fitContent" (false).
 #include "engine/core/Vector.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiSettings.h"
 
 namespace engine::ui {
 
@@ -21,7 +22,15 @@ public:
     void setFitContent(bool on);
 
     void arrange(RectTransform& self) override;
-    void loadSettings(const Settings& settings) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("cellSize", self.cell_);
+        v("spacing", self.spacing_);
+        v("columns", self.columns_,
+          checked([](int n) { return n >= 0; }, "must be 0 (as many as fit) or more"));
+        v("padding", self.padding_, readPadding);
+        v("fitContent", self.fit_);
+    }
 
 private:
     Vec2 cell_{100.0f, 100.0f};

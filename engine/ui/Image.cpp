@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/ui/UiSettings.h"
 
 namespace engine::ui {
@@ -9,21 +10,24 @@ namespace engine::ui {
 ZM_REGISTER_COMPONENT_AS(Image, "Image");
 
 void Image::setFillAmount(float amount) {
-    fillAmount_ = amount > 0.0f ? std::min(amount, 1.0f) : 0.0f;
+    set(fillAmount_, amount > 0.0f ? std::min(amount, 1.0f) : 0.0f);
 }
 
-void Image::loadSettings(const Settings& s) {
-    checkKeys(
-        s, {"sprite", "color", "raycastTarget", "fillAmount", "fillMethod", "fillOrigin", "preserveAspect"});
-    readGraphicSettings(s);
-    readSprite(s, "sprite", sprite_);
-    float fill = fillAmount_;
-    s.read("fillAmount", fill);
-    setFillAmount(fill);
-    readChoice(s, "fillMethod", {{"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}},
-               fillMethod_);
-    readChoice(s, "fillOrigin", {{"start", FillOrigin::Start}, {"end", FillOrigin::End}}, fillOrigin_);
-    s.read("preserveAspect", preserveAspect_);
+void Image::draw(DrawList& out, const DrawPlacement& at) const {
+    DrawCommand c;
+    c.color = color_ * tint_;
+    c.color.a *= at.alpha;
+    if (!(c.color.a > 0.0f) || !(fillAmount_ > 0.0f) || !(at.rect.w > 0.0f) || !(at.rect.h > 0.0f))
+        return;
+    c.kind = sprite_ ? DrawCommand::Kind::Sprite : DrawCommand::Kind::Fill;
+    c.rect = at.rect;
+    c.sprite = sprite_ ? &sprite_ : nullptr;
+    c.mirrored = at.scale.x < 0.0f;
+    c.preserveAspect = preserveAspect_;
+    c.fill = fillAmount_;
+    c.fillVertical = fillMethod_ == FillMethod::Vertical;
+    c.fillFromEnd = fillOrigin_ == FillOrigin::End;
+    out.add(c);
 }
 
 }  // namespace engine::ui

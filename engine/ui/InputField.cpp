@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/time/Time.h"
@@ -243,26 +244,13 @@ void InputField::refresh() {
         label->setText(std::move(shown));
 }
 
-void InputField::loadSettings(const Settings& s) {
-    checkKeys(s, {"text", "characterLimit", "textComponent", "placeholder", "interactable"});
-    s.read("characterLimit", limit_);
-    if (limit_ < 0)
-        s.fail("'characterLimit' must be 0 (no limit) or more");
-    s.read("interactable", interactable_);
-    textComponent_ = s.object("textComponent");
-    placeholder_ = s.object("placeholder");
+void InputField::readText(const Settings& s, const char* key) {
     std::string t;
-    if (s.read("text", t)) {
-        text_ = printable(t);
-        if (limit_ > 0 && length(text_) > limit_)
-            text_.resize(byteOffset(limit_));
-    }
+    s.read(key, t);
+    text_ = printable(t);
+    if (limit_ > 0 && length(text_) > limit_)
+        text_.resize(byteOffset(limit_));
     caret_ = length(text_);
-}
-
-void InputField::remapReferences(const CloneMap& map) {
-    map.remap(textComponent_);
-    map.remap(placeholder_);
 }
 
 }  // namespace engine::ui

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerEvent.h"
@@ -49,8 +50,16 @@ public:
     void onComposition(const std::string& utf8) override;
     void onPointerClick(PointerEvent&) override {}
 
-    void loadSettings(const Settings& settings) override;
-    void remapReferences(const CloneMap& map) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("characterLimit", self.limit_,
+          checked([](int n) { return n >= 0; }, "must be 0 (no limit) or more"));
+        v("interactable", self.interactable_);
+        v("textComponent", self.textComponent_);
+        v("placeholder", self.placeholder_);
+        v("text", self.text_, [&self](const auto& s, const char* key, auto&) { self.readText(s, key); });
+        v("caret", self.caret_, state);
+    }
 
     // Code points of a UTF-8 string (an invalid byte counts as one).
     static int length(const std::string& utf8);
@@ -61,6 +70,8 @@ protected:
     void update() override;
 
 private:
+    // Keeps the printable characters within the limit; the caret goes to the end.
+    void readText(const Settings& s, const char* key);
     void insert(const std::string& utf8);
     void refresh();
     size_t byteOffset(int characters) const;

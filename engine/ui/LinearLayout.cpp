@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSettings.h"
@@ -62,14 +63,6 @@ void LinearLayout::arrange(RectTransform& self) {
         }
         k->placeByGroup(r, id, p, size);
     }
-}
-
-void LinearLayout::loadSettings(const Settings& s) {
-    checkKeys(s, {"spacing", "padding", "stretchChildren", "fitContent"});
-    s.read("spacing", spacing_);
-    readPadding(s, "padding", padding_);
-    s.read("stretchChildren", stretch_);
-    s.read("fitContent", fit_);
 }
 
 }  // namespace engine::ui

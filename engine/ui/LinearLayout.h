@@ -7,6 +7,7 @@
 // Asset settings: "spacing" (0), "padding" [left, right, top, bottom], "stretchChildren" (true),
 // "fitContent" (false).
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiSettings.h"
 
 namespace engine::ui {
 
@@ -18,7 +19,13 @@ public:
     void setFitContent(bool on);
 
     void arrange(RectTransform& self) override;
-    void loadSettings(const Settings& settings) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("spacing", self.spacing_);
+        v("padding", self.padding_, readPadding);
+        v("stretchChildren", self.stretch_);
+        v("fitContent", self.fit_);
+    }
 
 protected:
     explicit LinearLayout(bool vertical) : vertical_(vertical) {}

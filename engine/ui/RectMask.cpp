@@ -6,8 +6,4 @@ namespace engine::ui {
 
 ZM_REGISTER_COMPONENT_AS(RectMask, "RectMask");
 
-void RectMask::loadSettings(const Settings& s) {
-    checkKeys(s, {});
-}
-
 }  // namespace engine::ui

@@ -7,7 +7,6 @@ namespace engine::ui {
 
 class RectMask : public Component {
 public:
-    void loadSettings(const Settings& settings) override;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UiSettings.h"
 #include "engine/ui/UiSystem.h"
@@ -117,10 +118,9 @@ void RectTransform::placeByGroup(const Rect& parentRect, int parentId, Vec2 loca
         object().setLocalPosition(next);
 }
 
-void RectTransform::loadSettings(const Settings& s) {
-    checkKeys(s, {"anchor", "anchorMin", "anchorMax", "pivot", "size", "pos"});
+void RectTransform::readPreset(const Settings& s, const char* key) {
     std::string preset;
-    if (s.read("anchor", preset)) {
+    if (s.read(key, preset)) {
         struct P {
             const char* name;
             Vec2 min, max, pivot;
@@ -158,13 +158,6 @@ void RectTransform::loadSettings(const Settings& s) {
         if (anchorMin_.y != anchorMax_.y)
             sizeDelta_.y = 0.0f;
     }
-    s.read("anchorMin", anchorMin_);
-    s.read("anchorMax", anchorMax_);
-    s.read("pivot", pivot_);
-    s.read("size", sizeDelta_);
-    if (s.read("pos", pendingPos_))
-        hasPendingPos_ = true;
-    setSizeDelta(sizeDelta_);
 }
 
 }  // namespace engine::ui

@@ -11,6 +11,7 @@
 // the size itself for point anchors, the growth beyond the anchored span for stretched ones) and
 // "pos" (anchored position; the object's "position" is used when it is absent).
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Rect.h"
 
@@ -61,12 +62,35 @@ public:
                localRect() == childRect_;
     }
 
-    void loadSettings(const Settings& settings) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("anchor", noField, [&self](const auto& s, const char* key, auto&) { self.readPreset(s, key); });
+        v("anchorMin", self.anchorMin_);
+        v("anchorMax", self.anchorMax_);
+        v("pivot", self.pivot_);
+        v("size", self.sizeDelta_);
+        v("pos", self.pendingPos_, [&self](const auto& s, const char* key, auto& out) {
+            s.read(key, out);
+            self.hasPendingPos_ = true;
+        });
+        // The layout state goes with a copy, so that a copy of a placed widget stays where it was.
+        v("currentSize", self.size_, state);
+        v("parentSize", self.parentSize_, state);
+        v("anchorRef", self.anchorRef_, state);
+        v("parentRect", self.parentRect_, state);
+        v("childRect", self.childRect_, state);
+        v("parentId", self.parentId_, state);
+        v("placed", self.placed_, state);
+        v("hasPendingPos", self.hasPendingPos_, state);
+        v("changed", self.changed_, state);
+    }
+    void settingsRead() { setSizeDelta(sizeDelta_); }
 
 protected:
     void awake() override;
 
 private:
+    void readPreset(const Settings& s, const char* key);
     Vec2 anchorRefFor(const Rect& parentRect) const;
     void resize();
     // A setting changed: the layout pass must come by again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -143,18 +144,6 @@ void ScrollRect::onScroll(PointerEvent& e) {
     if (!vertical_ && horizontal_ && by.x == 0.0f)
         by.x = e.scroll.y * sensitivity_;
     moveContent(by);
-}
-
-void ScrollRect::loadSettings(const Settings& s) {
-    checkKeys(s, {"content", "vertical", "horizontal", "scrollSensitivity"});
-    content_ = s.object("content");
-    s.read("vertical", vertical_);
-    s.read("horizontal", horizontal_);
-    s.read("scrollSensitivity", sensitivity_);
-}
-
-void ScrollRect::remapReferences(const CloneMap& map) {
-    map.remap(content_);
 }
 
 }  // namespace engine::ui

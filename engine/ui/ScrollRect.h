@@ -46,8 +46,13 @@ public:
     void onEndDrag(PointerEvent&) override {}
     void onScroll(PointerEvent& e) override;
 
-    void loadSettings(const Settings& settings) override;
-    void remapReferences(const CloneMap& map) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("content", self.content_);
+        v("vertical", self.vertical_);
+        v("horizontal", self.horizontal_);
+        v("scrollSensitivity", self.sensitivity_);
+    }
 
 protected:
     void onEnable() override;

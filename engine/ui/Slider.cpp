@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
@@ -99,26 +100,6 @@ void Slider::updateVisuals() {
         if (auto* rt = h->getComponent<RectTransform>())
             rt->setAnchors(vertical_ ? Vec2{0, n} : Vec2{n, 0}, vertical_ ? Vec2{1, n} : Vec2{n, 1});
     }
-}
-
-void Slider::loadSettings(const Settings& s) {
-    checkKeys(s,
-              {"min", "max", "value", "wholeNumbers", "direction", "fillRect", "handleRect", "interactable"});
-    s.read("min", min_);
-    s.read("max", max_);
-    s.read("wholeNumbers", whole_);
-    s.read("interactable", interactable_);
-    readChoice(s, "direction", {{"leftToRight", false}, {"bottomToTop", true}}, vertical_);
-    fill_ = s.object("fillRect");
-    handle_ = s.object("handleRect");
-    float v = min_;
-    s.read("value", v);
-    value_ = constrain(v);
-}
-
-void Slider::remapReferences(const CloneMap& map) {
-    map.remap(fill_);
-    map.remap(handle_);
 }
 
 }  // namespace engine::ui

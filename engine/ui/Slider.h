@@ -7,11 +7,15 @@
 // Asset settings: "min" (0), "max" (1), "value", "wholeNumbers" (false), "direction"
 // (leftToRight, bottomToTop), "fillRect", "handleRect" (object paths), "interactable".
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace engine::ui {
+
+inline constexpr std::pair<const char*, bool> kSliderDirectionNames[] = {{"leftToRight", false},
+                                                                         {"bottomToTop", true}};
 
 class Slider : public Component,
                public PointerDownHandler,
@@ -42,8 +46,23 @@ public:
     void onDrag(PointerEvent& e) override;
     void onEndDrag(PointerEvent&) override {}
 
-    void loadSettings(const Settings& settings) override;
-    void remapReferences(const CloneMap& map) override;
+    // A value absent from the settings is the minimum; a given one is clamped (and rounded).
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("min", self.min_, [&self](const auto& s, const char* key, auto& out) {
+            s.read(key, out);
+            self.value_ = out;
+        });
+        v("max", self.max_);
+        v("wholeNumbers", self.whole_);
+        v("interactable", self.interactable_);
+        v("direction", self.vertical_, choice(kSliderDirectionNames));
+        v("fillRect", self.fill_);
+        v("handleRect", self.handle_);
+        v("value", self.value_);
+    }
+    // Once min, max and wholeNumbers are all known.
+    void settingsRead() { value_ = constrain(value_); }
 
 protected:
     void onEnable() override { updateVisuals(); }

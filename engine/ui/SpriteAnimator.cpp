@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -93,63 +94,55 @@ void SpriteAnimator::show() {
         img->setSprite(it->second.frames[static_cast<size_t>(frame_)]);
 }
 
-void SpriteAnimator::loadSettings(const Settings& s) {
-    checkKeys(s, {"states", "state", "speed", "target", "unscaledTime"});
-    s.read("speed", speed_);
-    s.read("unscaledTime", unscaled_);
-    target_ = s.object("target");
-    if (s.has("states")) {
-        const json::Json& states = s.json().at("states");
-        if (!states.is_object())
-            s.fail("'states' is {\"name\": {\"frames\": [...], \"fps\": 8, \"loop\": true}}");
-        for (const auto& [name, j] : states.items()) {
-            if (!j.is_object() || !j.contains("frames"))
-                s.fail("state '" + name + "' needs \"frames\"");
-            State st;
-            const json::Json& frames = j.at("frames");
-            auto add = [&](const std::string& path) {
-                Sprite sp = Sprites::find(path);
-                if (!sp) {
-                    ZM_LOG_ERROR("sprites", s.file() + ": object '" + s.objectPath() + "': state '" + name +
-                                                "': no sprite '" + path + "'; drawn as the placeholder");
-                    sp = Sprites::placeholder(path);
-                }
-                st.frames.push_back(std::move(sp));
-            };
-            if (frames.is_string()) {
-                st.frames = Sprites::findAll(frames.get<std::string>());
-                if (st.frames.empty())
-                    add(frames.get<std::string>());
-            } else if (frames.is_array()) {
-                for (const auto& f : frames) {
-                    if (!f.is_string())
-                        s.fail("state '" + name + "': frames are sprite paths");
-                    add(f.get<std::string>());
-                }
-            } else {
-                s.fail("state '" + name + "': \"frames\" is a list of sprite paths or a sheet path");
+void SpriteAnimator::readStates(const Settings& s) {
+    const json::Json& states = s.json().at("states");
+    if (!states.is_object())
+        s.fail("'states' is {\"name\": {\"frames\": [...], \"fps\": 8, \"loop\": true}}");
+    for (const auto& [name, j] : states.items()) {
+        if (!j.is_object() || !j.contains("frames"))
+            s.fail("state '" + name + "' needs \"frames\"");
+        State st;
+        const json::Json& frames = j.at("frames");
+        auto add = [&](const std::string& path) {
+            Sprite sp = Sprites::find(path);
+            if (!sp) {
+                ZM_LOG_ERROR("sprites", s.file() + ": object '" + s.objectPath() + "': state '" + name +
+                                            "': no sprite '" + path + "'; drawn as the placeholder");
+                sp = Sprites::placeholder(path);
             }
-            for (const auto& [key, v] : j.items()) {
-                if (key == "fps" && v.is_number())
-                    st.fps = v.get<float>();
-                else if (key == "loop" && v.is_boolean())
-                    st.loop = v.get<bool>();
-                else if (key != "frames" && (key.empty() || key[0] != '_'))
-                    s.fail("state '" + name + "': bad or unknown key '" + key + "'");
+            st.frames.push_back(std::move(sp));
+        };
+        if (frames.is_string()) {
+            st.frames = Sprites::findAll(frames.get<std::string>());
+            if (st.frames.empty())
+                add(frames.get<std::string>());
+        } else if (frames.is_array()) {
+            for (const auto& f : frames) {
+                if (!f.is_string())
+                    s.fail("state '" + name + "': frames are sprite paths");
+                add(f.get<std::string>());
             }
-            addState(name, std::move(st));
+        } else {
+            s.fail("state '" + name + "': \"frames\" is a list of sprite paths or a sheet path");
         }
-    }
-    std::string initial;
-    if (s.read("state", initial)) {
-        if (!states_.count(initial))
-            s.fail("'state': no state '" + initial + "'");
-        first_ = initial;
+        for (const auto& [key, v] : j.items()) {
+            if (key == "fps" && v.is_number())
+                st.fps = v.get<float>();
+            else if (key == "loop" && v.is_boolean())
+                st.loop = v.get<bool>();
+            else if (key != "frames" && (key.empty() || key[0] != '_'))
+                s.fail("state '" + name + "': bad or unknown key '" + key + "'");
+        }
+        addState(name, std::move(st));
     }
 }
 
-void SpriteAnimator::remapReferences(const CloneMap& map) {
-    map.remap(target_);
+void SpriteAnimator::readInitialState(const Settings& s) {
+    std::string initial;
+    s.read("state", initial);
+    if (!states_.count(initial))
+        s.fail("'state': no state '" + initial + "'");
+    first_ = initial;
 }
 
 }  // namespace engine::ui

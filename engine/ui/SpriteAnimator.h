@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Listeners.h"
@@ -43,14 +44,22 @@ public:
     void setSpeed(float speed) { speed_ = speed; }
     int frameIndex() const { return frame_; }
 
-    void loadSettings(const Settings& settings) override;
-    void remapReferences(const CloneMap& map) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("speed", self.speed_);
+        v("unscaledTime", self.unscaled_);
+        v("target", self.target_);
+        v("states", self.states_, [&self](const auto& s, const char*, auto&) { self.readStates(s); });
+        v("state", self.first_, [&self](const auto& s, const char*, auto&) { self.readInitialState(s); });
+    }
 
 protected:
     void start() override;
     void update() override;
 
 private:
+    void readStates(const Settings& s);
+    void readInitialState(const Settings& s);
     Image* target() const;
     void show();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,17 +32,6 @@ void Toggle::onPointerClick(PointerEvent& e) {
 void Toggle::showGraphic() {
     if (Object* g = graphic_.get(); g && g->activeSelf() != on_)
         g->setActive(on_);
-}
-
-void Toggle::loadSettings(const Settings& s) {
-    checkKeys(s, {"isOn", "graphic", "interactable"});
-    s.read("isOn", on_);
-    s.read("interactable", interactable_);
-    graphic_ = s.object("graphic");
-}
-
-void Toggle::remapReferences(const CloneMap& map) {
-    map.remap(graphic_);
 }
 
 }  // namespace engine::ui

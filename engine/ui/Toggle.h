@@ -27,8 +27,12 @@ public:
 
     void onPointerClick(PointerEvent& e) override;
 
-    void loadSettings(const Settings& settings) override;
-    void remapReferences(const CloneMap& map) override;
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("isOn", self.on_);
+        v("interactable", self.interactable_);
+        v("graphic", self.graphic_);
+    }
 
 protected:
     void onEnable() override { showGraphic(); }

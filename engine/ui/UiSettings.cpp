@@ -46,20 +46,4 @@ bool readSprite(const Settings& s, const char* key, Sprite& out) {
     return true;
 }
 
-void checkKeys(const Settings& s, std::initializer_list<std::string_view> known) {
-    for (const auto& [key, value] : s.json().items()) {
-        if (key == "type" || key == "enabled" || (!key.empty() && key[0] == '_'))
-            continue;
-        bool ok = false;
-        for (std::string_view k : known)
-            ok = ok || key == k;
-        if (!ok) {
-            std::string list;
-            for (std::string_view k : known)
-                list += (list.empty() ? "" : ", ") + std::string(k);
-            s.fail("unknown key '" + key + "' (known: " + list + ")");
-        }
-    }
-}
-
 }  // namespace engine::ui

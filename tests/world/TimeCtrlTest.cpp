@@ -47,6 +47,7 @@ protected:
 TEST_F(ClockPanel, StandsStillUntilTheGameRuns) {
     ASSERT_TRUE(TimeCtrl::tc);
     ASSERT_TRUE(TimeCtrl::mb);
+    EXPECT_EQ(TimeCtrl::mb.get(), engine.scene().find("timecanvas/timemb", true)) << "named by its settings";
     EXPECT_FALSE(TimeCtrl::mb->activeSelf()) << "hidden in the main menu";
     MapCtrl::isStart = false;
     const std::string before = dateShown();
@@ -119,6 +120,23 @@ TEST_F(ClockPanel, PanelGoesHomeAndAReloadBindsEachButtonOnce) {
     }
     EXPECT_EQ(TimeCtrl::tc->object().path(), "timecanvas");
     EXPECT_EQ(TimeCtrl::chuShiPos, home);
+}
+
+// The panel comes from the component's settings; a scene without the clock says so.
+class NoClock : public engine_test::EngineTest {
+protected:
+    world_test::WorldState world;
+};
+
+TEST_F(NoClock, SettingUpWithoutAClockPanelIsAnErrorAndLeavesNoPanel) {
+    TimeCtrl::tc = {};
+    TimeCtrl::mb = engine::createObject("stale")->handle();
+    {
+        auto allow = log.expectErrors();
+        TimeCtrl::initData();
+    }
+    EXPECT_TRUE(log.contains("the scene has no clock panel"));
+    EXPECT_FALSE(TimeCtrl::mb);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/Settings.h"
-#include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "tests/engine/EngineTestSupport.h"
 
@@ -20,17 +19,14 @@ public:
     engine::ObjectHandle target;
     engine::Ref<SettingsProbe> other;
 
-    void loadSettings(const engine::Settings& s) override {
-        s.read("speed", speed);
-        s.read("label", label);
-        s.read("counts", counts);
-        s.read("size", size);
-        target = s.object("target");
-        other = s.component<SettingsProbe>("other");
-    }
-    void remapReferences(const engine::CloneMap& map) override {
-        map.remap(target);
-        map.remap(other);
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("speed", self.speed);
+        v("label", self.label);
+        v("counts", self.counts);
+        v("size", self.size);
+        v("target", self.target);
+        v("other", self.other);
     }
 
 protected:
