@@ -1,9 +1,10 @@
 #include "ui/items/LockItemCtrl.h"
 
+#include "engine/assets/FieldReader.h"
+
 #include "engine/core/Object.h"
 #include "engine/ui/UiSystem.h"
 #include "records/WorldState.h"
-#include "ui/items/FieldsNow.h"
 
 ZM_REGISTER_COMPONENT(LockItemCtrl);
 
@@ -33,12 +34,4 @@ void LockItemCtrl::update() {
     const engine::Vec2 p = engine::ui::UiSystem::ensure().events().pointerPosition();
     const engine::Vec3 at = object().position();
     object().setPosition({p.x, p.y, at.z});
-}
-
-void LockItemCtrl::loadSettings(const engine::Settings& settings) {
-    fields_now::load(*this, settings);
-}
-
-void LockItemCtrl::remapReferences(const engine::CloneMap& map) {
-    fields_now::remap(*this, map);
 }

@@ -22,8 +22,6 @@ public:
     static void fields(Self& self, V& v) {
         v("image", self.image);
     }
-    void loadSettings(const engine::Settings& settings) override;
-    void remapReferences(const engine::CloneMap& map) override;
 
 protected:
     void awake() override;

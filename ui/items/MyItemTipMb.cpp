@@ -1,7 +1,8 @@
 #include "ui/items/MyItemTipMb.h"
 
+#include "engine/assets/FieldReader.h"
+
 #include "records/WorldState.h"
-#include "ui/items/FieldsNow.h"
 
 ZM_REGISTER_COMPONENT(MyItemTipMb);
 
@@ -10,12 +11,4 @@ ZM_WORLD_STATE(MyItemTipMb::instance, Scene, WorldState::kNotSaved);
 
 void MyItemTipMb::awake() {
     instance = engine::Ref<MyItemTipMb>(this);
-}
-
-void MyItemTipMb::loadSettings(const engine::Settings& settings) {
-    fields_now::load(*this, settings);
-}
-
-void MyItemTipMb::remapReferences(const engine::CloneMap& map) {
-    fields_now::remap(*this, map);
 }

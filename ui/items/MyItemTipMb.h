@@ -71,8 +71,6 @@ public:
         v("chaiFencount", self.chaiFencount);
         v("queding", self.queding);
     }
-    void loadSettings(const engine::Settings& settings) override;
-    void remapReferences(const engine::CloneMap& map) override;
 
 protected:
     void awake() override;

@@ -1,29 +1,17 @@
 #include "ui/items/SlotGridView.h"
 
+#include "engine/assets/FieldReader.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
-#include "ui/items/FieldsNow.h"
 #include "ui/items/ItemIconCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/SlotStore.h"
 #include "ui/items/ZmCkCtrl.h"
 
 ZM_REGISTER_COMPONENT(SlotGridView);
-
-SlotGridView::SlotGridView(const SlotGridView& other)
-    : engine::Component(other),
-      SlotView(),
-      SlotViewBinder(),
-      tag(other.tag),
-      cell(other.cell),
-      count(other.count),
-      draggable(other.draggable) {}
-
-void SlotGridView::loadSettings(const engine::Settings& settings) {
-    fields_now::load(*this, settings);
-}
 
 void SlotGridView::showContainer(ItemSlots& slots, std::shared_ptr<const void> keepAlive) {
     detach();

@@ -1,12 +1,13 @@
 #include "ui/items/ZmCkCtrl.h"
 
+#include "engine/assets/FieldReader.h"
+
 #include <string>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "records/WorldState.h"
-#include "ui/items/FieldsNow.h"
 #include "ui/items/SlotGridView.h"
 #include "world/ZongMenCtrl.h"
 
@@ -44,12 +45,4 @@ void ZmCkCtrl::refreshLingShi() {
     const ZongMen* zm = site ? site->zm() : nullptr;
     if (zm != nullptr && lingShi)
         lingShi->setText(std::to_string(zm->zongMenStore.lingShi));
-}
-
-void ZmCkCtrl::loadSettings(const engine::Settings& settings) {
-    fields_now::load(*this, settings);
-}
-
-void ZmCkCtrl::remapReferences(const engine::CloneMap& map) {
-    fields_now::remap(*this, map);
 }

@@ -38,6 +38,4 @@ public:
         v("gzs", self.gzs);
         v("lingShi", self.lingShi);
     }
-    void loadSettings(const engine::Settings& settings) override;
-    void remapReferences(const engine::CloneMap& map) override;
 };
