@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "records/DanYao.h"
@@ -24,6 +25,7 @@
 #include "records/MyWuQi.h"
 #include "records/ZongMen.h"
 #include "support/IsolatedWorld.h"
+#include "ui/items/SlotGridView.h"
 #include "ui/items/ZmCkCtrl.h"
 #include "world/ZongMenCtrl.h"
 
@@ -61,7 +63,7 @@ protected:
     }
 
     // A sect listed in the sect list with its controller and warehouse window at `at`.
-    Sect addSect(const std::string& name, bool player, engine::Vec3 at = {450, -180, 0}) {
+    Sect addSect(const std::string& name, bool player, engine::Vec3 at = {500, -220, 0}) {
         auto zm = RecordRef<ZongMen>::make();
         zm->zmId = "zm" + std::to_string(++sects_);
         zm->zmName = name;
@@ -108,6 +110,28 @@ protected:
         p.equipment->setLocalPosition({at.x, at.y + 260, 0});
         mrc->showEquipment(p.equipment->find("zbs"));
         return p;
+    }
+
+    // A grid of `n` slots tagged `tag` at `at`, showing a container the test owns (the gift box,
+    // a pavilion, any other slot role).
+    struct Grid {
+        engine::Object* grid = nullptr;
+        std::shared_ptr<ItemSlots> slots;
+        std::string slot(int i) const { return grid->path() + "/gz_" + std::to_string(i); }
+    };
+    Grid addGrid(const std::string& name, const std::string& tag, int n, engine::Vec3 at) {
+        Grid g;
+        g.grid = engine.createObject(name, canvas);
+        auto* rt = g.grid->addComponent<engine::ui::RectTransform>();
+        rt->setSizeDelta({400, 200});
+        g.grid->setLocalPosition(at);
+        auto* layout = g.grid->addComponent<engine::ui::GridLayout>();
+        layout->setCellSize({90, 90});
+        auto* view = g.grid->addComponent<SlotGridView>();
+        view->tag = tag;
+        g.slots = std::make_shared<ItemSlots>(n);
+        view->showContainer(*g.slots, g.slots);
+        return g;
     }
 
     static AnyItem pill(int id, int n, int pinZhi = 1) {

@@ -1,6 +1,7 @@
 #include "ui/items/LockItemCtrl.h"
 
 #include "engine/assets/FieldReader.h"
+
 #include "engine/core/Object.h"
 #include "engine/ui/UiSystem.h"
 #include "records/WorldState.h"

@@ -110,6 +110,8 @@ void MyItemTipCtrl::initData() {
     bind(xiaoHuiBtn, &MyItemTipCtrl::xiaoHui);
     bind(upgradeBtn, &MyItemTipCtrl::upgrade);
     bind(chaiFenBtn, &MyItemTipCtrl::chaiFen);
+    // The close button belongs to the window; the window has no code of its own to bind it.
+    bind(guanBiBtn, &MyItemTipCtrl::hideTip);
 }
 
 engine::Color MyItemTipCtrl::getColor(int pinzhi0) {

@@ -106,10 +106,6 @@ public:
     static void chaiFenQueDing(engine::ObjectHandle source, engine::ObjectHandle target);
     static void hideTip();
 
-    MyItemTipCtrl() = default;
-    // A copy takes no record and no slot: the grid binds it.
-    MyItemTipCtrl(const MyItemTipCtrl& other) : engine::Component(other) {}
-
 private:
     void applyLock(bool locked);
 

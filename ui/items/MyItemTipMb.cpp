@@ -1,6 +1,7 @@
 #include "ui/items/MyItemTipMb.h"
 
 #include "engine/assets/FieldReader.h"
+
 #include "records/WorldState.h"
 
 ZM_REGISTER_COMPONENT(MyItemTipMb);

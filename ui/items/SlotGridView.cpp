@@ -1,6 +1,7 @@
 #include "ui/items/SlotGridView.h"
 
 #include "engine/assets/FieldReader.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -11,15 +12,6 @@
 #include "ui/items/ZmCkCtrl.h"
 
 ZM_REGISTER_COMPONENT(SlotGridView);
-
-SlotGridView::SlotGridView(const SlotGridView& other)
-    : engine::Component(other),
-      SlotView(),
-      SlotViewBinder(),
-      tag(other.tag),
-      cell(other.cell),
-      count(other.count),
-      draggable(other.draggable) {}
 
 void SlotGridView::showContainer(ItemSlots& slots, std::shared_ptr<const void> keepAlive) {
     detach();

@@ -29,10 +29,6 @@ public:
     int count = 0;
     bool draggable = true;
 
-    SlotGridView() = default;
-    // A copy takes the settings, never the container.
-    SlotGridView(const SlotGridView& other);
-
     void showContainer(ItemSlots& slots, std::shared_ptr<const void> keepAlive) override;
     // Shows nothing any more; the slots stay as objects without widgets.
     void detach();

@@ -1,8 +1,9 @@
 #include "ui/items/ZmCkCtrl.h"
 
+#include "engine/assets/FieldReader.h"
+
 #include <string>
 
-#include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
