@@ -271,4 +271,22 @@ TEST_F(DragItem, GiftModeTable) {
     }
 }
 
+TEST_F(DragItem, ThePlaceholderIsAnInactiveItemWidgetOfNoItemUnderTheDragCanvas) {
+    EXPECT_FALSE(DragItemCtrl::drag.gzLock) << "no item widget has woken yet";
+    putAt({Where::BagA, 0}, stack(1));
+    putAt({Where::BagB, 0}, stack(1));
+    Object* lock = DragItemCtrl::drag.gzLock.get();
+    ASSERT_NE(lock, nullptr) << "made when the first item widget woke";
+    EXPECT_EQ(lock->name(), "gzlock");
+    EXPECT_EQ(lock->parent(), engine::find("dragcanvas"));
+    EXPECT_FALSE(lock->activeSelf());
+    const MyItem* none = SlotStore::itemOf(lock);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->itemId, -1);
+    EXPECT_EQ(none->itemType, -1);
+    EXPECT_FALSE(lock->getComponent<DragItemCtrl>()->enabled());
+    EXPECT_EQ(DragItemCtrl::drag.dragParent.get(), engine::find("dragcanvas/dragtemp"));
+    EXPECT_EQ(engine::find("dragcanvas")->childCount(), 2) << "dragtemp and one placeholder";
+}
+
 }  // namespace
