@@ -81,10 +81,11 @@ bool DragProtocol::ownsDrag() const {
     return s.origin.slots->isPlaceholder(s.origin.index) && item && item->id0 == s.serial;
 }
 
-void DragProtocol::onBeginDrag(engine::ui::PointerEvent&) {
+void DragProtocol::onBeginDrag(engine::ui::PointerEvent& e) {
     DragShared& s = shared();
-    if (s.inFlight())
-        return;  // one pointer, one drag
+    // One pointer, one drag: the main button's.
+    if (e.button != 0 || s.inFlight())
+        return;
     engine::Object* slot = object().parent();
     if (slot == nullptr)
         return;
@@ -112,7 +113,7 @@ void DragProtocol::onBeginDrag(engine::ui::PointerEvent&) {
 }
 
 void DragProtocol::onDrag(engine::ui::PointerEvent& e) {
-    if (!ownsDrag())
+    if (e.button != 0 || !ownsDrag())
         return;
     if (engine::Object* temp = shared().dragParent.get(); temp && object().parent() != temp)
         object().setParent(temp, true);
@@ -123,7 +124,7 @@ void DragProtocol::onDrag(engine::ui::PointerEvent& e) {
 
 void DragProtocol::onEndDrag(engine::ui::PointerEvent& e) {
     DragShared& s = shared();
-    if (s.dragged.get() != &object())
+    if (e.button != 0 || s.dragged.get() != &object())
         return;
     if (!ownsDrag()) {
         // The container was refilled under the drag (a load): it already holds what it should. Its

@@ -193,6 +193,21 @@ TEST_F(DragFaults, AReleaseLostWithTheWindowFocusPutsBack) {
     checkTidy("after the focus loss");
 }
 
+TEST_F(DragFaults, OnlyTheMainButtonDrags) {
+    ASSERT_TRUE(a.bagSlots().put(1, stack(3)));
+    engine.step(1.0f / 60.0f);
+    const int dragged = serialAt(a.bagSlots(), 1);
+    Pointer::moveTo(widgetIn(bagSlot(a, 1))->path());
+    Pointer::press(1);
+    Pointer::moveTo(bagSlot(b, 0)->path());
+    EXPECT_EQ(DragItemCtrl::draggedWidget(), nullptr);
+    Pointer::release(1);
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(serialAt(a.bagSlots(), 1), dragged);
+    EXPECT_EQ(serialAt(b.bagSlots(), 0), 0);
+    checkTidy("after a drag with the other button");
+}
+
 TEST_F(DragFaults, RandomDragSequencesNeitherLoseNorDoubleAnItem) {
     for (const unsigned seed : {1u, 7u, 20261229u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
