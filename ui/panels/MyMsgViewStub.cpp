@@ -1,0 +1,3 @@
+#include "ui/panels/MyMsgCtrl.h"
+bool MyMsgCtrl::isAvailabled(const MyRoleCtrl0*) { return false; }
+void MyMsgCtrl::view() {}
