@@ -75,6 +75,8 @@ void MyMsgCtrl::createMsg(const MyMessage& m) {
     engine::Object* row = engine::Engine::get().resources().instantiate(msgyzt, holder);
     if (!row)
         return;
+    // Named by its message, so that a row can be told from the others by path.
+    row->setName("msg" + std::to_string(m.id));
     row->setLocalScale({1.0f, 1.0f, 1.0f});
     row->setActive(true);
     if (engine::Object* c = row->find("content")) {
