@@ -12,12 +12,12 @@
 #include "records/MyMessage.h"
 #include "records/ZongMen.h"
 #include "support/IsolatedWorld.h"
+#include "support/MessageTestSupport.h"
 #include "ui/panels/MsgCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
 #include "ui/panels/testmsg.h"
 #include "world/MapCtrl.h"
-#include "support/MessageTestSupport.h"
 
 namespace {
 
@@ -158,11 +158,11 @@ class DebugLines {
 public:
     DebugLines()
         : old_(engine::log::minLevel()),
-          tap_(testing_support::StrictLog::addTap([this](engine::log::Level, std::string_view category,
-                                                         std::string_view message) {
-              if (category == "msg")
-                  lines.emplace_back(message);
-          })) {
+          tap_(testing_support::StrictLog::addTap(
+              [this](engine::log::Level, std::string_view category, std::string_view message) {
+                  if (category == "msg")
+                      lines.emplace_back(message);
+              })) {
         engine::log::setMinLevel(engine::log::Level::Debug);
     }
     ~DebugLines() {
