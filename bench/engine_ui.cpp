@@ -1,7 +1,9 @@
 // Interface layer costs: one frame of 2,000 visible widgets with 500 text labels drawn by the SDL
-// software renderer (needs a display: run under Xvfb), and hit testing over 5,000 widgets headless.
+// software renderer (needs a display: run under Xvfb), the same frame standing still, and hit
+// testing, layout and the draw pass headless.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -51,8 +54,8 @@ Object* canvas(engine::Engine& e) {
 }
 
 // 2,000 widgets on a 50 x 40 grid of cells filling the screen: 1,500 images (a third with a drawn
-// sprite) and 500 labels with their own texts.
-void buildFrame(engine::Engine& e) {
+// sprite) and 500 labels with their own texts. Returns the first image.
+engine::ui::Image* buildFrame(engine::Engine& e) {
     Object* c = canvas(e);
     const engine::Sprite sprites[] = {engine::Sprites::find("img/ui/sucai/pinzhi_3"),
                                       engine::Sprites::find("img/xue1")};
@@ -72,9 +75,12 @@ void buildFrame(engine::Engine& e) {
                 img->setSprite(sprites[i % 2]);
         }
     }
+    return c->child(0)->getComponent<engine::ui::Image>();
 }
 
-void drawFrame(benchmark::State& state, bool present) {
+// `changing`: one cell changes colour every frame, so that every frame is drawn; without it the
+// frame stands still and is drawn once.
+void drawFrame(benchmark::State& state, bool present, bool changing) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
@@ -90,25 +96,39 @@ void drawFrame(benchmark::State& state, bool present) {
     engine::SdlRenderer* renderer = r.get();
     e.setRenderer(std::move(r));
     window->attach(engine::ui::UiSystem::ensure());
-    buildFrame(e);
+    engine::ui::Image* cell = buildFrame(e);
     for (int i = 0; i < 3; ++i)
         e.step(1.0f / 60.0f);  // rasterise sprites and texts once
-    for (auto _ : state)
+    const int64_t drawnBefore = renderer->framesDrawn();
+    bool flip = false;
+    for (auto _ : state) {
+        if (changing) {
+            flip = !flip;
+            cell->setColor(flip ? engine::Color::white() : engine::Color::black());
+        }
         e.step(1.0f / 60.0f);
+    }
     state.counters["images"] = renderer->lastStats().images;
     state.counters["texts"] = renderer->lastStats().texts;
+    state.counters["drawn"] = static_cast<double>(renderer->framesDrawn() - drawnBefore) /
+                              static_cast<double>(std::max<int64_t>(1, state.iterations()));
     e.setRenderer(std::make_unique<engine::NullRenderer>());
 }
 // The whole frame: layout, drawing and showing it in the window.
 void BM_DrawFrame2000Widgets500Labels(benchmark::State& state) {
-    drawFrame(state, true);
+    drawFrame(state, true, true);
 }
 BENCHMARK(BM_DrawFrame2000Widgets500Labels)->Unit(benchmark::kMillisecond);
 // Drawing alone, without handing the frame to the X server.
 void BM_DrawFrameNoPresent(benchmark::State& state) {
-    drawFrame(state, false);
+    drawFrame(state, false, true);
 }
 BENCHMARK(BM_DrawFrameNoPresent)->Unit(benchmark::kMillisecond);
+// The same window standing still: the frame is not drawn again (the events are still read).
+void BM_DrawFrameStill(benchmark::State& state) {
+    drawFrame(state, true, false);
+}
+BENCHMARK(BM_DrawFrameStill)->Unit(benchmark::kMicrosecond);
 
 // 5,000 widgets: 50 panels of 100 cells, every one catching the pointer.
 void BM_HitTest5000Widgets(benchmark::State& state) {
@@ -202,16 +222,38 @@ void BM_FigureLabelsHitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_FigureLabelsHitTest)->Unit(benchmark::kMicrosecond);
 
-void BM_FigureLabelsDrawWalk(benchmark::State& state) {
+// The draw pass over the standing figures: nothing changed, nothing made anew.
+void BM_FigureLabelsDrawPass(benchmark::State& state) {
     Figures f(2000);
-    engine::NullRenderer r;
+    auto& list = f.e.service<engine::DrawList>();
+    engine::ui::DrawPass& pass = engine::ui::UiSystem::ensure().drawPass();
     for (auto _ : state)
-        r.render(f.e.scene());
+        pass.run(f.e.scene(), list);
 }
-BENCHMARK(BM_FigureLabelsDrawWalk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FigureLabelsDrawPass)->Unit(benchmark::kMicrosecond);
+
+// The same figures named, with the map moving every frame: the draw list of 2,000 labels is made
+// anew each time.
+void BM_FigureLabelsNamedMovingDrawPass(benchmark::State& state) {
+    Figures f(2000);
+    int n = 0;
+    for (auto* t : f.e.scene().findComponents<engine::ui::Text>())
+        t->setText(numbered("弟子", n++));
+    Object* map = f.e.scene().find("roles");
+    auto& list = f.e.service<engine::DrawList>();
+    engine::ui::DrawPass& pass = engine::ui::UiSystem::ensure().drawPass();
+    float x = 0.0f;
+    for (auto _ : state) {
+        x = x > 100.0f ? 0.0f : x + 1.0f;
+        map->setLocalPosition({x, 0, 0});
+        pass.run(f.e.scene(), list);
+    }
+    state.counters["commands"] = static_cast<double>(list.commands().size());
+}
+BENCHMARK(BM_FigureLabelsNamedMovingDrawPass)->Unit(benchmark::kMicrosecond);
 
 // A whole headless frame of the same figures: input, updates, the two layout passes, the hover
-// test and the draw walk.
+// test and the draw pass.
 void BM_FigureLabelsFrame(benchmark::State& state) {
     Figures f(2000);
     for (auto _ : state)

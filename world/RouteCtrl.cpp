@@ -30,6 +30,14 @@ constexpr int kMaxDepth = 64;
 
 }  // namespace
 
+// The game's way and the older logged way of stepping a trip are one state machine; the older way
+// (autoRouting0) logs each event, looks for a new target before it plans a trip without a route,
+// plans again only when the route's next area has gone, and lets go of its target on reaching a
+// point or the last area.
+struct RouteCtrl::Style {
+    bool logged;
+};
+
 void RouteCtrl::awake() {
     body = object().getComponent<engine::Rigidbody2D>();
 }
@@ -71,7 +79,7 @@ bool RouteCtrl::setTarget(engine::Object* tar) {
 
 bool RouteCtrl::autoRouting() {
     try {
-        return step();
+        return run(Style{false});
     } catch (...) {
         stop();
         throw;
@@ -80,7 +88,7 @@ bool RouteCtrl::autoRouting() {
 
 bool RouteCtrl::autoRouting0() {
     try {
-        return stepLogged();
+        return run(Style{true});
     } catch (...) {
         stop();
         throw;
@@ -402,11 +410,44 @@ bool RouteCtrl::movingTargetDue() {
     return true;
 }
 
-bool RouteCtrl::step() {
+void RouteCtrl::note(const Style& style, const char* text) const {
+    if (style.logged)
+        ZM_LOG_INFO("route", text);
+}
+
+// Builds the route toward the current target and goes on walking (the older way always goes on).
+bool RouteCtrl::build(const Style& style, bool reset) {
+    if (reset)
+        note(style, "重新设置路线");
+    createLuXian();
+    if (style.logged) {
+        if (luJings.empty()) {
+            ZM_LOG_INFO("route", "创建路径失败");
+        } else {
+            ZM_LOG_INFO("route", "创建了路线" + std::to_string(luJings.size()));
+        }
+    }
+    return true;
+}
+
+void RouteCtrl::reach(const Style& style) {
+    isArrived = true;
+    stop();
+    if (style.logged) {
+        targetObject = {};
+        oldTargetObject = {};
+    }
+}
+
+bool RouteCtrl::run(const Style& style) {
     engine::Object* target = targetObject.get();
     if (!target) {
         // Cleared by assignment, or destroyed during the trip: the trip is over, nothing to reach.
-        if (!luJings.empty() || isArrived || steering_ || targetObject != engine::ObjectHandle()) {
+        const bool underWay = !luJings.empty() || isArrived || steering_;
+        if (style.logged) {
+            if (underWay)
+                clearTrip();
+        } else if (underWay || targetObject != engine::ObjectHandle()) {
             if (oldTargetObject.get() != nullptr)
                 tryDel(oldTargetObject.get());
             targetObject = {};
@@ -414,7 +455,7 @@ bool RouteCtrl::step() {
         }
         return true;
     }
-    if (!isArrived && luJings.empty())
+    if (!style.logged && !isArrived && luJings.empty())
         return replan();
     if (targetObject != oldTargetObject) {
         // A caller assigned a new target directly.
@@ -423,13 +464,12 @@ bool RouteCtrl::step() {
             tryDel(old);
         isArrived = false;
         luJings.clear();
-        createLuXian();
-        return true;
+        return build(style, true);
     }
-    if (movingTargetDue()) {
-        createLuXian();
-        return true;
-    }
+    if (!isArrived && luJings.empty())
+        return build(style, false);
+    if (movingTargetDue())
+        return build(style, true);
     if (isArrived)
         return false;
 
@@ -437,149 +477,59 @@ bool RouteCtrl::step() {
     if (!head) {
         // An area on the way has gone (a battle's arena closed): plan again from here.
         luJings.clear();
-        return replan();
+        return style.logged ? build(style, true) : replan();
     }
-    auto finishHead = [this]() {
-        luJings.erase(luJings.begin());
-        if (!luJings.empty())
-            return true;
-        isArrived = true;
-        stop();
-        return false;
-    };
-    switch (head->kind()) {
-        case INodeCtrl::Kind::Area: {
-            auto* area = static_cast<AreaNodeCtrl*>(head);
-            AreaNodeCtrl* here = currentArea();
-            if (area == here)
-                return finishHead();
-            if (here && area == here->getParentNode()) {
-                if (crossUp(*area, *here) == Crossing::NotYet)
-                    return true;
-                stop();
-                return finishHead();
-            }
-            if (here && area->getParentNode() == here) {
-                if (crossDown(*area) == Crossing::NotYet)
-                    return true;
-                stop();
-                return finishHead();
-            }
-            // Other code moved the figure to another area: plan again from where it stands.
-            luJings.clear();
-            return replan();
-        }
-        case INodeCtrl::Kind::Fixed:
-        case INodeCtrl::Kind::Alive:
-            if (!moveToTarget(&head->object()))
-                return true;
-            luJings.erase(luJings.begin());
-            isArrived = true;
-            stop();
-            return false;
-        case INodeCtrl::Kind::Temp:
-            if (!moveToTarget(&head->object()))
-                return true;
-            luJings.erase(luJings.begin());
-            isArrived = true;
-            stop();
-            head->object().setActive(false);
-            return false;
-        case INodeCtrl::Kind::Base:
-            break;
-    }
-    return true;
-}
-
-bool RouteCtrl::stepLogged() {
-    engine::Object* target = targetObject.get();
-    if (!target) {
-        if (!luJings.empty() || isArrived || steering_)
-            clearTrip();
-        return true;
-    }
-    auto build = [this](bool reset) {
-        if (reset)
-            ZM_LOG_INFO("route", "重新设置路线");
-        createLuXian();
-        if (luJings.empty()) {
-            ZM_LOG_INFO("route", "创建路径失败");
-        } else {
-            ZM_LOG_INFO("route", "创建了路线" + std::to_string(luJings.size()));
-        }
-        return true;
-    };
-    if (targetObject != oldTargetObject) {
-        engine::Object* old = oldTargetObject.get();
-        if (old != target)
-            tryDel(old);
-        isArrived = false;
-        luJings.clear();
-        return build(true);
-    }
-    if (!isArrived && luJings.empty())
-        return build(false);
-    if (movingTargetDue())
-        return build(true);
-    if (isArrived)
-        return false;
-    INodeCtrl* head = luJings.front().get();
-    if (!head) {
-        luJings.clear();
-        return build(true);
-    }
-    // Reaching a point or an area ends the trip for good: the target is let go.
-    auto reached = [this]() {
-        isArrived = true;
-        stop();
-        targetObject = {};
-        oldTargetObject = {};
-    };
     switch (head->kind()) {
         case INodeCtrl::Kind::Area: {
             auto* area = static_cast<AreaNodeCtrl*>(head);
             AreaNodeCtrl* here = currentArea();
             if (area == here) {
-                ZM_LOG_INFO("route", "到达了目的地");
+                note(style, "到达了目的地");
                 luJings.erase(luJings.begin());
-                reached();
+                if (!style.logged && !luJings.empty())
+                    return true;
+                reach(style);
                 return false;
             }
             const bool up = here && area == here->getParentNode();
             const bool down = here && area->getParentNode() == here;
-            if (!up && !down)
-                return true;
-            const Crossing c = up ? crossUp(*area, *here) : crossDown(*area);
-            if (c == Crossing::NotYet) {
-                ZM_LOG_INFO("route", "移动中");
+            if (!up && !down) {
+                if (style.logged)
+                    return true;
+                // Other code moved the figure to another area: plan again from where it stands.
+                luJings.clear();
+                return replan();
+            }
+            if ((up ? crossUp(*area, *here) : crossDown(*area)) == Crossing::NotYet) {
+                note(style, "移动中");
                 return true;
             }
-            ZM_LOG_INFO("route", up ? "移动到了父节点" : "移动到了子节点");
+            note(style, up ? "移动到了父节点" : "移动到了子节点");
             stop();
             luJings.erase(luJings.begin());
-            if (luJings.empty()) {
-                ZM_LOG_INFO("route", "到达了目的地");
-                reached();
-            }
-            return true;
+            if (!luJings.empty())
+                return true;
+            note(style, "到达了目的地");
+            reach(style);
+            return style.logged;
         }
         case INodeCtrl::Kind::Fixed:
         case INodeCtrl::Kind::Alive:
         case INodeCtrl::Kind::Temp: {
             const bool moving = head->kind() == INodeCtrl::Kind::Alive;
-            if (moving)
+            if (moving && style.logged)
                 ZM_LOG_INFO("route", "moveToTarget:" + head->object().name());
             if (!moveToTarget(&head->object()))
                 return true;
             luJings.erase(luJings.begin());
-            if (head->kind() == INodeCtrl::Kind::Temp)
-                head->object().setActive(false);
             if (moving) {
                 isArrived = true;
                 stop();
             } else {
-                reached();
+                reach(style);
             }
+            if (head->kind() == INodeCtrl::Kind::Temp)
+                head->object().setActive(false);
             return false;
         }
         case INodeCtrl::Kind::Base:

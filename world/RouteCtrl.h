@@ -92,8 +92,11 @@ private:
     void enterArea(AreaNodeCtrl& area, const engine::Object& door);
     bool replan();
     bool movingTargetDue();
-    bool step();
-    bool stepLogged();
+    struct Style;
+    bool run(const Style& style);
+    bool build(const Style& style, bool reset);
+    void reach(const Style& style);
+    void note(const Style& style, const char* text) const;
 
     std::vector<engine::Ref<INodeCtrl>> luJings;
     bool isArrived = false;

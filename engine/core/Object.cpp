@@ -171,6 +171,32 @@ void Object::setPosition(Vec3 position) {
     localPosition_ = {divideOr(position.x - base.x, s.x, localPosition_.x),
                       divideOr(position.y - base.y, s.y, localPosition_.y),
                       divideOr(position.z - base.z, s.z, localPosition_.z)};
+    if (watchedBelow_)
+        transformChanged();
+}
+
+void Object::setTransformWatcher(TransformWatcher* watcher) {
+    const int delta = (watcher ? 1 : 0) - (watcher_ ? 1 : 0);
+    watcher_ = watcher;
+    addWatched(delta);
+}
+
+void Object::addWatched(int delta) {
+    if (delta == 0)
+        return;
+    for (Object* o = this; o; o = o->parent_)
+        o->watchedBelow_ += delta;
+}
+
+void Object::transformChanged() {
+    if (watcher_)
+        watcher_->transformChanged(*this);
+    if (watchedBelow_ <= (watcher_ ? 1 : 0))
+        return;
+    for (const auto& c : children_) {
+        if (c->watchedBelow_)
+            c->transformChanged();
+    }
 }
 
 void Object::setParent(Object* parent, bool keepWorldPosition) {
@@ -211,6 +237,8 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
                        divideOr(worldScale.z, ps.z, localScale_.z)};
         setPosition(worldPosition);
     }
+    if (watchedBelow_)
+        transformChanged();
     Engine::get().placeMovedObject(*this);
 }
 
@@ -254,6 +282,8 @@ std::unique_ptr<Object> Object::detachFromParent() {
             std::unique_ptr<Object> self = std::move(*it);
             siblings.erase(it);
             parent_->touch();
+            if (watchedBelow_)
+                parent_->addWatched(-watchedBelow_);
             parent_ = nullptr;
             return self;
         }
@@ -263,6 +293,7 @@ std::unique_ptr<Object> Object::detachFromParent() {
 
 void Object::adoptChild(std::unique_ptr<Object> child, int index) {
     child->parent_ = this;
+    addWatched(child->watchedBelow_);
     if (index < 0 || index >= static_cast<int>(children_.size())) {
         children_.push_back(std::move(child));
     } else {

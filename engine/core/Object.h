@@ -20,6 +20,19 @@
 
 namespace engine {
 
+class Object;
+
+// For the layers above (the physics bodies): told whenever the world transform of the object it
+// watches may have changed, by its own position or scale, an ancestor's, or a move to another
+// parent. One watcher per object; an object without watchers in its subtree pays one test a move.
+class TransformWatcher {
+public:
+    virtual void transformChanged(Object& object) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Object {
 public:
     // A detached object belongs to no scene; engine::createObject makes one in the scene.
@@ -64,14 +77,24 @@ public:
     bool isChildOf(const Object* ancestor) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    void setLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        if (watchedBelow_)
+            transformChanged();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    void setLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        if (watchedBelow_)
+            transformChanged();
+    }
     // World position: the parent's world position plus the local position times the parent's world
     // scale (no rotation in this engine).
     Vec3 position() const;
     void setPosition(Vec3 position);
     Vec3 lossyScale() const;
+    // Null to stop watching.
+    void setTransformWatcher(TransformWatcher* watcher);
 
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
@@ -206,6 +229,8 @@ private:
     std::unique_ptr<Object> detachFromParent();
     void adoptChild(std::unique_ptr<Object> child, int index = -1);
     bool busyInSubtree() const;
+    void transformChanged();
+    void addWatched(int delta);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -221,6 +246,8 @@ private:
     uint32_t componentsVersion_ = 0;
     uint32_t treeVersion_ = 0;
     mutable Memo memo_;
+    TransformWatcher* watcher_ = nullptr;
+    int watchedBelow_ = 0;  // watched objects in this subtree, itself included
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool inScene_ = false;

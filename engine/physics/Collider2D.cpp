@@ -93,7 +93,7 @@ void Collider2D::attach() {
         link_ = &rb->ensureLink();
     } else {
         if (!ownLink_)
-            ownLink_ = PhysicsWorld::acquire().createLink(object(), nullptr, b2_staticBody, true);
+            ownLink_ = PhysicsWorld::acquireFor(object())->createLink(object(), nullptr, b2_staticBody, true);
         link_ = ownLink_.get();
     }
     link_->colliders.push_back(this);
@@ -103,6 +103,7 @@ void Collider2D::attach() {
 void Collider2D::detach() {
     if (!link_)
         return;
+    const std::shared_ptr<PhysicsWorld> world = link_->world;
     if (fixture_ && link_->body)
         link_->body->DestroyFixture(fixture_);
     fixture_ = nullptr;
@@ -110,8 +111,8 @@ void Collider2D::detach() {
     link_ = nullptr;
     ownLink_.reset();
     // Exits go out now, while this collider still exists for the other side to see.
-    if (PhysicsWorld* w = PhysicsWorld::current())
-        w->flushEvents();
+    if (world)
+        world->flushEvents();
 }
 
 void Collider2D::forgetBody() {
@@ -135,6 +136,7 @@ void Collider2D::createFixture() {
     def.filter.maskBits = static_cast<uint16_t>(contactMask_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = link_->body->CreateFixture(&def);
+    link_->world->wakeAround(*link_);
 }
 
 void Collider2D::reshape() {
@@ -160,6 +162,7 @@ void Collider2D::refitShape() {
     body->ResetMassData();
     // Setting the same transform refits the broad-phase boxes to the new shape.
     body->SetTransform(body->GetPosition(), body->GetAngle());
+    link_->world->wakeAround(*link_);
 }
 
 void Collider2D::applyFilter() {
@@ -172,8 +175,8 @@ void Collider2D::applyFilter() {
     // Box2D looks for the pairs the new filter allows only after a move; this counts as one.
     b2Body* body = link_->body;
     body->SetTransform(body->GetPosition(), body->GetAngle());
-    if (PhysicsWorld* w = PhysicsWorld::current())
-        w->flushEvents();
+    link_->world->wakeAround(*link_);
+    link_->world->flushEvents();
 }
 
 void CircleCollider2D::setRadius(float radius) {

@@ -19,8 +19,8 @@ public:
     }
 };
 
-std::vector<ObjectHandle> query(const b2Shape& shape, uint32_t layerMask) {
-    PhysicsWorld* w = PhysicsWorld::current();
+std::vector<ObjectHandle> query(const b2Shape& shape, uint32_t layerMask, const Object* within) {
+    PhysicsWorld* w = PhysicsWorld::find(within);
     if (!w)
         return {};
     b2Transform identity;
@@ -52,16 +52,18 @@ std::vector<ObjectHandle> query(const b2Shape& shape, uint32_t layerMask) {
 
 }  // namespace
 
-std::vector<ObjectHandle> Physics2D::overlapCircle(Vec2 center, float radius, uint32_t layerMask) {
+std::vector<ObjectHandle> Physics2D::overlapCircle(Vec2 center, float radius, uint32_t layerMask,
+                                                   const Object* within) {
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) || radius < 0.0f)
         return {};
     b2CircleShape circle;
     circle.m_p = PhysicsWorld::toMeters(center);
     circle.m_radius = radius / kUnitsPerMeter;
-    return query(circle, layerMask);
+    return query(circle, layerMask, within);
 }
 
-std::vector<ObjectHandle> Physics2D::overlapArea(Vec2 pointA, Vec2 pointB, uint32_t layerMask) {
+std::vector<ObjectHandle> Physics2D::overlapArea(Vec2 pointA, Vec2 pointB, uint32_t layerMask,
+                                                 const Object* within) {
     if (!std::isfinite(pointA.x) || !std::isfinite(pointA.y) || !std::isfinite(pointB.x) ||
         !std::isfinite(pointB.y))
         return {};
@@ -74,12 +76,12 @@ std::vector<ObjectHandle> Physics2D::overlapArea(Vec2 pointA, Vec2 pointB, uint3
     b2PolygonShape box;
     box.SetAsBox(hx, hy, b2Vec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f), 0.0f);
     box.m_radius = 0.0f;  // the exact rectangle, without Box2D's contact skin
-    return query(box, layerMask);
+    return query(box, layerMask, within);
 }
 
 void Physics2D::syncTransforms() {
-    if (PhysicsWorld* w = PhysicsWorld::current())
-        w->syncTransforms();
+    if (PhysicsSystem* system = PhysicsSystem::current())
+        system->syncAll();
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class Object;
+
 class Physics2D {
 public:
     static constexpr float kUnitsPerMeter = 100.0f;
@@ -28,12 +30,14 @@ public:
 
     // The objects of the colliders that overlap the circle / the axis-aligned rectangle between two
     // corners, each object once, ordered by creation (instance id). Empty for a negative or
-    // non-finite size.
-    static std::vector<ObjectHandle> overlapCircle(Vec2 center, float radius,
-                                                   uint32_t layerMask = kAllLayers);
-    static std::vector<ObjectHandle> overlapArea(Vec2 pointA, Vec2 pointB, uint32_t layerMask = kAllLayers);
+    // non-finite size. A query looks in one world: that of the PhysicsSpace holding `within` (an
+    // arena), or the map's when `within` is null or in no space.
+    static std::vector<ObjectHandle> overlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers,
+                                                   const Object* within = nullptr);
+    static std::vector<ObjectHandle> overlapArea(Vec2 pointA, Vec2 pointB, uint32_t layerMask = kAllLayers,
+                                                 const Object* within = nullptr);
 
-    // Carries transform moves made since the last step over to the bodies now.
+    // Carries transform moves made since the last step over to the bodies of every world now.
     static void syncTransforms();
 };
 

@@ -7,14 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSpace.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerReceiver.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
-
-PhysicsWorld* g_world = nullptr;
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
@@ -23,11 +22,26 @@ constexpr int kPositionIterations = 3;
 constexpr float kMaxTravelPerSubstep = 0.5f;
 constexpr int kMaxSubsteps = 32;
 
+detail::BodyLink* linkOf(b2Body* body) {
+    return reinterpret_cast<detail::BodyLink*>(body->GetUserData().pointer);
+}
+
+class Sleepers : public b2QueryCallback {
+public:
+    std::vector<b2Body*>* found = nullptr;
+    bool ReportFixture(b2Fixture* fixture) override {
+        found->push_back(fixture->GetBody());
+        return true;
+    }
+};
+
 }  // namespace
 
 detail::BodyLink::~BodyLink() {
-    if (body && g_world)
-        g_world->destroyLink(*this);
+    if (body && world)
+        world->destroyLink(*this);
+    if (object)
+        object->setTransformWatcher(nullptr);
 }
 
 void detail::BodyLink::teleportToObject() {
@@ -35,13 +49,18 @@ void detail::BodyLink::teleportToObject() {
     body->SetTransform(PhysicsWorld::toMeters({p.x, p.y}), 0.0f);
     lastWorld = {p.x, p.y};
     lastBodyPosition = body->GetPosition();
-    if (body->GetType() != b2_staticBody)
-        body->SetAwake(true);
+    world->wakeAround(*this);
 }
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : world_(b2Vec2(0.0f, 0.0f)), engine_(&engine) {
+void detail::BodyLink::transformChanged(Object&) {
+    // The body's own motion written into its object is no move to carry back.
+    if (world && world->writingBack_ != this)
+        world->markMoved(*this);
+}
+
+PhysicsWorld::PhysicsWorld(PhysicsSystem& system) : world_(b2Vec2(0.0f, 0.0f)), system_(&system) {
     world_.SetContactListener(this);
-    world_.SetAllowSleeping(false);
+    world_.SetAllowSleeping(true);
     // Time-of-impact sweeps guard solid bodies against tunnelling at bullet speeds; the sub-steps of
     // step() already keep every body under half a metre per step.
     world_.SetContinuousPhysics(false);
@@ -49,49 +68,23 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : world_(b2Vec2(0.0f, 0.0f)), engine_
 
 PhysicsWorld::~PhysicsWorld() {
     world_.SetContactListener(nullptr);
-    // Components that outlive the world (none in a normal run) keep nothing that points into it.
-    for (detail::BodyLink* link : links_) {
-        for (Collider2D* c : link->colliders) {
-            c->fixture_ = nullptr;
-            c->link_ = nullptr;
-        }
-        link->colliders.clear();
-        link->body = nullptr;
-    }
+    if (system_)
+        std::erase(system_->worlds_, this);
 }
 
-PhysicsWorld& PhysicsWorld::acquire() {
-    Engine& engine = Engine::get();
-    if (g_world && g_world->engine_ != &engine)
-        engineGone(g_world->engine_);
-    if (!g_world) {
-        g_world = new PhysicsWorld(engine);
-        // The hook dies with the engine's hook list, and takes the world with it, so a world never
-        // outlives the engine whose objects it mirrors.
-        struct Guard {
-            explicit Guard(Engine* e) : engine(e) {}
-            Guard(const Guard&) = delete;
-            ~Guard() { PhysicsWorld::engineGone(engine); }
-            Engine* engine;
-        };
-        auto guard = std::make_shared<Guard>(&engine);
-        engine.addHook(Phase::BeforeUpdate, [guard] {
-            if (g_world && g_world->engine_ == guard->engine)
-                g_world->step();
-        });
-    }
-    return *g_world;
+std::shared_ptr<PhysicsWorld> PhysicsWorld::acquireFor(const Object& object) {
+    if (PhysicsSpace* space = PhysicsSpace::of(object))
+        return space->world();
+    return PhysicsSystem::acquire().defaultWorld();
 }
 
-PhysicsWorld* PhysicsWorld::current() {
-    return g_world && g_world->engine_ == Engine::current() ? g_world : nullptr;
-}
-
-void PhysicsWorld::engineGone(Engine* engine) {
-    if (g_world && g_world->engine_ == engine) {
-        delete g_world;
-        g_world = nullptr;
+PhysicsWorld* PhysicsWorld::find(const Object* object) {
+    if (object) {
+        if (PhysicsSpace* space = PhysicsSpace::of(*object))
+            return space->worldIfAny();
     }
+    PhysicsSystem* system = PhysicsSystem::current();
+    return system ? system->defaultWorldIfAny() : nullptr;
 }
 
 b2Vec2 PhysicsWorld::toMeters(Vec2 units) {
@@ -105,25 +98,30 @@ Vec2 PhysicsWorld::toUnits(const b2Vec2& meters) {
 std::unique_ptr<detail::BodyLink> PhysicsWorld::createLink(Object& object, Rigidbody2D* rigidbody,
                                                            b2BodyType type, bool enabled) {
     auto link = std::make_unique<detail::BodyLink>();
-    const Vec3 p = object.position();
-    const Vec3 s = object.lossyScale();
+    link->object = &object;
+    link->rigidbody = rigidbody;
+    makeBody(*link, type, enabled);
+    object.setTransformWatcher(link.get());
+    return link;
+}
+
+void PhysicsWorld::makeBody(detail::BodyLink& link, b2BodyType type, bool enabled) {
+    const Vec3 p = link.object->position();
+    const Vec3 s = link.object->lossyScale();
     b2BodyDef def;
     def.type = type;
     def.position = toMeters({p.x, p.y});
     def.fixedRotation = true;
-    def.allowSleep = false;
     def.gravityScale = 0.0f;
     def.enabled = enabled;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(link.get());
-    link->body = world_.CreateBody(&def);
-    link->object = &object;
-    link->rigidbody = rigidbody;
-    link->lastWorld = {p.x, p.y};
-    link->lastBodyPosition = link->body->GetPosition();
-    link->lastScale = {s.x, s.y};
-    link->index = links_.size();
-    links_.push_back(link.get());
-    return link;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&link);
+    link.world = shared_from_this();
+    link.body = world_.CreateBody(&def);
+    link.lastWorld = {p.x, p.y};
+    link.lastBodyPosition = link.body->GetPosition();
+    link.lastScale = {s.x, s.y};
+    link.index = links_.size();
+    links_.push_back(&link);
 }
 
 void PhysicsWorld::destroyLink(detail::BodyLink& link) {
@@ -133,7 +131,15 @@ void PhysicsWorld::destroyLink(detail::BodyLink& link) {
     for (Collider2D* c : colliders)
         c->forgetBody();
     link.colliders.clear();
-    world_.DestroyBody(link.body);  // ends its contacts: exits are queued for the next flush
+    releaseBody(link);
+}
+
+// The body goes (its contacts end: exits are queued for the next flush); the colliders keep their
+// place on the link.
+void PhysicsWorld::releaseBody(detail::BodyLink& link) {
+    for (Collider2D* c : link.colliders)
+        c->fixture_ = nullptr;
+    world_.DestroyBody(link.body);
     link.body = nullptr;
     const size_t i = link.index;
     if (i < links_.size() && links_[i] == &link) {
@@ -141,47 +147,142 @@ void PhysicsWorld::destroyLink(detail::BodyLink& link) {
         links_[i]->index = i;
         links_.pop_back();
     }
+    if (link.movedSlot != detail::BodyLink::kNone)
+        moved_[link.movedSlot] = nullptr;
+    if (link.awakeSlot != detail::BodyLink::kNone)
+        awake_[link.awakeSlot] = nullptr;
+    link.movedSlot = detail::BodyLink::kNone;
+    link.awakeSlot = detail::BodyLink::kNone;
 }
 
-void PhysicsWorld::syncTransforms() {
-    maxSpeed_ = 0.0f;
-    for (detail::BodyLink* link : links_) {
-        b2Body* body = link->body;
-        if (!body->IsEnabled())
-            continue;
-        const Object& o = *link->object;
-        const Vec3 s = o.lossyScale();
-        if (s.x != link->lastScale.x || s.y != link->lastScale.y) {
-            link->lastScale = {s.x, s.y};
-            for (Collider2D* c : link->colliders)
-                c->reshape();
-            body->ResetMassData();
-            link->teleportToObject();  // also refits the broad-phase boxes to the new shapes
-        } else {
-            const Vec3 p = o.position();
-            if (p.x != link->lastWorld.x || p.y != link->lastWorld.y)
-                link->teleportToObject();
-        }
-        if (body->GetType() != b2_staticBody)
-            maxSpeed_ = std::max(maxSpeed_, body->GetLinearVelocity().Length());
+void PhysicsWorld::moveToWorld(detail::BodyLink& link, const std::shared_ptr<PhysicsWorld>& to) {
+    const b2Body& old = *link.body;
+    const b2BodyType type = old.GetType();
+    const bool enabled = old.IsEnabled();
+    const b2Vec2 velocity = old.GetLinearVelocity();
+    const float damping = old.GetLinearDamping();
+    const bool mayRest = old.IsSleepingAllowed();
+    const std::shared_ptr<PhysicsWorld> keep = link.world;  // this world lives to the end of the move
+    releaseBody(link);
+    to->makeBody(link, type, enabled);
+    link.body->SetLinearDamping(damping);
+    link.body->SetSleepingAllowed(mayRest);
+    link.body->SetLinearVelocity(velocity);
+    for (Collider2D* c : link.colliders)
+        c->createFixture();
+    to->wakeAround(link);
+}
+
+void PhysicsWorld::wake(detail::BodyLink& link) {
+    if (!link.body->IsEnabled() || link.body->GetType() == b2_staticBody)
+        return;
+    link.body->SetAwake(true);
+    if (link.awakeSlot != detail::BodyLink::kNone)
+        return;
+    link.awakeSlot = awake_.size();
+    awake_.push_back(&link);
+}
+
+void PhysicsWorld::wakeAround(detail::BodyLink& link) {
+    if (!link.body || !link.body->IsEnabled())
+        return;
+    if (link.body->GetType() != b2_staticBody) {
+        wake(link);
+        return;
+    }
+    // Box2D updates no contact between a fixed body and a sleeping one: whatever the fixed body
+    // touched or now overlaps must be awake for the next step to see it come or go.
+    for (b2ContactEdge* e = link.body->GetContactList(); e; e = e->next) {
+        if (detail::BodyLink* other = linkOf(e->other))
+            wake(*other);
+    }
+    std::vector<b2Body*> found;
+    Sleepers query;
+    query.found = &found;
+    for (b2Fixture* f = link.body->GetFixtureList(); f; f = f->GetNext()) {
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+            world_.QueryAABB(&query, f->GetAABB(i));
+    }
+    for (b2Body* b : found) {
+        if (detail::BodyLink* other = linkOf(b))
+            wake(*other);
     }
 }
 
-void PhysicsWorld::step() {
+void PhysicsWorld::markMoved(detail::BodyLink& link) {
+    if (link.movedSlot != detail::BodyLink::kNone)
+        return;
+    link.movedSlot = moved_.size();
+    moved_.push_back(&link);
+}
+
+void PhysicsWorld::syncTransforms() {
+    if (moved_.empty())
+        return;
+    // The last body leaving for another space must not take this world with it mid-pass.
+    const std::shared_ptr<PhysicsWorld> self = shared_from_this();
+    // A move to another space during the sync lands in that world's list, for its own sync.
+    for (size_t i = 0; i < moved_.size(); ++i) {
+        detail::BodyLink* link = moved_[i];
+        if (!link)
+            continue;
+        link->movedSlot = detail::BodyLink::kNone;
+        if (!syncLink(*link))
+            leaving_.push_back(link);
+    }
+    moved_.clear();
+    for (detail::BodyLink* link : leaving_) {
+        std::shared_ptr<PhysicsWorld> to = acquireFor(*link->object);
+        moveToWorld(*link, to);
+        to->markMoved(*link);
+    }
+    leaving_.clear();
+}
+
+bool PhysicsWorld::syncLink(detail::BodyLink& link) {
+    b2Body* body = link.body;
+    if (!body->IsEnabled())
+        return true;  // turning it on puts it where its object stands
+    const Object& o = *link.object;
+    const PhysicsSpace* space = PhysicsSpace::of(o);
+    if ((space ? space->worldIfAny() : system_->defaultWorldIfAny()) != this)
+        return false;
+    const Vec3 s = o.lossyScale();
+    if (s.x != link.lastScale.x || s.y != link.lastScale.y) {
+        link.lastScale = {s.x, s.y};
+        for (Collider2D* c : link.colliders)
+            c->reshape();
+        body->ResetMassData();
+        link.teleportToObject();  // also refits the broad-phase boxes to the new shapes
+    } else {
+        const Vec3 p = o.position();
+        if (p.x != link.lastWorld.x || p.y != link.lastWorld.y)
+            link.teleportToObject();
+    }
+    return true;
+}
+
+void PhysicsWorld::step(float dt) {
     if (busy_)
         return;
     busy_ = true;
     syncTransforms();
-    const float dt = engine_->clock().deltaTime();
     if (dt > 0.0f && std::isfinite(dt)) {
-        const float travel = maxSpeed_ * dt / kMaxTravelPerSubstep;
-        const int n = std::isfinite(travel) ? std::clamp(static_cast<int>(std::ceil(travel)), 1, kMaxSubsteps)
-                                            : kMaxSubsteps;
-        const float h = dt / static_cast<float>(n);
-        for (int i = 0; i < n; ++i)
+        float maxSpeed = 0.0f;
+        for (const detail::BodyLink* link : awake_) {
+            if (link)
+                maxSpeed = std::max(maxSpeed, link->body->GetLinearVelocity().Length());
+        }
+        const float travel = maxSpeed * dt / kMaxTravelPerSubstep;
+        lastSubsteps_ = std::isfinite(travel)
+                            ? std::clamp(static_cast<int>(std::ceil(travel)), 1, kMaxSubsteps)
+                            : kMaxSubsteps;
+        const float h = dt / static_cast<float>(lastSubsteps_);
+        for (int i = 0; i < lastSubsteps_; ++i)
             world_.Step(h, kVelocityIterations, kPositionIterations);
     } else {
         // Paused: contacts of bodies moved by hand still update, nothing moves.
+        lastSubsteps_ = 1;
         world_.Step(0.0f, kVelocityIterations, kPositionIterations);
     }
     writeBack();
@@ -189,26 +290,54 @@ void PhysicsWorld::step() {
     flushEvents();
 }
 
+// Box2D wakes whole islands of touching bodies together; the bodies a woken one touches join the
+// list here, so that everything that can have moved is looked at and nothing else.
 void PhysicsWorld::writeBack() {
-    for (detail::BodyLink* link : links_) {
-        b2Body* body = link->body;
-        if (!body->IsEnabled() || body->GetType() == b2_staticBody)
+    for (size_t i = 0; i < awake_.size(); ++i) {
+        detail::BodyLink* link = awake_[i];
+        if (!link)
             continue;
-        const b2Vec2 bp = body->GetPosition();
-        if (bp.x == link->lastBodyPosition.x && bp.y == link->lastBodyPosition.y)
-            continue;
-        Object& o = *link->object;
-        const Vec2 u = toUnits(bp);
-        o.setPosition({u.x, u.y, o.position().z});
-        const Vec3 now = o.position();
-        link->lastWorld = {now.x, now.y};
-        link->lastBodyPosition = bp;
+        for (b2ContactEdge* e = link->body->GetContactList(); e; e = e->next) {
+            if (e->contact->IsTouching() && e->other->IsAwake())
+                if (detail::BodyLink* other = linkOf(e->other))
+                    wake(*other);
+        }
     }
+    size_t kept = 0;
+    for (detail::BodyLink* link : awake_) {
+        if (!link)
+            continue;
+        b2Body* body = link->body;
+        const b2Vec2 bp = body->GetPosition();
+        if (bp.x != link->lastBodyPosition.x || bp.y != link->lastBodyPosition.y) {
+            Object& o = *link->object;
+            const Vec2 u = toUnits(bp);
+            writingBack_ = link;
+            o.setPosition({u.x, u.y, o.position().z});
+            writingBack_ = nullptr;
+            const Vec3 now = o.position();
+            link->lastWorld = {now.x, now.y};
+            link->lastBodyPosition = bp;
+        }
+        if (body->IsAwake() && body->IsEnabled() && body->GetType() != b2_staticBody) {
+            link->awakeSlot = kept;
+            awake_[kept++] = link;
+        } else {
+            link->awakeSlot = detail::BodyLink::kNone;
+        }
+    }
+    awake_.resize(kept);
 }
 
 void PhysicsWorld::queue(b2Contact* contact, bool begin) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
+    // A contact that starts or ends wakes both bodies (Box2D does so for solid ones); whatever moved
+    // is written back.
+    if (detail::BodyLink* la = linkOf(fa->GetBody()))
+        wake(*la);
+    if (detail::BodyLink* lb = linkOf(fb->GetBody()))
+        wake(*lb);
     if (!fa->IsSensor() && !fb->IsSensor())
         return;
     auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
@@ -238,18 +367,19 @@ void PhysicsWorld::deliver(Collider2D* self, Collider2D* other, bool begin) {
     Object& o = self->object();
     if (!o.activeInHierarchy())
         return;
-    std::vector<Ref<Component>> receivers;
+    // Deliveries of one world never nest (busy_), so one buffer serves them all.
+    receivers_.clear();
     for (int i = 0; i < o.componentCount(); ++i) {
         Component* c = o.component(i);
         if (dynamic_cast<TriggerReceiver*>(c))
-            receivers.emplace_back(c);
+            receivers_.emplace_back(c);
     }
-    if (receivers.empty())
+    if (receivers_.empty())
         return;
     const Ref<Collider2D> otherRef(other);
     Object::BusyGuard guard(&o);
-    for (const Ref<Component>& ref : receivers) {
-        Component* c = ref.get();
+    for (size_t i = 0; i < receivers_.size(); ++i) {
+        Component* c = receivers_[i].get();
         Collider2D* them = otherRef.get();
         if (!them)
             return;
@@ -267,6 +397,60 @@ void PhysicsWorld::deliver(Collider2D* self, Collider2D* other, bool begin) {
                                         o.path() + "' failed: " + e.what());
         }
     }
+}
+
+PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine) {
+    hook_ = engine_.addHook(Phase::BeforeUpdate, [this] { stepAll(); });
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    engine_.removeHook(hook_);
+    // Bodies that outlive the engine's scene (none in a normal run) keep their worlds, which then
+    // step no more.
+    for (PhysicsWorld* w : worlds_)
+        w->system_ = nullptr;
+}
+
+PhysicsSystem* PhysicsSystem::current() {
+    Engine* engine = Engine::current();
+    return engine ? engine->findService<PhysicsSystem>() : nullptr;
+}
+
+PhysicsSystem& PhysicsSystem::acquire() {
+    Engine& engine = Engine::get();
+    return engine.service<PhysicsSystem>(engine);
+}
+
+std::shared_ptr<PhysicsWorld> PhysicsSystem::defaultWorld() {
+    if (!default_)
+        default_ = makeWorld();
+    return default_;
+}
+
+std::shared_ptr<PhysicsWorld> PhysicsSystem::makeWorld() {
+    auto world = std::make_shared<PhysicsWorld>(*this);
+    worlds_.push_back(world.get());
+    return world;
+}
+
+void PhysicsSystem::stepAll() {
+    // Every world is held through the pass, so that none goes away under it (an arena closed by a
+    // trigger handler); the list is kept between frames so that the pass allocates nothing.
+    pinned_.clear();
+    for (PhysicsWorld* w : worlds_)
+        pinned_.push_back(w->shared_from_this());
+    const float dt = engine_.clock().deltaTime();
+    for (const std::shared_ptr<PhysicsWorld>& w : pinned_)
+        w->step(dt);
+    pinned_.clear();
+}
+
+void PhysicsSystem::syncAll() {
+    std::vector<std::shared_ptr<PhysicsWorld>> held;
+    for (PhysicsWorld* w : worlds_)
+        held.push_back(w->shared_from_this());
+    for (const std::shared_ptr<PhysicsWorld>& w : held)
+        w->syncTransforms();
 }
 
 }  // namespace engine

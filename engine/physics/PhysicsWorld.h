@@ -1,27 +1,50 @@
 #pragma once
-// The Box2D world behind the physics components (not for game code: use Rigidbody2D, the
-// colliders and Physics2D). It exists from the first body until the engine goes away, steps once a
-// frame before the updates, keeps bodies and objects in step, and hands trigger events out.
+// One Box2D world behind the physics components (not for game code: use Rigidbody2D, the
+// colliders, PhysicsSpace and Physics2D). The map has the default world; every PhysicsSpace (a
+// battle's arena) has one of its own, so that contacts and queries never cross from one to another.
+// PhysicsSystem, an engine service, steps them all once a frame before the updates, in the order
+// they were made.
+//
+// What a step costs follows what moves: an object move reaches its body through the object's
+// transform watcher (the body is marked and carried over at the next step), bodies come to sleep
+// when they stand still, only awake bodies are written back, and each world chooses its sub-steps
+// from its own fastest awake body.
+//
+// Map walkers. Today a walker is a dynamic body with a trigger collider that the route follower
+// steers by its velocity. Measured (bench_routing, 2,000 walkers at fivefold speed, release,
+// headless): 2.1-2.4 ms a frame, of which Box2D takes about 56%. Every awake body is an island of
+// its own, whose solve reads the clock six times (14% of the frame); at fivefold speed a walker
+// (12.5 units a frame) leaves its fat broad-phase box (10 units wider) every step and is reinserted
+// (10%). One sub-step suffices at that speed, so sub-steps are not the cost. Steered bodies cannot
+// fit 2,000 walkers into 1 ms; the decision is a kinematic integrator: the follower advances the
+// walker's position itself, its body is only a sleeping fixture that queries and flying triggers
+// still find, and its entering and leaving of zones comes from one broad-phase query once it has
+// left its fat box. Until that lands, walkers remain steered bodies.
 #include <box2d/box2d.h>
 
 #include <memory>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
 
 class Engine;
-class Object;
 class Collider2D;
 class Rigidbody2D;
+class PhysicsWorld;
+class PhysicsSystem;
 
 namespace detail {
 
 // One Box2D body and the object it follows. Owned by a Rigidbody2D, or by a collider on an object
-// without one (a fixed body of its own). Lives exactly as long as its owner keeps it.
-struct BodyLink {
+// without one (a fixed body of its own). Lives exactly as long as its owner keeps it; keeps its
+// world alive as long.
+struct BodyLink : TransformWatcher {
+    std::shared_ptr<PhysicsWorld> world;
     b2Body* body = nullptr;
     Object* object = nullptr;
     Rigidbody2D* rigidbody = nullptr;  // null for a collider's own fixed body
@@ -31,6 +54,10 @@ struct BodyLink {
     b2Vec2 lastBodyPosition{0.0f, 0.0f};
     Vec2 lastScale{1.0f, 1.0f};
     size_t index = 0;
+    // Places in the world's lists of moved objects and of bodies that may move in a step.
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t movedSlot = kNone;
+    size_t awakeSlot = kNone;
 
     BodyLink() = default;
     BodyLink(const BodyLink&) = delete;
@@ -39,34 +66,47 @@ struct BodyLink {
 
     // Puts the body where the object stands now (and wakes it).
     void teleportToObject();
+    void transformChanged(Object& object) override;
 };
 
 }  // namespace detail
 
-class PhysicsWorld : public b2ContactListener {
+class PhysicsWorld : public b2ContactListener, public std::enable_shared_from_this<PhysicsWorld> {
 public:
-    // The world of the running engine, made on first use.
-    static PhysicsWorld& acquire();
-    // Null while no body has ever been made in the running engine.
-    static PhysicsWorld* current();
+    explicit PhysicsWorld(PhysicsSystem& system);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of the space that holds `object` (the nearest enabled PhysicsSpace among it and its
+    // ancestors), else the default world; made on first use.
+    static std::shared_ptr<PhysicsWorld> acquireFor(const Object& object);
+    // The world a query near `object` (null: the default world) looks in; null while it has none.
+    static PhysicsWorld* find(const Object* object);
 
     b2World& world() { return world_; }
 
     std::unique_ptr<detail::BodyLink> createLink(Object& object, Rigidbody2D* rigidbody, b2BodyType type,
                                                  bool enabled);
     void destroyLink(detail::BodyLink& link);
+    // Wakes the body (a fixed one wakes what it touches or overlaps), so that the next step
+    // updates its contacts and writes its motion back.
+    void wakeAround(detail::BodyLink& link);
 
     // Carries object moves and scale changes made since the last step over to the bodies.
     void syncTransforms();
+    void step(float dt);
 
     // Trigger events wait here until they can be delivered outside Box2D's own calls; `flushEvents`
     // delivers them at once unless a step or a delivery is already running.
     void flushEvents();
 
+    // Sub-steps of the last step (1 when paused), for the benchmarks and tests.
+    int lastSubsteps() const { return lastSubsteps_; }
+    size_t awakeCount() const { return awake_.size(); }
+
     static b2Vec2 toMeters(Vec2 units);
     static Vec2 toUnits(const b2Vec2& meters);
-
-    ~PhysicsWorld() override;
 
 private:
     struct Event {
@@ -75,21 +115,60 @@ private:
         bool begin;
     };
 
-    explicit PhysicsWorld(Engine& engine);
-    void step();
+    void wake(detail::BodyLink& link);
+    void markMoved(detail::BodyLink& link);
+    // False when the object has gone over to another space and the body must move with it.
+    bool syncLink(detail::BodyLink& link);
+    void moveToWorld(detail::BodyLink& link, const std::shared_ptr<PhysicsWorld>& to);
+    void releaseBody(detail::BodyLink& link);
+    void makeBody(detail::BodyLink& link, b2BodyType type, bool enabled);
     void writeBack();
     void deliver(Collider2D* self, Collider2D* other, bool begin);
     void queue(b2Contact* contact, bool begin);
     void BeginContact(b2Contact* contact) override { queue(contact, true); }
     void EndContact(b2Contact* contact) override { queue(contact, false); }
-    static void engineGone(Engine* engine);
+
+    friend struct detail::BodyLink;
+    friend class PhysicsSystem;
 
     b2World world_;
-    Engine* engine_;
+    PhysicsSystem* system_;
     std::vector<detail::BodyLink*> links_;
+    std::vector<detail::BodyLink*> moved_;
+    std::vector<detail::BodyLink*> awake_;
+    std::vector<detail::BodyLink*> leaving_;
     std::vector<Event> events_;
+    std::vector<Ref<Component>> receivers_;  // kept between deliveries so that none allocates
     bool busy_ = false;
-    float maxSpeed_ = 0.0f;  // metres per second, of the fastest moving body at the last sync
+    detail::BodyLink* writingBack_ = nullptr;
+    int lastSubsteps_ = 0;
+};
+
+// Owns the default world, knows every world of the engine and steps them all, once a frame.
+class PhysicsSystem : public EngineService {
+public:
+    explicit PhysicsSystem(Engine& engine);
+    ~PhysicsSystem() override;
+
+    static PhysicsSystem* current();
+    static PhysicsSystem& acquire();
+
+    std::shared_ptr<PhysicsWorld> defaultWorld();
+    PhysicsWorld* defaultWorldIfAny() const { return default_.get(); }
+    // A world of its own, for a PhysicsSpace; it lives while the space or a body in it keeps it.
+    std::shared_ptr<PhysicsWorld> makeWorld();
+    void stepAll();
+    void syncAll();
+    size_t worldCount() const { return worlds_.size(); }
+
+private:
+    friend class PhysicsWorld;
+
+    Engine& engine_;
+    std::shared_ptr<PhysicsWorld> default_;
+    std::vector<PhysicsWorld*> worlds_;
+    std::vector<std::shared_ptr<PhysicsWorld>> pinned_;
+    int hook_ = 0;
 };
 
 }  // namespace engine

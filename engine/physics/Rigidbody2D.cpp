@@ -49,8 +49,23 @@ void Rigidbody2D::setVelocity(Vec2 unitsPerSecond) {
     if (bodyType_ == BodyType::Static)
         unitsPerSecond = {};
     velocity_ = unitsPerSecond;
-    if (link_ && link_->body)
+    if (link_ && link_->body) {
         link_->body->SetLinearVelocity(PhysicsWorld::toMeters(unitsPerSecond));
+        allowRest();
+        if (unitsPerSecond.x != 0.0f || unitsPerSecond.y != 0.0f)
+            link_->world->wakeAround(*link_);
+    }
+}
+
+// Box2D puts a body to sleep once it has crawled below a centimetre a second for half a second; a
+// body the game set going without damping must keep its pace however slow.
+void Rigidbody2D::allowRest() {
+    const bool rest = linearDamping_ > 0.0f || (velocity_.x == 0.0f && velocity_.y == 0.0f);
+    if (link_->body->IsSleepingAllowed() == rest)
+        return;
+    link_->body->SetSleepingAllowed(rest);
+    if (!rest)
+        link_->world->wakeAround(*link_);
 }
 
 Vec2 Rigidbody2D::position() const {
@@ -69,14 +84,18 @@ void Rigidbody2D::setBodyType(BodyType type) {
     bodyType_ = type;
     if (type == BodyType::Static)
         velocity_ = {};
-    if (link_ && link_->body)
+    if (link_ && link_->body) {
         link_->body->SetType(toBox2d(type));
+        link_->world->wakeAround(*link_);
+    }
 }
 
 void Rigidbody2D::setLinearDamping(float damping) {
     linearDamping_ = std::isfinite(damping) && damping > 0.0f ? damping : 0.0f;
-    if (link_ && link_->body)
+    if (link_ && link_->body) {
         link_->body->SetLinearDamping(linearDamping_);
+        allowRest();
+    }
 }
 
 bool Rigidbody2D::simulated() const {
@@ -85,9 +104,12 @@ bool Rigidbody2D::simulated() const {
 
 detail::BodyLink& Rigidbody2D::ensureLink() {
     if (!link_) {
-        link_ = PhysicsWorld::acquire().createLink(object(), this, toBox2d(bodyType_), simulated());
+        link_ =
+            PhysicsWorld::acquireFor(object())->createLink(object(), this, toBox2d(bodyType_), simulated());
         link_->body->SetLinearDamping(linearDamping_);
         link_->body->SetLinearVelocity(PhysicsWorld::toMeters(velocity_));
+        allowRest();
+        link_->world->wakeAround(*link_);
     }
     return *link_;
 }
@@ -95,9 +117,10 @@ detail::BodyLink& Rigidbody2D::ensureLink() {
 void Rigidbody2D::releaseLink() {
     if (!link_)
         return;
+    const std::shared_ptr<PhysicsWorld> world = link_->world;
     link_.reset();
-    if (PhysicsWorld* w = PhysicsWorld::current())
-        w->flushEvents();
+    if (world)
+        world->flushEvents();
 }
 
 void Rigidbody2D::awake() {
@@ -115,10 +138,10 @@ void Rigidbody2D::onEnable() {
     detail::BodyLink& link = ensureLink();
     if (!link.body)
         return;
-    link.teleportToObject();
+    link.body->SetEnabled(true);
     if (bodyType_ != BodyType::Static)
         link.body->SetLinearVelocity(PhysicsWorld::toMeters(velocity_));
-    link.body->SetEnabled(true);
+    link.teleportToObject();
 }
 
 void Rigidbody2D::onDisable() {
@@ -126,8 +149,7 @@ void Rigidbody2D::onDisable() {
         return;
     velocity_ = velocity();
     link_->body->SetEnabled(false);
-    if (PhysicsWorld* w = PhysicsWorld::current())
-        w->flushEvents();
+    link_->world->flushEvents();
 }
 
 void Rigidbody2D::onDestroy() {

@@ -3,9 +3,10 @@
 // time scale is 0) and carries the colliders of its object. Asset name "Rigidbody2D".
 //
 // Coming to rest: a body keeps the velocity it was given until the game sets another one; there is
-// no gravity and no sleeping. With linearDamping d > 0 it slows by v / (1 + dt * d) per step and
-// only approaches rest; it stands still exactly when the game sets the zero velocity (the route
-// follower does so on arrival). Solid colliders of dynamic bodies push each other apart; triggers
+// no gravity. With linearDamping d > 0 it slows by v / (1 + dt * d) per step until Box2D puts it to
+// sleep; without damping it stands still exactly when the game sets the zero velocity (the route
+// follower does so on arrival), and falls asleep half a second later. A sleeping body costs its
+// world nothing and wakes when it is set going, moved, or touched by a moving one. Solid colliders of dynamic bodies push each other apart; triggers
 // only report.
 //
 // Position: the body follows its object's world position both ways. Moving the object (its local
@@ -67,6 +68,7 @@ private:
     detail::BodyLink& ensureLink();
     void releaseLink();
     bool simulated() const;
+    void allowRest();
 
     std::unique_ptr<detail::BodyLink> link_;
     BodyType bodyType_ = BodyType::Dynamic;

@@ -1,17 +1,19 @@
 #include "engine/render/NullRenderer.h"
 
-#include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
 void NullRenderer::render(const Scene& scene) {
     ++frames_;
-    int n = 0;
-    scene.forEachActive([&n](Object&, int) {
-        ++n;
-        return true;
-    });
-    lastObjects_ = n;
+    const DrawList* list = DrawList::of(scene);
+    const uint64_t version = list ? list->version() : 0;
+    if (any_ && version == version_)
+        return;
+    any_ = true;
+    version_ = version;
+    ++drawn_;
+    lastCommands_ = list ? list->commands().size() : 0;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// What the frame loop draws through: called once at the end of every step, after destroys and
-// scene loads, with the scene to draw. A backend walks the active tree in draw order with
-// Scene::forEachActive (parents first, then children in sibling order).
+// What the frame loop draws through: called once at the end of every step, after destroys, scene
+// loads and the layers' drawing (Phase::BeforeRender), with the scene to draw. A backend replays
+// the scene's DrawList (see DrawList.h) and knows nothing of what made it.
 namespace engine {
 
 class Scene;

@@ -5,39 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Object.h"
-#include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteRaster.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiParts.h"
 
 namespace engine {
 
 namespace {
 
-struct Frame {
-    Vec3 pos;
-    Vec3 scale{1, 1, 1};
-    float alpha = 1.0f;
-    ui::Rect clip;  // window pixels, y down
-};
-
 // Design rectangle (y up) to window pixels (y down).
-SDL_FRect toWindow(const ui::Rect& r) {
-    const Vec2 a = ui::Screen::designToWindow({r.x, r.yMax()});
+SDL_FRect toWindow(const DrawRect& r) {
+    const Vec2 a = ui::Screen::designToWindow({r.x, r.y + r.h});
     const float s = ui::Screen::scale();
     return {a.x, a.y, r.w * s, r.h * s};
-}
-
-ui::Rect clipOf(const SDL_FRect& f) {
-    return {f.x, f.y, f.w, f.h};
 }
 
 // Whole pixels by rounding the corners, so that neighbouring cells meet without gaps and a sprite
@@ -56,9 +38,10 @@ constexpr int kMaxSizedSide = 1024;
 constexpr int64_t kSizedSoftLimit = 16 * 1024 * 1024;
 constexpr int64_t kSizedStaleFrames = 300;
 
-SDL_Rect roundOut(const ui::Rect& r) {
+// Every pixel the clip touches, so that what lies on its edge is cut by SDL, not dropped.
+SDL_Rect roundOut(const SDL_FRect& r) {
     const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-    const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -87,6 +70,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(Window& window, Options options
     out->options_ = options;
     out->text_ = std::make_unique<TextCache>(r, out->fonts_);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_AddEventWatch(&SdlRenderer::watchWindow, out.get());
     return out;
 }
 
@@ -98,6 +82,8 @@ size_t SdlRenderer::SizedKeyHash::operator()(const SizedKey& k) const {
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (renderer_)
+        SDL_DelEventWatch(&SdlRenderer::watchWindow, this);
     text_.reset();
     for (auto& [def, entry] : sprites_) {
         if (entry.second)
@@ -139,8 +125,10 @@ SDL_Texture* SdlRenderer::sizedTexture(const Sprite& sprite, int width, int heig
         return it->second.texture;
     }
     const int64_t pixels = int64_t(width) * height;
-    if (rasterBudget_ < pixels)
+    if (rasterBudget_ < pixels) {
+        moreToRaster_ = true;
         return nullptr;
+    }
     rasterBudget_ -= pixels;
     SDL_Texture* t = nullptr;
     if (SDL_Surface* s = SpriteRaster::draw(*sprite, fonts_, width, height, mirrored)) {
@@ -170,18 +158,18 @@ void SdlRenderer::dropStaleSized() {
     }
 }
 
-void SdlRenderer::drawImage(const ui::Image& image, const SDL_FRect& rect, float alpha, bool mirrored) {
-    const Color c = image.color() * image.tint();
-    const float a = c.a * alpha;
-    const float fill = image.fillAmount();
-    if (!(a > 0.0f) || !(fill > 0.0f) || !(rect.w > 0.0f) || !(rect.h > 0.0f))
+void SdlRenderer::drawImage(const DrawCommand& cmd) {
+    const SDL_FRect rect = toWindow(cmd.rect);
+    const Color c = cmd.color;
+    const bool mirrored = cmd.mirrored;
+    if (!(c.a > 0.0f) || !(cmd.fill > 0.0f) || !(rect.w > 0.0f) || !(rect.h > 0.0f))
         return;
-    const Sprite& sp = image.sprite();
+    const Sprite* sp = cmd.kind == DrawCommand::Kind::Sprite ? cmd.sprite : nullptr;
     SDL_FRect d = rect;
-    if (sp && image.preserveAspect()) {
-        const float k = std::min(d.w / sp->width, d.h / sp->height);
-        d = {d.x + (d.w - sp->width * k) * 0.5f, d.y + (d.h - sp->height * k) * 0.5f, sp->width * k,
-             sp->height * k};
+    if (sp && cmd.preserveAspect) {
+        const float k = std::min(d.w / (*sp)->width, d.h / (*sp)->height);
+        d = {d.x + (d.w - (*sp)->width * k) * 0.5f, d.y + (d.h - (*sp)->height * k) * 0.5f, (*sp)->width * k,
+             (*sp)->height * k};
     }
     const SDL_Rect box = snap(d);
     if (box.w <= 0 || box.h <= 0)
@@ -189,22 +177,21 @@ void SdlRenderer::drawImage(const ui::Image& image, const SDL_FRect& rect, float
     // The part shown, in the box's own pixels: a fill keeps its start edge (mirroring swaps the
     // horizontal ones), and the same part of a sprite drawn the way it is shown.
     SDL_Rect part{0, 0, box.w, box.h};
-    if (fill < 1.0f) {
-        const bool fromEnd = image.fillOrigin() == ui::FillOrigin::End;
-        if (image.fillMethod() == ui::FillMethod::Horizontal) {
-            part.w = static_cast<int>(std::lround(box.w * fill));
-            if (fromEnd != mirrored)
+    if (cmd.fill < 1.0f) {
+        if (!cmd.fillVertical) {
+            part.w = static_cast<int>(std::lround(box.w * cmd.fill));
+            if (cmd.fillFromEnd != mirrored)
                 part.x = box.w - part.w;
         } else {
-            part.h = static_cast<int>(std::lround(box.h * fill));
-            if (!fromEnd)
+            part.h = static_cast<int>(std::lround(box.h * cmd.fill));
+            if (!cmd.fillFromEnd)
                 part.y = box.h - part.h;
         }
         if (part.w <= 0 || part.h <= 0)
             return;
     }
     const SDL_Rect dst{box.x + part.x, box.y + part.y, part.w, part.h};
-    const Uint8 a8 = Color::toByte(a);
+    const Uint8 a8 = Color::toByte(c.a);
     ++stats_.images;
     if (!sp) {
         // An opaque rectangle is a plain fill, many times cheaper in the software renderer.
@@ -213,13 +200,13 @@ void SdlRenderer::drawImage(const ui::Image& image, const SDL_FRect& rect, float
         SDL_RenderFillRect(renderer_, &dst);
         return;
     }
-    if (SDL_Texture* t = sizedTexture(sp, box.w, box.h, mirrored)) {
+    if (SDL_Texture* t = sizedTexture(*sp, box.w, box.h, mirrored)) {
         SDL_SetTextureColorMod(t, c.r8(), c.g8(), c.b8());
         SDL_SetTextureAlphaMod(t, a8);
         SDL_RenderCopy(renderer_, t, &part, &dst);
         return;
     }
-    SDL_Texture* t = spriteTexture(sp);
+    SDL_Texture* t = spriteTexture(*sp);
     if (!t) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, 255, 0, 255, a8);
@@ -227,7 +214,7 @@ void SdlRenderer::drawImage(const ui::Image& image, const SDL_FRect& rect, float
         return;
     }
     // The sprite's own texture, scaled; its columns run the other way when mirrored.
-    const float kx = static_cast<float>(sp->width) / box.w, ky = static_cast<float>(sp->height) / box.h;
+    const float kx = static_cast<float>((*sp)->width) / box.w, ky = static_cast<float>((*sp)->height) / box.h;
     const int px = mirrored ? box.w - part.x - part.w : part.x;
     SDL_Rect src{static_cast<int>(std::lround(px * kx)), static_cast<int>(std::lround(part.y * ky)),
                  std::max(1, static_cast<int>(std::lround(part.w * kx))),
@@ -240,18 +227,17 @@ void SdlRenderer::drawImage(const ui::Image& image, const SDL_FRect& rect, float
         SDL_RenderCopy(renderer_, t, &src, &dst);
 }
 
-void SdlRenderer::drawText(const ui::Text& text, const SDL_FRect& rect, float alpha, float scaleY) {
-    const Color c = text.color() * text.tint();
-    const float a = c.a * alpha;
-    const int px =
-        std::max(1, static_cast<int>(std::lround(text.fontSize() * ui::Screen::scale() * std::abs(scaleY))));
-    const int wrap = text.wrap() ? std::max(1, static_cast<int>(rect.w)) : 0;
-    if (!(a > 0.0f) || px < 2)
+void SdlRenderer::drawText(const DrawCommand& cmd) {
+    const SDL_FRect rect = toWindow(cmd.rect);
+    const Color c = cmd.color;
+    const int px = std::max(1, static_cast<int>(std::lround(cmd.fontSize * ui::Screen::scale())));
+    const int wrap = cmd.wrap ? std::max(1, static_cast<int>(rect.w)) : 0;
+    if (!(c.a > 0.0f) || px < 2 || !cmd.text || cmd.text->empty())
         return;
-    const TextCache::Entry& e = text_->get(text.text(), px, wrap, text.horizontalAlign(), text.bold());
+    const TextCache::Entry& e = text_->get(*cmd.text, px, wrap, cmd.hAlign, cmd.bold);
     if (!e.texture)
         return;
-    const int ha = text.horizontalAlign(), va = text.verticalAlign();
+    const int ha = cmd.hAlign, va = cmd.vAlign;
     const float x = ha == 0   ? rect.x
                     : ha == 1 ? rect.x + (rect.w - e.width) * 0.5f
                               : rect.x + rect.w - e.width;
@@ -260,71 +246,72 @@ void SdlRenderer::drawText(const ui::Text& text, const SDL_FRect& rect, float al
                               : rect.y + rect.h - e.height;
     const SDL_Rect d{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), e.width, e.height};
     SDL_SetTextureColorMod(e.texture, c.r8(), c.g8(), c.b8());
-    SDL_SetTextureAlphaMod(e.texture, Color::toByte(a));
+    SDL_SetTextureAlphaMod(e.texture, Color::toByte(c.a));
     SDL_RenderCopy(renderer_, e.texture, nullptr, &d);
     ++stats_.texts;
 }
 
+int SdlRenderer::watchWindow(void* self, SDL_Event* e) {
+    auto* r = static_cast<SdlRenderer*>(self);
+    if (e->type != SDL_WINDOWEVENT || e->window.windowID != SDL_GetWindowID(r->window_))
+        return 1;
+    switch (e->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            r->exposed_ = true;
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
 void SdlRenderer::render(const Scene& scene) {
-    ++frame_;
-    rasterBudget_ = kRasterBudget;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const DrawList* list = DrawList::of(scene);
+    const uint64_t version = list ? list->version() : 0;
+    // A frame whose drawing is the one shown, in a window that kept it, is neither drawn nor shown
+    // again (a frame that left sprites to draw at their size for later is drawn again).
+    const bool again = exposed_.exchange(false) || moreToRaster_;
+    if (drawnAny_ && version == drawnVersion_ && !again && ow == drawnW_ && oh == drawnH_)
+        return;
+    drawnAny_ = true;
+    drawnVersion_ = version;
+    drawnW_ = ow;
+    drawnH_ = oh;
+    ++framesDrawn_;
+    ++frame_;
+    rasterBudget_ = kRasterBudget;
+    moreToRaster_ = false;
     if (ow > 0 && oh > 0 && (ow != ui::Screen::windowWidth() || oh != ui::Screen::windowHeight()))
         ui::Screen::setWindowSize(ow, oh);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, bg_[0], bg_[1], bg_[2], 255);
     SDL_RenderClear(renderer_);
-    const ui::Rect screen = clipOf(toWindow({0, 0, ui::Screen::width(), ui::Screen::height()}));
     stats_ = Stats{};
-    std::vector<Frame> stack;
-    stack.reserve(32);
-    ui::Rect currentClip{-1, -1, -1, -1};
-    auto setClip = [&](const ui::Rect& c) {
-        if (c == currentClip)
-            return;
-        currentClip = c;
-        const SDL_Rect r = roundOut(c);
-        SDL_RenderSetClipRect(renderer_, &r);
-    };
-
-    scene.forEachActive([&](Object& o, int depth) {
-        ++stats_.objects;
-        const Frame parent =
-            depth == 0 ? Frame{{}, {1, 1, 1}, 1.0f, screen} : stack[static_cast<size_t>(depth - 1)];
-        if (stack.size() <= static_cast<size_t>(depth))
-            stack.resize(static_cast<size_t>(depth) + 1);
-        Frame f = parent;
-        const Vec3 lp = o.localPosition(), ls = o.localScale();
-        f.pos = {parent.pos.x + lp.x * parent.scale.x, parent.pos.y + lp.y * parent.scale.y,
-                 parent.pos.z + lp.z * parent.scale.z};
-        f.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y, parent.scale.z * ls.z};
-        const ui::UiParts parts = ui::UiParts::of(o);
-        ui::RectTransform* rt = parts.rect;
-        if (parts.group)
-            f.alpha *= parts.group->alpha();
-        stack[static_cast<size_t>(depth)] = f;
-        if (f.alpha <= 0.0f)
-            return false;
-        if (!rt)
-            return true;
-        const SDL_FRect dst = toWindow(rt->worldRectAt(f.pos, f.scale));
-        if (parts.mask) {
-            ui::Rect& clip = stack[static_cast<size_t>(depth)].clip;
-            clip = f.clip.intersect(clipOf(dst));
-            if (clip.empty())
-                return false;
+    if (list) {
+        for (const DrawCommand& cmd : list->commands()) {
+            switch (cmd.kind) {
+                case DrawCommand::Kind::Clip: {
+                    const SDL_Rect r = roundOut(toWindow(cmd.rect));
+                    SDL_RenderSetClipRect(renderer_, &r);
+                    break;
+                }
+                case DrawCommand::Kind::Fill:
+                case DrawCommand::Kind::Sprite:
+                    drawImage(cmd);
+                    break;
+                case DrawCommand::Kind::Text:
+                    drawText(cmd);
+                    break;
+            }
         }
-        if (parts.image && parts.image->enabled()) {
-            setClip(f.clip);
-            drawImage(*parts.image, dst, f.alpha, f.scale.x < 0.0f);
-        }
-        if (parts.text && parts.text->enabled() && !parts.text->text().empty()) {
-            setClip(f.clip);
-            drawText(*parts.text, dst, f.alpha, f.scale.y);
-        }
-        return true;
-    });
+    }
     text_->endFrame();
     dropStaleSized();
     if (capture_) {

@@ -1,9 +1,10 @@
 #pragma once
-// The SDL2 backend: draws the active tree in order into the window, with the design screen
-// scaled to fit and letterboxed (see ui::Screen). Images are sprites (drawn from sprites.json at
-// the size they are shown, and kept) or coloured rectangles; texts come from the text cache;
-// scroll areas and masks clip; CanvasGroup alpha multiplies down the tree; a negative x scale
-// mirrors sprites.
+// The SDL2 backend: replays the scene's draw list into the window, with the design screen scaled
+// to fit and letterboxed (see ui::Screen). Sprites are drawn from sprites.json at the size they are
+// shown, and kept; rectangles are plain fills; texts come from the text cache; a mirrored command
+// flips its sprite. A frame whose list did not change is neither drawn nor shown again, unless the
+// window was exposed or changed size.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -14,8 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextCache.h"
 
-struct SDL_FRect;
-struct SDL_Rect;
+union SDL_Event;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -23,10 +23,7 @@ struct SDL_Window;
 namespace engine {
 
 class Window;
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
+struct DrawCommand;
 
 class SdlRenderer : public Renderer {
 public:
@@ -56,6 +53,8 @@ public:
     int capturedHeight() const { return pixelsH_; }
 
     const Stats& lastStats() const { return stats_; }
+    // Frames drawn and shown so far (a frame that changed nothing is not).
+    int64_t framesDrawn() const { return framesDrawn_; }
     const TextCache& textCache() const { return *text_; }
     FontLibrary& fonts() { return fonts_; }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -87,8 +86,10 @@ private:
     // texture is scaled instead.
     SDL_Texture* sizedTexture(const Sprite& sprite, int width, int height, bool mirrored);
     void dropStaleSized();
-    void drawImage(const ui::Image& image, const SDL_FRect& rect, float alpha, bool mirrored);
-    void drawText(const ui::Text& text, const SDL_FRect& rect, float alpha, float scaleY);
+    void drawImage(const DrawCommand& command);
+    void drawText(const DrawCommand& command);
+    // SDL's event watch: notes the window events after which the window must be drawn again.
+    static int watchWindow(void* self, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -99,6 +100,13 @@ private:
     int64_t sizedPixels_ = 0;
     int64_t rasterBudget_ = 0;
     int64_t frame_ = 0;
+    int64_t framesDrawn_ = 0;
+    uint64_t drawnVersion_ = 0;
+    int drawnW_ = 0;
+    int drawnH_ = 0;
+    bool drawnAny_ = false;
+    bool moreToRaster_ = false;
+    std::atomic<bool> exposed_{false};
     Options options_;
     Stats stats_;
     bool capture_ = false;

@@ -15,8 +15,8 @@ constexpr size_t kSoftLimit = 2048;
 constexpr int64_t kStaleFrames = 300;
 }  // namespace
 
-size_t TextCache::KeyHash::operator()(const Key& k) const {
-    size_t h = std::hash<std::string>()(k.text);
+size_t TextCache::KeyHash::operator()(const KeyView& k) const {
+    size_t h = std::hash<std::string_view>()(k.text);
     h ^= std::hash<int64_t>()((int64_t(k.pixelSize) << 32) ^ (int64_t(k.wrapWidth) << 3) ^ (k.align << 1) ^
                               k.bold) +
          0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -30,9 +30,9 @@ TextCache::~TextCache() {
     }
 }
 
-const TextCache::Entry& TextCache::get(const std::string& text, int pixelSize, int wrapWidth, int align,
+const TextCache::Entry& TextCache::get(std::string_view text, int pixelSize, int wrapWidth, int align,
                                        bool bold) {
-    Key key{text, pixelSize, wrapWidth, align, bold};
+    const KeyView key{text, pixelSize, wrapWidth, align, bold};
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         ++hits_;
@@ -44,10 +44,12 @@ const TextCache::Entry& TextCache::get(const std::string& text, int pixelSize, i
     e.lastUsed = frame_;
     TTF_Font* font = fonts_.font(pixelSize, bold);
     if (font && !text.empty()) {
+        // SDL_ttf reads a terminated string.
+        const std::string owned(text);
         TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
                                       : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                    : TTF_WRAPPED_ALIGN_LEFT);
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
         if (s) {
             e.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -60,7 +62,7 @@ const TextCache::Entry& TextCache::get(const std::string& text, int pixelSize, i
             ZM_LOG_WARN("render", std::string("text not rendered: ") + TTF_GetError());
         }
     }
-    return entries_.emplace(std::move(key), e).first->second;
+    return entries_.emplace(Key{std::string(text), pixelSize, wrapWidth, align, bold}, e).first->second;
 }
 
 void TextCache::endFrame() {

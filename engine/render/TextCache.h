@@ -4,6 +4,7 @@
 // colour or fade change costs nothing. Entries unused for a while are dropped.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/render/FontLibrary.h"
@@ -29,7 +30,8 @@ public:
 
     // `wrapWidth` 0: lines break only at newlines. `align` 0 left, 1 centre, 2 right. Null texture
     // for an empty string or when there is no font.
-    const Entry& get(const std::string& text, int pixelSize, int wrapWidth, int align, bool bold);
+    // Looked up without copying the string; only a new entry keeps a copy.
+    const Entry& get(std::string_view text, int pixelSize, int wrapWidth, int align, bool bold);
     // Called once a frame: drops what has not been drawn for a while when the cache is large.
     void endFrame();
 
@@ -38,21 +40,37 @@ public:
     int64_t misses() const { return misses_; }
 
 private:
-    struct Key {
-        std::string text;
+    // The stored key and the one looked up with differ only in who owns the string.
+    template <class S>
+    struct BasicKey {
+        S text;
         int pixelSize;
         int wrapWidth;
         int align;
         bool bold;
-        friend bool operator==(const Key&, const Key&) = default;
     };
+    using Key = BasicKey<std::string>;
+    using KeyView = BasicKey<std::string_view>;
     struct KeyHash {
-        size_t operator()(const Key& k) const;
+        using is_transparent = void;
+        size_t operator()(const KeyView& k) const;
+        size_t operator()(const Key& k) const { return (*this)(view(k)); }
     };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(const KeyView& a, const KeyView& b) const {
+            return a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth && a.align == b.align &&
+                   a.bold == b.bold && a.text == b.text;
+        }
+        bool operator()(const Key& a, const Key& b) const { return (*this)(view(a), view(b)); }
+        bool operator()(const KeyView& a, const Key& b) const { return (*this)(a, view(b)); }
+        bool operator()(const Key& a, const KeyView& b) const { return (*this)(view(a), b); }
+    };
+    static KeyView view(const Key& k) { return {k.text, k.pixelSize, k.wrapWidth, k.align, k.bold}; }
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
-    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
     int64_t frame_ = 0;
     int64_t hits_ = 0;
     int64_t misses_ = 0;

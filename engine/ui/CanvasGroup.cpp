@@ -4,6 +4,7 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
+#include "engine/ui/DrawPass.h"
 #include "engine/ui/UiSettings.h"
 
 namespace engine::ui {
@@ -11,7 +12,11 @@ namespace engine::ui {
 ZM_REGISTER_COMPONENT_AS(CanvasGroup, "CanvasGroup");
 
 void CanvasGroup::setAlpha(float alpha) {
-    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+    const float a = std::clamp(alpha, 0.0f, 1.0f);
+    if (a == alpha_)
+        return;
+    alpha_ = a;
+    DrawPass::markChanged();
 }
 
 void CanvasGroup::setBlocksRaycasts(bool on) {

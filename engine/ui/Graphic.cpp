@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/DrawPass.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSettings.h"
 #include "engine/ui/UiSystem.h"
@@ -20,6 +21,19 @@ void Graphic::awake() {
     if (!object().getComponent<RectTransform>())
         object().addComponent<RectTransform>();
     UiSystem::ensure();
+}
+
+void Graphic::onEnable() {
+    UiSystem::ensure().drawPass().join(*this);
+}
+
+void Graphic::onDisable() {
+    if (UiSystem* ui = UiSystem::current())
+        ui->drawPass().leave(*this);
+}
+
+void Graphic::changed() {
+    DrawPass::markChanged();
 }
 
 }  // namespace engine::ui

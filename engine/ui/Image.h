@@ -23,16 +23,16 @@ public:
     Image() : Graphic(true) {}
 
     const Sprite& sprite() const { return sprite_; }
-    void setSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    void setSprite(Sprite sprite) { set(sprite_, std::move(sprite)); }
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0 to 1; not-a-number counts as 0.
     void setFillAmount(float amount);
     FillMethod fillMethod() const { return fillMethod_; }
-    void setFillMethod(FillMethod m) { fillMethod_ = m; }
+    void setFillMethod(FillMethod m) { set(fillMethod_, m); }
     FillOrigin fillOrigin() const { return fillOrigin_; }
-    void setFillOrigin(FillOrigin o) { fillOrigin_ = o; }
+    void setFillOrigin(FillOrigin o) { set(fillOrigin_, o); }
     bool preserveAspect() const { return preserveAspect_; }
-    void setPreserveAspect(bool on) { preserveAspect_ = on; }
+    void setPreserveAspect(bool on) { set(preserveAspect_, on); }
 
     template <class Self, class V>
     static void fields(Self& self, V& v) {
@@ -46,6 +46,7 @@ public:
         v("fillOrigin", self.fillOrigin_, choice(kFillOriginNames));
         v("preserveAspect", self.preserveAspect_);
     }
+    void draw(DrawList& out, const DrawPlacement& placement) const override;
 
 private:
     Sprite sprite_;

@@ -36,15 +36,15 @@ public:
     Text() : Graphic(false) {}
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text) { set(text_, std::move(text)); }
     int fontSize() const { return fontSize_; }
     void setFontSize(int size);
     TextAlign alignment() const { return alignment_; }
-    void setAlignment(TextAlign a) { alignment_ = a; }
+    void setAlignment(TextAlign a) { set(alignment_, a); }
     bool wrap() const { return wrap_; }
-    void setWrap(bool on) { wrap_ = on; }
+    void setWrap(bool on) { set(wrap_, on); }
     bool bold() const { return bold_; }
-    void setBold(bool on) { bold_ = on; }
+    void setBold(bool on) { set(bold_, on); }
 
     // 0 left, 1 centre, 2 right; 0 top, 1 middle, 2 bottom.
     int horizontalAlign() const { return static_cast<int>(alignment_) % 3; }
@@ -60,6 +60,7 @@ public:
         v("wrap", self.wrap_);
         v("bold", self.bold_);
     }
+    void draw(DrawList& out, const DrawPlacement& placement) const override;
 
 private:
     std::string text_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
 
@@ -41,6 +42,7 @@ std::shared_ptr<UiSystem> UiSystem::make(Engine* engine) {
     });
     engine->addHook(Phase::BeforeRender, [system] {
         system->layoutNow();
+        system->draw_.run(system->engine_->scene(), system->engine_->service<DrawList>());
         system->input_.endFrame();
     });
     return system;

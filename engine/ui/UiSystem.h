@@ -5,11 +5,13 @@
 //
 // Each frame: in the input phase the input frame begins, the layout pass runs, the window's
 // event pump (when there is a window) delivers its events, and the hover state is refreshed;
-// before drawing the layout pass runs again and the input frame closes.
+// before drawing the layout pass runs again, the draw pass brings the engine's draw list up to
+// date and the input frame closes.
 #include <functional>
 #include <memory>
 
 #include "engine/platform/Input.h"
+#include "engine/ui/DrawPass.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Rect.h"
 
@@ -32,6 +34,7 @@ public:
 
     Input& input() { return input_; }
     EventSystem& events() { return events_; }
+    DrawPass& drawPass() { return draw_; }
 
     // Lays out the whole active tree now (tests and scripted input call it before aiming).
     void layoutNow();
@@ -53,6 +56,7 @@ private:
     Engine* engine_;
     Input input_;
     EventSystem events_;
+    DrawPass draw_;
     std::function<void()> pump_;
     std::function<void(bool, const Rect&)> textSink_;
     bool textInput_ = false;

@@ -474,6 +474,49 @@ TEST_F(RouteTest, AFastFigureSteppedEveryFewFramesDoesNotPaceAroundItsPoint) {
     }
 }
 
+// Fivefold game speed takes a walker through the same doors to the same point as normal speed,
+// in about a fifth of the frames: its longer steps neither skip a door nor stop it short.
+TEST_F(RouteTest, AWalkerAtFivefoldSpeedCrossesTheSameDoorsToTheSamePoint) {
+    struct Trip {
+        Names crossings;
+        engine::Object* endsIn = nullptr;
+        engine::Vec3 at;
+        int frames = 0;
+    };
+    const auto walk = [&](float scale, float speed) {
+        engine::Time::setTimeScale(scale);
+        RouteCtrl* r = figure(roomA, "mover", {0, 0}, speed);
+        auto* walker = r->object().addComponent<Walker>();
+        EXPECT_TRUE(r->setTarget(pointB));
+        Trip trip;
+        while ((walker->answers.empty() || walker->answers.back()) && trip.frames < 3000) {
+            engine.step(1.0f / 60.0f);
+            ++trip.frames;
+        }
+        trip.crossings = walker->crossings;
+        trip.endsIn = r->object().parent();
+        trip.at = r->object().localPosition();
+        EXPECT_EQ(velocityOf(*r), (engine::Vec2{0, 0}));
+        r->object().destroy();
+        steps(1);
+        return trip;
+    };
+    for (const float speed : {150.0f, 600.0f}) {
+        SCOPED_TRACE(speed);
+        const Trip normal = walk(1.0f, speed);
+        const Trip fast = walk(5.0f, speed);
+        ASSERT_LT(normal.frames, 3000) << "never arrived";
+        EXPECT_EQ(normal.crossings,
+                  (Names{"squareA@150,0", "roles@-400,0", "squareB@0,-200", "roomB@0,-100"}));
+        EXPECT_EQ(fast.crossings, normal.crossings);
+        EXPECT_EQ(fast.endsIn, roomB);
+        EXPECT_EQ(normal.endsIn, roomB);
+        for (const Trip* t : {&normal, &fast})
+            EXPECT_LE(std::hypot(t->at.x - 50.0f, t->at.y - 50.0f), 30.0f);
+        EXPECT_NEAR(fast.frames, normal.frames / 5.0, normal.frames / 10.0);
+    }
+}
+
 // A figure placed by other code past its point has not walked by it.
 TEST_F(RouteTest, AFigurePlacedPastItsPointHasNotReachedIt) {
     RouteCtrl* r = figure(roomA, "mover", {-200, 50});

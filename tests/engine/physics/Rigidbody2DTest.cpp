@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/PhysicsTestSupport.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -100,6 +101,58 @@ TEST_F(BodyTest, ABodyComesToRestOnlyWhenItsVelocityIsZero) {
     rb->setVelocity({std::nanf(""), 1.0f});
     steps(1);
     EXPECT_EQ(walker->position(), at);
+}
+
+// A body that stands still sleeps and costs its world nothing; whatever comes to it, is placed
+// onto it or moves its area still reaches it.
+TEST_F(BodyTest, StandingBodiesSleepAndAreStillReached) {
+    engine::Object* area = engine.createObject("area");
+    engine::Object* stander = body(engine, "stander", {0, 0}, {.radius = 10, .trigger = true}, area);
+    engine::Object* gate = physics_test::zone(engine, "gate", {500, 0}, {100, 100});
+    steps(1);
+    const engine::PhysicsWorld* world = engine::PhysicsWorld::find(nullptr);
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->awakeCount(), 1u);
+    steps(60);
+    EXPECT_EQ(world->awakeCount(), 0u);
+
+    gate->setLocalPosition({0, 0, 0});
+    steps(1);
+    EXPECT_EQ(physics_test::eventsOf(stander), (std::vector<std::string>{"enter:gate"}));
+    steps(60);
+    gate->setLocalPosition({500, 0, 0});
+    steps(1);
+    EXPECT_EQ(physics_test::eventsOf(stander), (std::vector<std::string>{"enter:gate", "exit:gate"}));
+
+    steps(60);
+    engine::Object* late = physics_test::zone(engine, "late", {0, 0}, {40, 40});
+    steps(1);
+    EXPECT_EQ(physics_test::eventsOf(late), (std::vector<std::string>{"enter:stander"}));
+
+    steps(60);
+    area->setLocalPosition({-300, 0, 0});
+    steps(1);
+    EXPECT_EQ(names(engine::Physics2D::overlapCircle({-300, 0}, 1)), std::vector<std::string>{"stander"});
+    EXPECT_EQ(physics_test::eventsOf(late), (std::vector<std::string>{"enter:stander", "exit:stander"}));
+}
+
+// A damped body slows until it falls asleep and then stands exactly still; a body set going without
+// damping keeps its pace however slow, where Box2D alone would put it to sleep.
+TEST_F(BodyTest, DampedBodiesComeToRestAndSlowOnesKeepGoing) {
+    engine::Object* damped = body(engine, "damped", {0, 0}, {.radius = 10, .trigger = true});
+    auto* rb = damped->getComponent<engine::Rigidbody2D>();
+    rb->setLinearDamping(2.0f);
+    rb->setVelocity({100, 0});
+    engine::Object* slow = body(engine, "slow", {0, 500}, {.radius = 10, .trigger = true});
+    slow->getComponent<engine::Rigidbody2D>()->setVelocity({0.5f, 0});
+    steps(300);
+    EXPECT_EQ(rb->velocity(), (Vec2{0, 0}));
+    const engine::Vec3 at = damped->position();
+    EXPECT_NEAR(at.x, 50.0f, 1.0f);  // 100 / 2 in all
+    EXPECT_NEAR(slow->position().x, 2.5f, 0.01f);
+    steps(60);
+    EXPECT_EQ(damped->position(), at);
+    EXPECT_NEAR(slow->position().x, 3.0f, 0.01f);
 }
 
 TEST_F(BodyTest, AnInactiveObjectHasNoBodyUntilItComesBack) {

@@ -272,4 +272,47 @@ TEST_F(SdlWindowTest, ASpriteFillKeepsItsStartEdgeMirroredOrNotAtAnySize) {
     }
 }
 
+// A window standing still is neither drawn nor shown again; a change, an exposed window and a new
+// window size are.
+TEST_F(SdlWindowTest, AStillWindowIsNotDrawnAgainButAChangeOrAnExposureIs) {
+    engine::Object* canvas = engine.createObject("c");
+    canvas->addComponent<engine::ui::RectTransform>();
+    canvas->addComponent<engine::ui::Canvas>();
+    engine::Object* box = engine.createObject("box", canvas);
+    box->addComponent<engine::ui::RectTransform>()->setSizeDelta({400, 400});
+    auto* img = box->addComponent<engine::ui::Image>();
+    img->setColor(engine::Color::rgba8(255, 0, 0));
+    steps(5);  // the window's first events come and go
+    const int w = renderer->capturedWidth();
+    auto centre = [&] {
+        const engine::Vec2 p = engine::ui::Screen::designToWindow({960, 540});
+        return rgb(renderer->capturedPixels()[static_cast<size_t>(int(p.y)) * w + int(p.x)]);
+    };
+    ASSERT_GT(w, 0);
+    EXPECT_GT(centre().r, 200);
+    const int64_t still = renderer->framesDrawn();
+    steps(5);
+    EXPECT_EQ(renderer->framesDrawn(), still);
+
+    img->setColor(engine::Color::rgba8(0, 0, 255));
+    steps(3);
+    EXPECT_EQ(renderer->framesDrawn(), still + 1);
+    EXPECT_GT(centre().b, 200);
+    EXPECT_LT(centre().r, 60);
+
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    expose.window.windowID = SDL_GetWindowID(window->sdl());
+    ASSERT_EQ(SDL_PushEvent(&expose), 1);
+    steps(3);
+    EXPECT_EQ(renderer->framesDrawn(), still + 2);
+
+    window->setSize(800, 450);
+    steps(3);
+    EXPECT_GT(renderer->framesDrawn(), still + 2);
+    EXPECT_EQ(renderer->capturedWidth(), 800);
+    EXPECT_GT(rgb(renderer->capturedPixels()[static_cast<size_t>(225) * 800 + 400]).b, 200);
+}
+
 }  // namespace
