@@ -59,25 +59,24 @@ TEST_F(MessageList, ALifeSkillNoticeHasNoSenderAndNeverArrives) {
 
 TEST_F(MessageList, TheEighthNoticeAfterAClearingStandsAlone) {
     MapCtrl::isStart = true;
-    std::string expected;
-    for (int i = 1; i <= 7; ++i) {
-        sect->msgManage.msg000.push_back(message(50, 300 + i, "n" + std::to_string(i)));
-        frames(1);
-        expected += "n" + std::to_string(i) + "。\n";
-    }
-    EXPECT_EQ(noticeText(), expected) << "seven before the first clearing";
-    sect->msgManage.msg000.push_back(message(50, 308, "n8"));
-    frames(1);
+    // Notices n<from> to n<to>, one a frame; what they added to the text.
+    auto notices = [this](int from, int to) {
+        std::string added;
+        for (int i = from; i <= to; ++i) {
+            sect->msgManage.msg000.push_back(message(50, 300 + i, "n" + std::to_string(i)));
+            frames(1);
+            added += "n" + std::to_string(i) + "。\n";
+        }
+        return added;
+    };
+    EXPECT_EQ(noticeText(), "");
+    const std::string seven = notices(1, 7);
+    EXPECT_EQ(noticeText(), seven) << "seven before the first clearing";
+    notices(8, 8);
     EXPECT_EQ(noticeText(), "n8。\n");
-    expected = "n8。\n";
-    for (int i = 9; i <= 15; ++i) {
-        sect->msgManage.msg000.push_back(message(50, 300 + i, "n" + std::to_string(i)));
-        frames(1);
-        expected += "n" + std::to_string(i) + "。\n";
-    }
-    EXPECT_EQ(noticeText(), expected) << "eight after a clearing";
-    sect->msgManage.msg000.push_back(message(50, 316, "n16"));
-    frames(1);
+    const std::string more = notices(9, 15);
+    EXPECT_EQ(noticeText(), "n8。\n" + more) << "eight after a clearing";
+    notices(16, 16);
     EXPECT_EQ(noticeText(), "n16。\n");
 }
 

@@ -11,58 +11,26 @@
 #include <set>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/platform/Window.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/UiSystem.h"
 #include "support/MessageTestSupport.h"
+#include "support/RealWindow.h"
 #include "world/MapCtrl.h"
 
 namespace {
 
-// The X and input-method libraries SDL loads keep memory for the life of the process.
-struct ForeignAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    ForeignAllocations() {
-        __lsan_disable();
-    }
-    ~ForeignAllocations() {
-        __lsan_enable();
-    }
-#endif
-};
-
 class MessagesWindow : public msg_test::MessageScene {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            GTEST_SKIP() << "no display";
-        {
-            auto expect = log.expectErrors();
-            window = engine::Window::open({"宗门", 1280, 720, false});
-        }
-        if (!window)
-            GTEST_SKIP() << "no window: " << SDL_GetError();
-        auto r = engine::SdlRenderer::create(*window, {true, true});
-        ASSERT_NE(r, nullptr);
-        renderer = r.get();
-        renderer->setCapture(true);
-        engine.setRenderer(std::move(r));
-        window->attach(engine::ui::UiSystem::ensure());
+        if (const std::string why = real.open(engine, 1280, 720); !why.empty())
+            GTEST_SKIP() << why;
+        window = real.window.get();
+        renderer = real.renderer;
         MapCtrl::isStart = true;
         frames(2);
-    }
-    void TearDown() override {
-        if (window)
-            engine.setRenderer(std::make_unique<engine::NullRenderer>());
-        window.reset();
     }
 
     // Mouse events as the system would queue them, read by the window's pump in the next frame.
@@ -106,8 +74,8 @@ protected:
         return out;
     }
 
-    ForeignAllocations foreign;
-    std::unique_ptr<engine::Window> window;
+    testing_support::RealWindow real;
+    engine::Window* window = nullptr;
     engine::SdlRenderer* renderer = nullptr;
 };
 
