@@ -34,7 +34,7 @@ public:
 
     static void showZmMsg();
     static void getShiWu();
-    // The notice text rule alone: what the text holds after `notice` arrives.
+    // The notice text rule alone: counts `notice` in and answers what the text then holds.
     static std::string appendNotice(const std::string& text, const std::string& notice);
 
     template <class Self, class V>
