@@ -1,5 +1,6 @@
 #pragma once
-// The message list of the real scene with a founded player's sect, stepped in quarter seconds.
+// The message list of the real scene with a founded player's sect (its controller and record),
+// stepped in quarter seconds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "ui/panels/MsgCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
+#include "world/ZongMenCtrl.h"
 
 namespace msg_test {
 
@@ -32,13 +34,18 @@ protected:
     static constexpr float kFrame = 0.25f;
 
     MessageScene() {
+        // The scene's start-up takes the popup's and the list's parts in the first frame.
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
-        MsgTipCtrl::init();
-        MyMsgCtrl::initData();
+        engine.step(kFrame);
         sect = RecordRef<ZongMen>::make();
         sect->isPlayer = true;
+        sect->zmId = "zm1";
         ZongMen::myZongMenOfPlayer = sect;
-        engine.step(kFrame);
+        auto* c = engine.createObject("playerSect")->addComponent<ZongMenCtrl>();
+        c->myZm = sect;
+        ZongMenCtrl::zmCtrlList.emplace_back(c);
+        ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(c);
+        player = c;
     }
 
     void frames(int n) { steps(n, kFrame); }
@@ -59,6 +66,7 @@ protected:
 
     testing_support::IsolatedWorld world;
     RecordRef<ZongMen> sect;
+    ZongMenCtrl* player = nullptr;
 };
 
 }  // namespace msg_test

@@ -10,6 +10,7 @@
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
 #include "world/MapCtrl.h"
+#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(MsgCtrl);
 
@@ -39,7 +40,8 @@ void MsgCtrl::update() {
 namespace {
 
 ZongMen* playerSect() {
-    return ZongMen::myZongMenOfPlayer.get();
+    const ZongMenCtrl* c = ZongMenCtrl::zmc_player.get();
+    return c ? c->zm() : nullptr;
 }
 
 }  // namespace

@@ -135,6 +135,22 @@ TEST_F(MessageList, TheButtonTogglesThePanelAndItsPlaceComesBack) {
     EXPECT_FALSE(panel->activeSelf());
 }
 
+TEST_F(MessageList, AReloadOfTheSceneFindsThePartsAgainAndBindsTheButtonOnce) {
+    engine::Object* oldPanel = MyMsgCtrl::msgmb.get();
+    ASSERT_TRUE(engine.loadSceneNow("mainScene"));
+    frames(1);
+    engine::Object* panel = MyMsgCtrl::msgmb.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel, oldPanel);
+    EXPECT_EQ(MsgTipCtrl::msgmb.get(), engine.scene().find("tipmsgcanvas/msgmb", true));
+    EXPECT_EQ(MsgCtrl::msgtext->object().path(), "tipmsgcanvas/zmmsg/msg");
+    ASSERT_TRUE(Pointer::click("msgcanvas/msgbtn"));
+    EXPECT_TRUE(panel->activeSelf()) << "one toggle per click";
+    MyMsgCtrl::initData();  // start-up again, as the right alignment does
+    ASSERT_TRUE(Pointer::click("msgcanvas/msgbtn"));
+    EXPECT_FALSE(panel->activeSelf());
+}
+
 TEST_F(MessageList, RightAlignmentPutsThePanelsRightEdgeOnTheScreens) {
     engine::Object* panel = MyMsgCtrl::msgmb.get();
     auto* rect = panel->getComponent<engine::ui::RectTransform>();

@@ -36,8 +36,7 @@ protected:
 
     TipPopup() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
-        MsgTipCtrl::init();
-        engine.step(kFrame);
+        engine.step(kFrame);  // the scene's start-up takes the popup's parts
         MapCtrl::isStart = true;
     }
     ~TipPopup() override { engine::Time::setTimeScale(1.0f); }
