@@ -19,10 +19,7 @@
 namespace {
 
 void show(const engine::ObjectHandle& h, bool on) {
-    if (engine::Object* o = h.get()) {
-        if (o->activeSelf() != on)
-            o->setActive(on);
-    }
+    SlotStore::setShown(h.get(), on);
 }
 
 bool splitSlot(std::string_view tag) {

@@ -169,6 +169,46 @@ TEST_F(ItemTip, PanelsThatAreNotThereYetKeepTheirButtonsHidden) {
     EXPECT_EQ(describe(visible()), "btn_xiaohui ");
 }
 
+TEST_F(ItemTip, TheActionsReachThePanelsWithTheWidgetAndItsSect) {
+    Sect player = addSect("云宵宗", true);
+    Person own = addPerson(player, "张三");
+    ASSERT_TRUE(player.store().put(0, manual(2001)));
+    ASSERT_TRUE(own.slots().put(0, manual(2002)));
+    ASSERT_TRUE(own.slots().put(1, growable(100)));
+    ASSERT_TRUE(player.store().put(1, weapon(5, 3)));
+
+    ASSERT_TRUE(Pointer::click(widget(player.slot(0))));
+    ASSERT_TRUE(clickButton("btn_shoulu"));
+    EXPECT_EQ(filed, find(widget(player.slot(0))));
+    EXPECT_EQ(filedTo, player.ctrl) << "into the pavilion of the warehouse's sect";
+    EXPECT_FALSE(tipShown());
+    // From a disciple's bag the manual goes to the disciple's own sect.
+    ASSERT_TRUE(Pointer::click(widget(own.slot(0))));
+    EXPECT_EQ(MyItemTipCtrl::itemOfZm.get(), nullptr);
+    ASSERT_TRUE(clickButton("btn_shoulu"));
+    EXPECT_EQ(filed, find(widget(own.slot(0))));
+    EXPECT_EQ(filedTo, player.ctrl);
+
+    ASSERT_TRUE(Pointer::click(widget(own.slot(1))));
+    ASSERT_TRUE(clickButton("btn_upgrade"));
+    EXPECT_EQ(upgraded, find(widget(own.slot(1))));
+    EXPECT_TRUE(tipShown()) << "the upgrade chooser leaves the tooltip open";
+    ASSERT_TRUE(Pointer::click(widget(player.slot(1))));
+    ASSERT_TRUE(clickButton("btn_chongzhu"));
+    EXPECT_EQ(reforged, find(widget(player.slot(1))));
+    EXPECT_FALSE(tipShown());
+
+    // The sect the last click came from is held weakly: once its controller is gone, none.
+    ASSERT_TRUE(Pointer::click(widget(player.slot(0))));
+    EXPECT_EQ(MyItemTipCtrl::itemOfZm.get(), player.ctrl);
+    engine::destroy(&player.ctrl->object());
+    engine.step(kFrame);
+    EXPECT_EQ(MyItemTipCtrl::itemOfZm.get(), nullptr);
+    filedTo = player.ctrl;
+    MyItemTipCtrl::shouLu();
+    EXPECT_EQ(filedTo, nullptr);
+}
+
 TEST_F(ItemTip, ManualsSkillsAndOtherWidgetsBySlot) {
     Grid pavilion = addGrid("cjg", "cjggz", 2, {-150, -400, 0});
     Grid noTip = addGrid("notip", "noTip", 2, {150, -400, 0});
