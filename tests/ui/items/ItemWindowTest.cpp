@@ -135,8 +135,8 @@ TEST_F(ItemWindow, TheMouseOpensATooltipAndSplitsAStackWithTheSlider) {
         mouse({r.x + r.w * 0.3f * i / 4, y}, SDL_MOUSEMOTION);
     mouse({r.x + r.w * 0.3f, y}, SDL_MOUSEBUTTONUP);
     EXPECT_EQ(slider.value(), 3.0f);
-    EXPECT_EQ(MyItemTipMb::instance->chaiFencount->text(), "3");
     steps(2, kFrame);
+    EXPECT_EQ(MyItemTipMb::instance->chaiFencount->text(), "3");
     keepScreenshot("item_split.bmp");
 
     click("itemtipcanvas/chaiFenmb/queding");
