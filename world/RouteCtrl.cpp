@@ -43,6 +43,8 @@ RouteCtrl::RouteCtrl(const RouteCtrl& other)
 
 void RouteCtrl::awake() {
     body = object().getComponent<engine::Rigidbody2D>();
+    if (engine::Rigidbody2D* b = body.get())
+        b->setWalker(true);
 }
 
 void RouteCtrl::loadSettings(const engine::Settings& settings) {
@@ -130,6 +132,8 @@ void RouteCtrl::setVelocity(engine::Vec2 v) {
     if (!b) {
         b = object().getComponent<engine::Rigidbody2D>();
         body = b;
+        if (b)
+            b->setWalker(true);
     }
     if (!b) {
         if (!warnedNoBody_) {

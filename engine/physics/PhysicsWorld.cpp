@@ -21,9 +21,18 @@ constexpr int kPositionIterations = 3;
 // keeps fast bodies at full speed under a large time scale and keeps triggers from being jumped.
 constexpr float kMaxTravelPerSubstep = 0.5f;
 constexpr int kMaxSubsteps = 32;
+// A walker gathers the fixtures within this many metres around it and looks again only once it
+// has walked out of that box: at fivefold speed every fifth frame or so.
+constexpr float kNearMargin = 0.6f;
+// A walker whose damping has slowed it below a unit a second stands still, as Box2D's sleep does.
+constexpr float kRestSpeed = 1.0f;
 
 detail::BodyLink* linkOf(b2Body* body) {
     return reinterpret_cast<detail::BodyLink*>(body->GetUserData().pointer);
+}
+
+Collider2D* colliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
 class Sleepers : public b2QueryCallback {
@@ -34,6 +43,48 @@ public:
         return true;
     }
 };
+
+class Fixtures : public b2QueryCallback {
+public:
+    std::vector<b2Fixture*>* found = nullptr;
+    bool ReportFixture(b2Fixture* fixture) override {
+        found->push_back(fixture);
+        return true;
+    }
+};
+
+// Box2D's own rule for which fixtures meet (its default contact filter).
+bool filtersMeet(const b2Fixture* a, const b2Fixture* b) {
+    const b2Filter& fa = a->GetFilterData();
+    const b2Filter& fb = b->GetFilterData();
+    if (fa.groupIndex == fb.groupIndex && fa.groupIndex != 0)
+        return fa.groupIndex > 0;
+    return (fa.maskBits & fb.categoryBits) != 0 && (fa.categoryBits & fb.maskBits) != 0;
+}
+
+// A pair a walker reports: a trigger on either side, layers that meet, another body taking part.
+bool reportable(const b2Fixture* mine, const b2Fixture* other) {
+    return (mine->IsSensor() || other->IsSensor()) && other->GetBody()->IsEnabled() &&
+           filtersMeet(mine, other);
+}
+
+bool overlaps(const b2Fixture* mine, const b2Transform& at, const b2Fixture* other) {
+    return b2TestOverlap(mine->GetShape(), 0, other->GetShape(), 0, at, other->GetBody()->GetTransform());
+}
+
+b2Transform placed(b2Vec2 p) {
+    b2Transform xf;
+    xf.Set(p, 0.0f);
+    return xf;
+}
+
+template <typename T>
+void removeAt(std::vector<T*>& list, size_t& slot) {
+    if (slot == detail::BodyLink::kNone)
+        return;
+    list[slot] = nullptr;
+    slot = detail::BodyLink::kNone;
+}
 
 }  // namespace
 
@@ -122,6 +173,7 @@ void PhysicsWorld::makeBody(detail::BodyLink& link, b2BodyType type, bool enable
     link.lastScale = {s.x, s.y};
     link.index = links_.size();
     links_.push_back(&link);
+    link.integrated = false;
 }
 
 void PhysicsWorld::destroyLink(detail::BodyLink& link) {
@@ -137,6 +189,11 @@ void PhysicsWorld::destroyLink(detail::BodyLink& link) {
 // The body goes (its contacts end: exits are queued for the next flush); the colliders keep their
 // place on the link.
 void PhysicsWorld::releaseBody(detail::BodyLink& link) {
+    dropTouches(link);
+    zonesChanged();
+    setWalking(link, false);
+    removeAt(checks_, link.checkSlot);
+    link.integrated = false;
     for (Collider2D* c : link.colliders)
         c->fixture_ = nullptr;
     world_.DestroyBody(link.body);
@@ -157,9 +214,10 @@ void PhysicsWorld::releaseBody(detail::BodyLink& link) {
 
 void PhysicsWorld::moveToWorld(detail::BodyLink& link, const std::shared_ptr<PhysicsWorld>& to) {
     const b2Body& old = *link.body;
-    const b2BodyType type = old.GetType();
+    // A walker's body is a fixed one only while it walks on the map.
+    const b2BodyType type = link.rigidbody ? link.rigidbody->box2dType() : old.GetType();
     const bool enabled = old.IsEnabled();
-    const b2Vec2 velocity = old.GetLinearVelocity();
+    const b2Vec2 velocity = link.integrated ? toMeters(link.rigidbody->velocity_) : old.GetLinearVelocity();
     const float damping = old.GetLinearDamping();
     const bool mayRest = old.IsSleepingAllowed();
     const std::shared_ptr<PhysicsWorld> keep = link.world;  // this world lives to the end of the move
@@ -170,6 +228,7 @@ void PhysicsWorld::moveToWorld(detail::BodyLink& link, const std::shared_ptr<Phy
     link.body->SetLinearVelocity(velocity);
     for (Collider2D* c : link.colliders)
         c->createFixture();
+    to->settleKind(link);
     to->wakeAround(link);
 }
 
@@ -186,6 +245,15 @@ void PhysicsWorld::wake(detail::BodyLink& link) {
 void PhysicsWorld::wakeAround(detail::BodyLink& link) {
     if (!link.body || !link.body->IsEnabled())
         return;
+    if (link.integrated) {
+        markCheck(link);
+        return;
+    }
+    // Something that walkers may meet has come, gone, moved or changed: their neighbourhoods are
+    // gathered anew, and the walkers it touched or now overlaps look at once.
+    zonesChanged();
+    for (const detail::BodyLink::Touch& t : link.touches)
+        markCheck(*t.link);
     if (link.body->GetType() != b2_staticBody) {
         wake(link);
         return;
@@ -204,8 +272,221 @@ void PhysicsWorld::wakeAround(detail::BodyLink& link) {
             world_.QueryAABB(&query, f->GetAABB(i));
     }
     for (b2Body* b : found) {
-        if (detail::BodyLink* other = linkOf(b))
+        if (detail::BodyLink* other = linkOf(b)) {
             wake(*other);
+            if (other->integrated)
+                markCheck(*other);
+        }
+    }
+}
+
+void PhysicsWorld::settleKind(detail::BodyLink& link) {
+    Rigidbody2D* rb = link.rigidbody;
+    if (!link.body || !rb)
+        return;
+    const bool want = rb->walker_ && rb->bodyType_ == Rigidbody2D::BodyType::Dynamic && system_ &&
+                      system_->defaultWorldIfAny() == this;
+    if (want == link.integrated)
+        return;
+    const Vec2 v = rb->velocity();
+    dropTouches(link);
+    zonesChanged();
+    if (want) {
+        // Box2D ends the body's contacts (their exits go out as before); from here on the walker's
+        // own checks and Box2D's contacts with moving bodies both go through its touches.
+        link.body->SetType(b2_staticBody);
+        link.integrated = true;
+        removeAt(awake_, link.awakeSlot);
+        rb->velocity_ = v;
+        setWalking(link, v.x != 0.0f || v.y != 0.0f);
+        markCheck(link);
+        return;
+    }
+    setWalking(link, false);
+    removeAt(checks_, link.checkSlot);
+    link.integrated = false;
+    link.body->SetType(rb->box2dType());
+    link.body->SetLinearVelocity(toMeters(v));
+    rb->allowRest();
+    wakeAround(link);
+}
+
+void PhysicsWorld::setWalking(detail::BodyLink& link, bool walking) {
+    constexpr size_t kNone = detail::BodyLink::kNone;
+    if (walking && link.integrated && link.body && link.body->IsEnabled()) {
+        if (link.walkingSlot != kNone)
+            return;
+        link.walkingSlot = walking_.size();
+        walking_.push_back(&link);
+        return;
+    }
+    const size_t i = link.walkingSlot;
+    if (i == kNone)
+        return;
+    walking_[i] = walking_.back();
+    walking_[i]->walkingSlot = i;
+    walking_.pop_back();
+    link.walkingSlot = kNone;
+}
+
+void PhysicsWorld::markCheck(detail::BodyLink& link) {
+    if (!link.integrated || link.checkSlot != detail::BodyLink::kNone)
+        return;
+    link.checkSlot = checks_.size();
+    checks_.push_back(&link);
+}
+
+void PhysicsWorld::dropTouches(detail::BodyLink& link, const b2Fixture* only) {
+    for (size_t i = link.touches.size(); i-- > 0;) {
+        if (i >= link.touches.size())
+            continue;
+        const detail::BodyLink::Touch t = link.touches[i];
+        if (only && t.mine != only)
+            continue;
+        if (link.integrated) {
+            setTouching(link, t.mine, t.other, false);
+        } else {
+            setTouching(*t.link, t.other, t.mine, false);
+        }
+    }
+    if (!link.integrated)
+        zonesChanged();
+}
+
+void PhysicsWorld::setTouching(detail::BodyLink& walker, b2Fixture* mine, b2Fixture* other, bool touching) {
+    auto& list = walker.touches;
+    auto it = std::find_if(list.begin(), list.end(), [&](const detail::BodyLink::Touch& t) {
+        return t.mine == mine && t.other == other;
+    });
+    if ((it != list.end()) == touching)
+        return;
+    detail::BodyLink* otherLink = linkOf(other->GetBody());
+    if (touching) {
+        list.push_back({mine, other, otherLink});
+        if (otherLink)
+            otherLink->touches.push_back({other, mine, &walker});
+    } else {
+        *it = list.back();
+        list.pop_back();
+        if (otherLink) {
+            auto& theirs = otherLink->touches;
+            auto m = std::find_if(theirs.begin(), theirs.end(), [&](const detail::BodyLink::Touch& t) {
+                return t.mine == other && t.other == mine;
+            });
+            if (m != theirs.end()) {
+                *m = theirs.back();
+                theirs.pop_back();
+            }
+        }
+    }
+    Collider2D* a = colliderOf(mine);
+    Collider2D* b = colliderOf(other);
+    if (a && b)
+        events_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), touching});
+}
+
+void PhysicsWorld::gatherNear(detail::BodyLink& link, const b2AABB& sweep) {
+    b2AABB box = sweep;
+    box.lowerBound -= b2Vec2(kNearMargin, kNearMargin);
+    box.upperBound += b2Vec2(kNearMargin, kNearMargin);
+    found_.clear();
+    Fixtures query;
+    query.found = &found_;
+    world_.QueryAABB(&query, box);
+    link.near.clear();
+    for (b2Fixture* f : found_) {
+        detail::BodyLink* other = linkOf(f->GetBody());
+        // Walkers never meet one another: the figures' own layers keep them apart anyway.
+        if (f->GetBody() == link.body || (other && other->integrated))
+            continue;
+        link.near.push_back(f);
+    }
+    link.nearBox = box;
+    link.nearVersion = zoneVersion_;
+}
+
+void PhysicsWorld::checkWalker(detail::BodyLink& link, b2Vec2 from) {
+    b2Body* body = link.body;
+    const b2Vec2 to = body->GetPosition();
+    b2AABB sweep;
+    bool any = false;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        b2AABB a;
+        b2AABB b;
+        f->GetShape()->ComputeAABB(&a, placed(from), 0);
+        f->GetShape()->ComputeAABB(&b, placed(to), 0);
+        a.Combine(b);
+        if (any) {
+            sweep.Combine(a);
+        } else {
+            sweep = a;
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+    if (link.nearVersion != zoneVersion_ || !link.nearBox.Contains(sweep))
+        gatherNear(link, sweep);
+    const b2Vec2 way = to - from;
+    const float travel = way.Length() / kMaxTravelPerSubstep;
+    const int steps =
+        std::isfinite(travel) ? std::clamp(static_cast<int>(std::ceil(travel)), 1, kMaxSubsteps) : 1;
+    for (int k = 1; k <= steps; ++k) {
+        const b2Transform at =
+            placed(k == steps ? to : from + (static_cast<float>(k) / static_cast<float>(steps)) * way);
+        for (size_t i = link.touches.size(); i-- > 0;) {
+            const detail::BodyLink::Touch t = link.touches[i];
+            if (!reportable(t.mine, t.other) || !overlaps(t.mine, at, t.other))
+                setTouching(link, t.mine, t.other, false);
+        }
+        for (b2Fixture* mine = body->GetFixtureList(); mine; mine = mine->GetNext()) {
+            for (b2Fixture* other : link.near) {
+                if (reportable(mine, other) && overlaps(mine, at, other))
+                    setTouching(link, mine, other, true);
+            }
+        }
+    }
+}
+
+// Moves the walkers along their velocities and looks at what they now touch.
+void PhysicsWorld::integrate(float dt) {
+    for (size_t i = 0; i < walking_.size();) {
+        detail::BodyLink* link = walking_[i];
+        Rigidbody2D* rb = link->rigidbody;
+        Vec2 v = rb->velocity_;
+        if (rb->linearDamping_ > 0.0f) {
+            v = v * (1.0f / (1.0f + dt * rb->linearDamping_));
+            if (std::hypot(v.x, v.y) < kRestSpeed)
+                v = {};
+            rb->velocity_ = v;
+        }
+        Object& o = *link->object;
+        const Object* parent = o.parent();
+        Vec3 base;
+        Vec3 scale{1.0f, 1.0f, 1.0f};
+        if (parent) {
+            base = parent->position();
+            scale = parent->lossyScale();
+        }
+        Vec3 local = o.localPosition();
+        if (scale.x != 0.0f)
+            local.x += v.x * dt / scale.x;
+        if (scale.y != 0.0f)
+            local.y += v.y * dt / scale.y;
+        writingBack_ = link;
+        o.setLocalPosition(local);
+        writingBack_ = nullptr;
+        link->lastWorld = {base.x + local.x * scale.x, base.y + local.y * scale.y};
+        const b2Vec2 from = link->body->GetPosition();
+        link->body->SetTransform(toMeters(link->lastWorld), 0.0f);
+        link->lastBodyPosition = link->body->GetPosition();
+        removeAt(checks_, link->checkSlot);
+        checkWalker(*link, from);
+        if (v.x == 0.0f && v.y == 0.0f) {
+            setWalking(*link, false);
+        } else {
+            ++i;
+        }
     }
 }
 
@@ -267,6 +548,18 @@ void PhysicsWorld::step(float dt) {
         return;
     busy_ = true;
     syncTransforms();
+    if (dt > 0.0f && std::isfinite(dt))
+        integrate(dt);
+    // Walkers placed by hand, and those near something that changed.
+    for (size_t i = 0; i < checks_.size(); ++i) {
+        detail::BodyLink* link = checks_[i];
+        if (!link)
+            continue;
+        link->checkSlot = detail::BodyLink::kNone;
+        if (link->body && link->body->IsEnabled())
+            checkWalker(*link, link->body->GetPosition());
+    }
+    checks_.clear();
     if (dt > 0.0f && std::isfinite(dt)) {
         float maxSpeed = 0.0f;
         for (const detail::BodyLink* link : awake_) {
@@ -324,6 +617,8 @@ void PhysicsWorld::writeBack() {
             awake_[kept++] = link;
         } else {
             link->awakeSlot = detail::BodyLink::kNone;
+            // Box2D no longer looks at its contacts with walkers: theirs must find it.
+            zonesChanged();
         }
     }
     awake_.resize(kept);
@@ -334,12 +629,23 @@ void PhysicsWorld::queue(b2Contact* contact, bool begin) {
     b2Fixture* fb = contact->GetFixtureB();
     // A contact that starts or ends wakes both bodies (Box2D does so for solid ones); whatever moved
     // is written back.
-    if (detail::BodyLink* la = linkOf(fa->GetBody()))
+    detail::BodyLink* la = linkOf(fa->GetBody());
+    detail::BodyLink* lb = linkOf(fb->GetBody());
+    if (la)
         wake(*la);
-    if (detail::BodyLink* lb = linkOf(fb->GetBody()))
+    if (lb)
         wake(*lb);
     if (!fa->IsSensor() && !fb->IsSensor())
         return;
+    // A walker's contact may have been seen by its own check already, or be seen by it later.
+    if (la && la->integrated) {
+        setTouching(*la, fa, fb, begin);
+        return;
+    }
+    if (lb && lb->integrated) {
+        setTouching(*lb, fb, fa, begin);
+        return;
+    }
     auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
     auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
     if (!a || !b)

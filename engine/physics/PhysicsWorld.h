@@ -59,6 +59,25 @@ struct BodyLink : TransformWatcher {
     size_t movedSlot = kNone;
     size_t awakeSlot = kNone;
 
+    // A walker on the map: its position is advanced by the world's integrator, its Box2D body is a
+    // fixed one that Box2D never solves.
+    bool integrated = false;
+    size_t walkingSlot = kNone;
+    size_t checkSlot = kNone;
+    // Trigger pairs of a walker and another body that are in contact now, kept on both links; the
+    // one record that says whether an enter has gone out, whichever side noticed it.
+    struct Touch {
+        b2Fixture* mine;
+        b2Fixture* other;
+        BodyLink* link;
+    };
+    std::vector<Touch> touches;
+    // A walker's neighbourhood: the fixtures of other bodies within a margin around it, gathered
+    // when it last left that box or when something around it changed (version).
+    std::vector<b2Fixture*> near;
+    b2AABB nearBox{};
+    uint64_t nearVersion = 0;
+
     BodyLink() = default;
     BodyLink(const BodyLink&) = delete;
     BodyLink& operator=(const BodyLink&) = delete;
@@ -93,6 +112,15 @@ public:
     // updates its contacts and writes its motion back.
     void wakeAround(detail::BodyLink& link);
 
+    // Whether the link's body should be a walker here and, if that changed, makes it one or a
+    // Box2D body again (its walker contacts end).
+    void settleKind(detail::BodyLink& link);
+    // A walker set going or stopped by its Rigidbody2D.
+    void setWalking(detail::BodyLink& link, bool walking);
+    // Ends (exit events queued) the walker contacts of the link, or of one of its fixtures only;
+    // called before a fixture or body goes or is turned off.
+    void dropTouches(detail::BodyLink& link, const b2Fixture* only = nullptr);
+
     // Carries object moves and scale changes made since the last step over to the bodies.
     void syncTransforms();
     void step(float dt);
@@ -104,6 +132,7 @@ public:
     // Sub-steps of the last step (1 when paused), for the benchmarks and tests.
     int lastSubsteps() const { return lastSubsteps_; }
     size_t awakeCount() const { return awake_.size(); }
+    size_t walkingCount() const { return walking_.size(); }
 
     static b2Vec2 toMeters(Vec2 units);
     static Vec2 toUnits(const b2Vec2& meters);
@@ -123,6 +152,15 @@ private:
     void releaseBody(detail::BodyLink& link);
     void makeBody(detail::BodyLink& link, b2BodyType type, bool enabled);
     void writeBack();
+    void integrate(float dt);
+    // Compares a walker's neighbourhood with its contacts on the way from `from` to where it
+    // stands now, in steps short enough not to jump a zone.
+    void checkWalker(detail::BodyLink& link, b2Vec2 from);
+    void gatherNear(detail::BodyLink& link, const b2AABB& sweep);
+    void markCheck(detail::BodyLink& link);
+    // A walker pair seen touching or not by either side; events go out only when that changes.
+    void setTouching(detail::BodyLink& walker, b2Fixture* mine, b2Fixture* other, bool touching);
+    void zonesChanged() { ++zoneVersion_; }
     void deliver(Collider2D* self, Collider2D* other, bool begin);
     void queue(b2Contact* contact, bool begin);
     void BeginContact(b2Contact* contact) override { queue(contact, true); }
@@ -137,6 +175,10 @@ private:
     std::vector<detail::BodyLink*> moved_;
     std::vector<detail::BodyLink*> awake_;
     std::vector<detail::BodyLink*> leaving_;
+    std::vector<detail::BodyLink*> walking_;
+    std::vector<detail::BodyLink*> checks_;
+    std::vector<b2Fixture*> found_;  // kept between neighbourhood queries so that none allocates
+    uint64_t zoneVersion_ = 1;
     std::vector<Event> events_;
     std::vector<Ref<Component>> receivers_;  // kept between deliveries so that none allocates
     bool busy_ = false;
