@@ -22,8 +22,8 @@ constexpr int kPositionIterations = 3;
 constexpr float kMaxTravelPerSubstep = 0.5f;
 constexpr int kMaxSubsteps = 32;
 // A walker gathers the fixtures within this many metres around it and looks again only once it
-// has walked out of that box: at fivefold speed every fifth frame or so.
-constexpr float kNearMargin = 0.6f;
+// has walked out of that box: at fivefold speed every eighth frame or so.
+constexpr float kNearMargin = 1.0f;
 // A walker whose damping has slowed it below a unit a second stands still, as Box2D's sleep does.
 constexpr float kRestSpeed = 1.0f;
 
@@ -193,6 +193,7 @@ void PhysicsWorld::releaseBody(detail::BodyLink& link) {
     zonesChanged();
     setWalking(link, false);
     removeAt(checks_, link.checkSlot);
+    removeAt(stale_, link.staleSlot);
     link.integrated = false;
     for (Collider2D* c : link.colliders)
         c->fixture_ = nullptr;
@@ -246,6 +247,7 @@ void PhysicsWorld::wakeAround(detail::BodyLink& link) {
     if (!link.body || !link.body->IsEnabled())
         return;
     if (link.integrated) {
+        link.nearVersion = 0;  // placed anew or reshaped
         markCheck(link);
         return;
     }
@@ -260,6 +262,7 @@ void PhysicsWorld::wakeAround(detail::BodyLink& link) {
     }
     // Box2D updates no contact between a fixed body and a sleeping one: whatever the fixed body
     // touched or now overlaps must be awake for the next step to see it come or go.
+    placeWalkers();
     for (b2ContactEdge* e = link.body->GetContactList(); e; e = e->next) {
         if (detail::BodyLink* other = linkOf(e->other))
             wake(*other);
@@ -304,6 +307,10 @@ void PhysicsWorld::settleKind(detail::BodyLink& link) {
     }
     setWalking(link, false);
     removeAt(checks_, link.checkSlot);
+    if (link.staleSlot != detail::BodyLink::kNone) {
+        link.body->SetTransform(toMeters(link.lastWorld), 0.0f);
+        removeAt(stale_, link.staleSlot);
+    }
     link.integrated = false;
     link.body->SetType(rb->box2dType());
     link.body->SetLinearVelocity(toMeters(v));
@@ -385,6 +392,17 @@ void PhysicsWorld::setTouching(detail::BodyLink& walker, b2Fixture* mine, b2Fixt
         events_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), touching});
 }
 
+void PhysicsWorld::placeWalkers() {
+    for (detail::BodyLink* link : stale_) {
+        if (!link)
+            continue;
+        link->staleSlot = detail::BodyLink::kNone;
+        link->body->SetTransform(toMeters(link->lastWorld), 0.0f);
+        link->lastBodyPosition = link->body->GetPosition();
+    }
+    stale_.clear();
+}
+
 void PhysicsWorld::gatherNear(detail::BodyLink& link, const b2AABB& sweep) {
     b2AABB box = sweep;
     box.lowerBound -= b2Vec2(kNearMargin, kNearMargin);
@@ -405,28 +423,30 @@ void PhysicsWorld::gatherNear(detail::BodyLink& link, const b2AABB& sweep) {
     link.nearVersion = zoneVersion_;
 }
 
-void PhysicsWorld::checkWalker(detail::BodyLink& link, b2Vec2 from) {
+void PhysicsWorld::checkWalker(detail::BodyLink& link, b2Vec2 from, b2Vec2 to) {
     b2Body* body = link.body;
-    const b2Vec2 to = body->GetPosition();
-    b2AABB sweep;
-    bool any = false;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-        b2AABB a;
-        b2AABB b;
-        f->GetShape()->ComputeAABB(&a, placed(from), 0);
-        f->GetShape()->ComputeAABB(&b, placed(to), 0);
-        a.Combine(b);
-        if (any) {
-            sweep.Combine(a);
-        } else {
-            sweep = a;
-            any = true;
+    if (!body->GetFixtureList())
+        return;
+    if (link.nearVersion == 0) {
+        bool any = false;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            b2AABB a;
+            f->GetShape()->ComputeAABB(&a, placed({0.0f, 0.0f}), 0);
+            if (any) {
+                link.shapeBox.Combine(a);
+            } else {
+                link.shapeBox = a;
+                any = true;
+            }
         }
     }
-    if (!any)
-        return;
+    b2AABB sweep;
+    sweep.lowerBound = b2Min(from, to) + link.shapeBox.lowerBound;
+    sweep.upperBound = b2Max(from, to) + link.shapeBox.upperBound;
     if (link.nearVersion != zoneVersion_ || !link.nearBox.Contains(sweep))
         gatherNear(link, sweep);
+    if (link.near.empty() && link.touches.empty())
+        return;
     const b2Vec2 way = to - from;
     const float travel = way.Length() / kMaxTravelPerSubstep;
     const int steps =
@@ -476,12 +496,15 @@ void PhysicsWorld::integrate(float dt) {
         writingBack_ = link;
         o.setLocalPosition(local);
         writingBack_ = nullptr;
+        const b2Vec2 from = toMeters(link->lastWorld);
         link->lastWorld = {base.x + local.x * scale.x, base.y + local.y * scale.y};
-        const b2Vec2 from = link->body->GetPosition();
-        link->body->SetTransform(toMeters(link->lastWorld), 0.0f);
-        link->lastBodyPosition = link->body->GetPosition();
+        // Box2D's tree would refile a fast walker every frame; its body is placed when looked for.
+        if (link->staleSlot == detail::BodyLink::kNone) {
+            link->staleSlot = stale_.size();
+            stale_.push_back(link);
+        }
         removeAt(checks_, link->checkSlot);
-        checkWalker(*link, from);
+        checkWalker(*link, from, toMeters(link->lastWorld));
         if (v.x == 0.0f && v.y == 0.0f) {
             setWalking(*link, false);
         } else {
@@ -556,10 +579,15 @@ void PhysicsWorld::step(float dt) {
         if (!link)
             continue;
         link->checkSlot = detail::BodyLink::kNone;
-        if (link->body && link->body->IsEnabled())
-            checkWalker(*link, link->body->GetPosition());
+        if (link->body && link->body->IsEnabled()) {
+            const b2Vec2 at = toMeters(link->lastWorld);
+            checkWalker(*link, at, at);
+        }
     }
     checks_.clear();
+    // Bodies that Box2D moves may meet walkers in this step.
+    if (!awake_.empty())
+        placeWalkers();
     if (dt > 0.0f && std::isfinite(dt)) {
         float maxSpeed = 0.0f;
         for (const detail::BodyLink* link : awake_) {

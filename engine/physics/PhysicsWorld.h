@@ -64,6 +64,8 @@ struct BodyLink : TransformWatcher {
     bool integrated = false;
     size_t walkingSlot = kNone;
     size_t checkSlot = kNone;
+    // Set when the body lags behind its walker; see PhysicsWorld::placeWalkers.
+    size_t staleSlot = kNone;
     // Trigger pairs of a walker and another body that are in contact now, kept on both links; the
     // one record that says whether an enter has gone out, whichever side noticed it.
     struct Touch {
@@ -76,7 +78,8 @@ struct BodyLink : TransformWatcher {
     // when it last left that box or when something around it changed (version).
     std::vector<b2Fixture*> near;
     b2AABB nearBox{};
-    uint64_t nearVersion = 0;
+    uint64_t nearVersion = 0;  // 0: gather again, also the own shapes' box
+    b2AABB shapeBox{};         // the walker's fixtures around its position
 
     BodyLink() = default;
     BodyLink(const BodyLink&) = delete;
@@ -120,6 +123,9 @@ public:
     // Ends (exit events queued) the walker contacts of the link, or of one of its fixtures only;
     // called before a fixture or body goes or is turned off.
     void dropTouches(detail::BodyLink& link, const b2Fixture* only = nullptr);
+    // Walkers' Box2D bodies follow them only when something looks: a query, a step with moving
+    // bodies that may touch them, a zone that changed. This puts every lagging one in place.
+    void placeWalkers();
 
     // Carries object moves and scale changes made since the last step over to the bodies.
     void syncTransforms();
@@ -155,7 +161,7 @@ private:
     void integrate(float dt);
     // Compares a walker's neighbourhood with its contacts on the way from `from` to where it
     // stands now, in steps short enough not to jump a zone.
-    void checkWalker(detail::BodyLink& link, b2Vec2 from);
+    void checkWalker(detail::BodyLink& link, b2Vec2 from, b2Vec2 to);
     void gatherNear(detail::BodyLink& link, const b2AABB& sweep);
     void markCheck(detail::BodyLink& link);
     // A walker pair seen touching or not by either side; events go out only when that changes.
@@ -177,6 +183,7 @@ private:
     std::vector<detail::BodyLink*> leaving_;
     std::vector<detail::BodyLink*> walking_;
     std::vector<detail::BodyLink*> checks_;
+    std::vector<detail::BodyLink*> stale_;
     std::vector<b2Fixture*> found_;  // kept between neighbourhood queries so that none allocates
     uint64_t zoneVersion_ = 1;
     std::vector<Event> events_;
