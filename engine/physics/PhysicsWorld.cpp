@@ -24,6 +24,9 @@ constexpr int kMaxSubsteps = 32;
 // A walker gathers the fixtures within this many metres around it and looks again only once it
 // has walked out of that box: at fivefold speed every eighth frame or so.
 constexpr float kNearMargin = 1.0f;
+// A walker looks at least every quarter metre of its way (half a figure), so that no zone wider
+// than that is jumped at any speed.
+constexpr float kMaxWalkPerCheck = 0.25f;
 // A walker whose damping has slowed it below a unit a second stands still, as Box2D's sleep does.
 constexpr float kRestSpeed = 1.0f;
 
@@ -254,18 +257,30 @@ void PhysicsWorld::wakeAround(detail::BodyLink& link) {
     // Something that walkers may meet has come, gone, moved or changed: their neighbourhoods are
     // gathered anew, and the walkers it touched or now overlaps look at once.
     zonesChanged();
-    for (const detail::BodyLink::Touch& t : link.touches)
-        markCheck(*t.link);
-    if (link.body->GetType() != b2_staticBody) {
+    const b2BodyType type = link.body->GetType();
+    if (type != b2_staticBody)
         wake(link);
+    // Box2D sees a walker meet a dynamic body; a kinematic one the walkers must find themselves.
+    if (type == b2_dynamicBody) {
+        for (const detail::BodyLink::Touch& t : link.touches)
+            markCheck(*t.link);
         return;
     }
-    // Box2D updates no contact between a fixed body and a sleeping one: whatever the fixed body
-    // touched or now overlaps must be awake for the next step to see it come or go.
+    lookAround(link, type == b2_staticBody);
+}
+
+// Box2D updates no contact between a fixed body and a sleeping one: whatever the fixed body
+// touched or now overlaps must be awake for the next step to see it come or go (`wakeThem`), and
+// the walkers among them look at it themselves.
+void PhysicsWorld::lookAround(detail::BodyLink& link, bool wakeThem) {
+    for (const detail::BodyLink::Touch& t : link.touches)
+        markCheck(*t.link);
     placeWalkers();
-    for (b2ContactEdge* e = link.body->GetContactList(); e; e = e->next) {
-        if (detail::BodyLink* other = linkOf(e->other))
-            wake(*other);
+    if (wakeThem) {
+        for (b2ContactEdge* e = link.body->GetContactList(); e; e = e->next) {
+            if (detail::BodyLink* other = linkOf(e->other))
+                wake(*other);
+        }
     }
     std::vector<b2Body*> found;
     Sleepers query;
@@ -276,7 +291,8 @@ void PhysicsWorld::wakeAround(detail::BodyLink& link) {
     }
     for (b2Body* b : found) {
         if (detail::BodyLink* other = linkOf(b)) {
-            wake(*other);
+            if (wakeThem)
+                wake(*other);
             if (other->integrated)
                 markCheck(*other);
         }
@@ -392,6 +408,21 @@ void PhysicsWorld::setTouching(detail::BodyLink& walker, b2Fixture* mine, b2Fixt
         events_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), touching});
 }
 
+// Walkers placed by hand, and those near something that changed.
+void PhysicsWorld::checkMarked() {
+    for (size_t i = 0; i < checks_.size(); ++i) {
+        detail::BodyLink* link = checks_[i];
+        if (!link)
+            continue;
+        link->checkSlot = detail::BodyLink::kNone;
+        if (link->body && link->body->IsEnabled()) {
+            const b2Vec2 at = toMeters(link->lastWorld);
+            checkWalker(*link, at, at);
+        }
+    }
+    checks_.clear();
+}
+
 void PhysicsWorld::placeWalkers() {
     for (detail::BodyLink* link : stale_) {
         if (!link)
@@ -448,7 +479,7 @@ void PhysicsWorld::checkWalker(detail::BodyLink& link, b2Vec2 from, b2Vec2 to) {
     if (link.near.empty() && link.touches.empty())
         return;
     const b2Vec2 way = to - from;
-    const float travel = way.Length() / kMaxTravelPerSubstep;
+    const float travel = way.Length() / kMaxWalkPerCheck;
     const int steps =
         std::isfinite(travel) ? std::clamp(static_cast<int>(std::ceil(travel)), 1, kMaxSubsteps) : 1;
     for (int k = 1; k <= steps; ++k) {
@@ -573,18 +604,7 @@ void PhysicsWorld::step(float dt) {
     syncTransforms();
     if (dt > 0.0f && std::isfinite(dt))
         integrate(dt);
-    // Walkers placed by hand, and those near something that changed.
-    for (size_t i = 0; i < checks_.size(); ++i) {
-        detail::BodyLink* link = checks_[i];
-        if (!link)
-            continue;
-        link->checkSlot = detail::BodyLink::kNone;
-        if (link->body && link->body->IsEnabled()) {
-            const b2Vec2 at = toMeters(link->lastWorld);
-            checkWalker(*link, at, at);
-        }
-    }
-    checks_.clear();
+    checkMarked();
     // Bodies that Box2D moves may meet walkers in this step.
     if (!awake_.empty())
         placeWalkers();
@@ -607,6 +627,7 @@ void PhysicsWorld::step(float dt) {
         world_.Step(0.0f, kVelocityIterations, kPositionIterations);
     }
     writeBack();
+    checkMarked();  // walkers that a kinematic body came to
     busy_ = false;
     flushEvents();
 }
@@ -639,6 +660,10 @@ void PhysicsWorld::writeBack() {
             const Vec3 now = o.position();
             link->lastWorld = {now.x, now.y};
             link->lastBodyPosition = bp;
+            if (body->GetType() == b2_kinematicBody) {
+                zonesChanged();
+                lookAround(*link, false);
+            }
         }
         if (body->IsAwake() && body->IsEnabled() && body->GetType() != b2_staticBody) {
             link->awakeSlot = kept;

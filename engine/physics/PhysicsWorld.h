@@ -164,6 +164,9 @@ private:
     void checkWalker(detail::BodyLink& link, b2Vec2 from, b2Vec2 to);
     void gatherNear(detail::BodyLink& link, const b2AABB& sweep);
     void markCheck(detail::BodyLink& link);
+    void checkMarked();
+    // Marks the walkers that the link's body touched or now overlaps for a check.
+    void lookAround(detail::BodyLink& link, bool wakeThem);
     // A walker pair seen touching or not by either side; events go out only when that changes.
     void setTouching(detail::BodyLink& walker, b2Fixture* mine, b2Fixture* other, bool touching);
     void zonesChanged() { ++zoneVersion_; }

@@ -210,6 +210,20 @@ TEST_F(WalkerTest, QueriesAndFlyingTriggersStillFindWalkers) {
     EXPECT_EQ(eventsOf(sword), (Events{"enter:a", "exit:a", "enter:b", "exit:b"}));
 }
 
+// Box2D makes no contact between a kinematic body and a walker's fixed one: the walkers see it come.
+TEST_F(WalkerTest, AKinematicZoneSweepingOverStandingWalkersIsEnteredAndLeftOnce) {
+    engine::Object* a = walker("a", {0, 0});
+    engine::Object* b = walker("b", {300, 20}, {0, -10});
+    engine::Object* sweeper = body(engine, "sweeper", {-300, 0}, {.size = {100, 100}, .trigger = true});
+    auto* rb = sweeper->getComponent<engine::Rigidbody2D>();
+    rb->setBodyType(engine::Rigidbody2D::BodyType::Kinematic);
+    rb->setVelocity({600, 0});
+    steps(90);
+    for (engine::Object* w : {a, b})
+        EXPECT_EQ(eventsOf(w), (Events{"enter:sweeper", "exit:sweeper"})) << w->name();
+    EXPECT_EQ(eventsOf(sweeper), (Events{"enter:a", "exit:a", "enter:b", "exit:b"}));
+}
+
 // Walkers never touch one another; an ordinary body still touches a walker.
 TEST_F(WalkerTest, WalkersPassThroughEachOtherUnseen) {
     engine::Object* a = walker("a", {-100, 0}, {150, 0});
