@@ -10,16 +10,29 @@
 // when they stand still, only awake bodies are written back, and each world chooses its sub-steps
 // from its own fastest awake body.
 //
-// Map walkers. Today a walker is a dynamic body with a trigger collider that the route follower
-// steers by its velocity. Measured (bench_routing, 2,000 walkers at fivefold speed, release,
-// headless): 2.1-2.4 ms a frame, of which Box2D takes about 56%. Every awake body is an island of
-// its own, whose solve reads the clock six times (14% of the frame); at fivefold speed a walker
-// (12.5 units a frame) leaves its fat broad-phase box (10 units wider) every step and is reinserted
-// (10%). One sub-step suffices at that speed, so sub-steps are not the cost. Steered bodies cannot
-// fit 2,000 walkers into 1 ms; the decision is a kinematic integrator: the follower advances the
-// walker's position itself, its body is only a sleeping fixture that queries and flying triggers
-// still find, and its entering and leaving of zones comes from one broad-phase query once it has
-// left its fat box. Until that lands, walkers remain steered bodies.
+// Map walkers. A walker (Rigidbody2D::setWalker; the route follower makes its figure's body one)
+// on the map is moved by this world's integrator, not by Box2D: each frame it advances along its
+// velocity, and its Box2D body is a fixed one that Box2D never solves. Steered dynamic bodies cost
+// 2.1-2.6 ms a frame for 2,000 walkers at fivefold speed, over half of it in Box2D (an island per
+// body, whose solve reads the clock; the broad phase refiling each body).
+//
+// - Its body follows it lazily: it is put in place before a query, before a step in which Box2D
+//   moves bodies that might meet it, and before a fixed zone changes. Refiling 2,000 fast walkers
+//   in Box2D's tree every frame cost more than everything else together.
+// - Its trigger contacts come from two sides: its own check (the fixtures within a metre around
+//   it, gathered again once it walks out of that box or something there changes, tested every
+//   quarter metre of its way), and Box2D's contacts with dynamic bodies that Box2D moves. Both only
+//   say touching or not; the touches on both links are the one record, and an event goes out
+//   when that record changes, so a contact seen by both sides comes once. Kinematic bodies, which
+//   Box2D does not pair with fixed ones, have the walkers around them look after each step.
+// - Walkers never touch one another (the figures' layers keep them apart anyway).
+// - In a PhysicsSpace (an arena) a walker is an ordinary dynamic body: battles need real bodies.
+//
+// Measured (release, headless, medians of 5-7 runs on a shared machine at a load of 10-13):
+// 2,000 walkers at fivefold speed 0.61 ms a frame (steered bodies: 2.6 ms; goal 1 ms), at normal
+// speed 0.47 ms; the full world (16 sites, 480 labelled walkers, fivefold) 0.20 ms (was 0.63);
+// 2,000 standing labelled figures 0.10 ms (goal 0.4 ms). The route follower's step is now the
+// largest part of a walker's frame.
 #include <box2d/box2d.h>
 
 #include <memory>
@@ -90,6 +103,19 @@ struct BodyLink : TransformWatcher {
     void teleportToObject();
     void transformChanged(Object& object) override;
 };
+
+inline BodyLink* linkOf(b2Body* body) {
+    return reinterpret_cast<BodyLink*>(body->GetUserData().pointer);
+}
+
+// Takes a link out of one of the world's lists, whose pass skips the empty place.
+template <typename T>
+void removeAt(std::vector<T*>& list, size_t& slot) {
+    if (slot == BodyLink::kNone)
+        return;
+    list[slot] = nullptr;
+    slot = BodyLink::kNone;
+}
 
 }  // namespace detail
 

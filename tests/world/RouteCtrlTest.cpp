@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/assets/Resources.h"
-#include "engine/physics/TriggerReceiver.h"
+#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/Time.h"
 #include "world/RouteTestSupport.h"
@@ -518,17 +518,6 @@ TEST_F(RouteTest, AWalkerAtFivefoldSpeedCrossesTheSameDoorsToTheSamePoint) {
     }
 }
 
-class ZoneLog : public engine::Component, public engine::TriggerReceiver {
-public:
-    std::vector<std::string> events;
-    void onTriggerEnter(engine::Collider2D& other) override {
-        events.push_back("enter:" + other.object().name());
-    }
-    void onTriggerExit(engine::Collider2D& other) override {
-        events.push_back("exit:" + other.object().name());
-    }
-};
-
 // A zone on the way is entered and left once, at normal and at fivefold speed, slow or quick: at
 // 50 units a frame the walker would step over this 40-unit zone if it looked once a frame.
 TEST_F(RouteTest, AWalkerOnItsWayEntersAndLeavesAZoneOnceAtEverySpeed) {
@@ -536,7 +525,7 @@ TEST_F(RouteTest, AWalkerOnItsWayEntersAndLeavesAZoneOnceAtEverySpeed) {
     auto* box = zone->addComponent<engine::BoxCollider2D>();
     box->setSize({40, 40});
     box->setTrigger(true);
-    auto* log = zone->addComponent<ZoneLog>();
+    auto* log = zone->addComponent<physics_test::TriggerLog>();
     for (const float scale : {1.0f, 5.0f}) {
         for (const float speed : {150.0f, 600.0f}) {
             SCOPED_TRACE(std::to_string(speed) + " at " + std::to_string(scale) + "x");
