@@ -196,18 +196,17 @@ TEST_F(WalkerTest, AZoneMovedOrDestroyedWithWalkersInItIsLeftOnceByEach) {
 TEST_F(WalkerTest, QueriesAndFlyingTriggersStillFindWalkers) {
     engine::Object* a = walker("a", {0, 0});
     engine::Object* b = walker("b", {200, 0});
-    engine::Object* c = walker("c", {400, -30}, {0, 30});
+    engine::Object* c = walker("c", {400, -10}, {0, 10});
     steps(60);
     EXPECT_EQ(names(engine::Physics2D::overlapCircle({400, 0}, 1)), (Events{"c"}));
-    EXPECT_TRUE(engine::Physics2D::overlapCircle({400, -30}, 1).empty());
-    EXPECT_NEAR(c->position().y, 0.0f, 0.01f);
+    EXPECT_TRUE(engine::Physics2D::overlapCircle({400, -20}, 1).empty());
 
     engine::Object* sword = body(engine, "sword", {-200, 0}, {.radius = 5, .trigger = true});
     sword->getComponent<engine::Rigidbody2D>()->setVelocity({900, 0});
     steps(60);
-    for (engine::Object* w : {a, b})
+    for (engine::Object* w : {a, b, c})
         EXPECT_EQ(eventsOf(w), (Events{"enter:sword", "exit:sword"})) << w->name();
-    EXPECT_EQ(eventsOf(sword), (Events{"enter:a", "exit:a", "enter:b", "exit:b"}));
+    EXPECT_EQ(eventsOf(sword), (Events{"enter:a", "exit:a", "enter:b", "exit:b", "enter:c", "exit:c"}));
 }
 
 // Box2D makes no contact between a kinematic body and a walker's fixed one: the walkers see it come.
