@@ -28,11 +28,12 @@
 // - Walkers never touch one another (the figures' layers keep them apart anyway).
 // - In a PhysicsSpace (an arena) a walker is an ordinary dynamic body: battles need real bodies.
 //
-// Measured (release, headless, medians of 5-7 runs on a shared machine at a load of 10-13):
-// 2,000 walkers at fivefold speed 0.61 ms a frame (steered bodies: 2.6 ms; goal 1 ms), at normal
-// speed 0.47 ms; the full world (16 sites, 480 labelled walkers, fivefold) 0.20 ms (was 0.63);
-// 2,000 standing labelled figures 0.10 ms (goal 0.4 ms). The route follower's step is now the
-// largest part of a walker's frame.
+// Measured (release, headless, medians of 5-7 runs on a shared machine at a load of 7-13):
+// 2,000 walkers at fivefold speed 0.58-0.61 ms a frame (steered bodies: 2.6 ms; goal 1 ms), at
+// normal speed 0.47-0.53 ms; the full world (16 sites, 480 labelled walkers, fivefold) 0.19-0.20
+// ms (was 0.63); 2,000 standing labelled figures 0.08-0.10 ms (goal 0.4 ms). The route
+// follower's step is now the largest part of a walker's frame. A query on the map puts every
+// walker's body in place first: a map queried every frame pays Box2D's refiling again.
 #include <box2d/box2d.h>
 
 #include <memory>
