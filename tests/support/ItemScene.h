@@ -1,7 +1,7 @@
 #pragma once
 // The real game scene with sects, their warehouse panels, and persons with their bag and
 // equipment panels, for the item panel tests: everything is built from the shipped templates and
-// shown under one canvas drawn below the scene's own windows, so that pointer events by path reach
+// shown under one canvas drawn below the item tooltip, so that pointer events by path reach
 // it through the real dispatch.
 #include <gtest/gtest.h>
 
@@ -58,8 +58,10 @@ protected:
         canvas = engine.createObject("testcanvas");
         canvas->addComponent<engine::ui::RectTransform>();
         canvas->addComponent<engine::ui::Canvas>();
-        // Under the scene's windows: the tooltip lies on top of the panels, as in the game.
-        canvas->setAsFirstSibling();
+        // Over the title, under the tooltip window: the tooltip lies on top of the panels, as in
+        // the game.
+        if (engine::Object* tip = engine::find("itemtipcanvas", true))
+            canvas->setSiblingIndex(tip->siblingIndex());
     }
 
     // A sect listed in the sect list with its controller and warehouse window at `at`.

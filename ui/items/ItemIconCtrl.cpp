@@ -174,10 +174,7 @@ void setIcon(engine::Object* widget, const engine::Sprite& sprite) {
 }
 
 void hideNums(engine::Object* widget) {
-    if (engine::Object* nums = widget->find(SlotStore::kNums)) {
-        if (nums->activeSelf())
-            nums->setActive(false);
-    }
+    SlotStore::setShown(widget->find(SlotStore::kNums), false);
 }
 
 void writeNums(engine::Object* widget, int n) {

@@ -12,6 +12,7 @@
 #include "records/MyWuQi.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/MyItemTipMb.h"
+#include "ui/items/MySliderCtrl.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/SlotStore.h"
 #include "world/ZongMenCtrl.h"
@@ -19,10 +20,7 @@
 namespace {
 
 void show(const engine::ObjectHandle& h, bool on) {
-    if (engine::Object* o = h.get()) {
-        if (o->activeSelf() != on)
-            o->setActive(on);
-    }
+    SlotStore::setShown(h.get(), on);
 }
 
 bool splitSlot(std::string_view tag) {
@@ -101,16 +99,10 @@ void MyItemTipCtrl::chaiFen() {
         s->setMinValue(0.0f);
         s->setMaxValue(static_cast<float>(count));
         s->setValueWithoutNotify(0.0f);
-        // The count text follows the slider.
-        s->onValueChanged.removeAll();
-        s->onValueChanged.add([](float v) {
-            const MyItemTipMb* m = MyItemTipMb::instance.get();
-            if (m != nullptr && m->chaiFencount)
-                m->chaiFencount->setText(std::to_string(std::llround(v)));
-        });
+        // The count text follows the slider through the slider mirror.
+        MySliderCtrl::mirror(*s, mb->chaiFencount.get());
+        MySliderCtrl::refresh();
     }
-    if (mb->chaiFencount)
-        mb->chaiFencount->setText("0");
     if (engine::ui::Button* ok = mb->queding.get()) {
         ok->onClick.removeAll();
         ok->onClick.add([source = w->handle(), to = target->handle()] { chaiFenQueDing(source, to); });

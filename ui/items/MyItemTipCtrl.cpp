@@ -69,10 +69,7 @@ void bind(const engine::ObjectHandle& button, void (*handler)()) {
 }
 
 void show(const engine::ObjectHandle& h, bool on) {
-    if (engine::Object* o = h.get()) {
-        if (o->activeSelf() != on)
-            o->setActive(on);
-    }
+    SlotStore::setShown(h.get(), on);
 }
 
 bool upgradable(const MyItem& item) {

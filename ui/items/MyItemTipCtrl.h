@@ -32,7 +32,8 @@ public:
     static constexpr engine::Color color_pz3 = engine::Color::rgba8(50, 50, 255, 255);
     static constexpr engine::Color color_pz4 = engine::Color::rgba8(200, 0, 200, 255);
     static constexpr engine::Color color_pz5 = engine::Color::rgba8(200, 50, 0, 255);
-    static constexpr engine::Color color_other = engine::Color::rgba8(128, 128, 128, 255);
+    // Half intensity on each colour channel, opaque.
+    static constexpr engine::Color color_other{0.5f, 0.5f, 0.5f, 1.0f};
 
     // The tooltip's parts, taken by initData from the tooltip window ("itemtipcanvas").
     static engine::ObjectHandle myitemtip;

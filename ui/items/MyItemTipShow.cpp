@@ -12,16 +12,14 @@
 #include "records/WqSkillTypeListSO.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/MyItemTipMb.h"
+#include "ui/items/SlotStore.h"
 
 namespace {
 
 constexpr int kRecordId2045 = 2045;
 
 void show(const engine::ObjectHandle& h, bool on) {
-    if (engine::Object* o = h.get()) {
-        if (o->activeSelf() != on)
-            o->setActive(on);
-    }
+    SlotStore::setShown(h.get(), on);
 }
 
 void setText(const engine::Ref<engine::ui::Text>& t, std::string s) {

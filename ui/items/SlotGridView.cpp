@@ -132,6 +132,8 @@ void SlotGridView::sync(int index) {
     } else if (widget->parent() != slot) {
         widget->setParent(slot, false);
     }
+    if (!widgetTag.empty() && widget->tag() != widgetTag)
+        widget->setTag(widgetTag);
     if (!widget->activeSelf())
         widget->setActive(true);
     widget->setAsFirstSibling();

@@ -13,7 +13,8 @@
 //
 // Asset settings: "tag" (the slots' tag), "cell" (the slot template, "prefabs/gzCell"), "count"
 // (slots the panel asks for at least: a container with fewer grows to it), "draggable" (whether
-// widgets of unlocked items can be dragged here).
+// widgets of unlocked items can be dragged here), "widgetTag" (the tag of its widgets, the
+// template's "myitem" when empty: a pavilion's manuals are "shoulubook").
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ public:
     std::string cell = "prefabs/gzCell";
     int count = 0;
     bool draggable = true;
+    std::string widgetTag;
 
     void showContainer(ItemSlots& slots, std::shared_ptr<const void> keepAlive) override;
     // Shows nothing any more; the slots stay as objects without widgets.
@@ -56,6 +58,7 @@ public:
         v("cell", self.cell);
         v("count", self.count);
         v("draggable", self.draggable);
+        v("widgetTag", self.widgetTag);
     }
 
 protected:

@@ -26,10 +26,7 @@ engine::ui::Text* numsText(const engine::Object* widget) {
 }
 
 void setActive(engine::Object* widget, const char* part, bool on) {
-    if (engine::Object* o = widget ? widget->find(part) : nullptr) {
-        if (o->activeSelf() != on)
-            o->setActive(on);
-    }
+    SlotStore::setShown(widget ? widget->find(part) : nullptr, on);
 }
 
 }  // namespace
@@ -160,6 +157,11 @@ void SlotStore::dress(engine::Object* widget, const MyItem& item, bool draggable
     }
     setActive(widget, kSuo, item.isLocked);
     setDragEnabled(widget, draggable && !item.isLocked);
+}
+
+void SlotStore::setShown(engine::Object* o, bool on) {
+    if (o != nullptr && o->activeSelf() != on)
+        o->setActive(on);
 }
 
 engine::Object* SlotStore::laJiTong() {

@@ -76,6 +76,8 @@ public:
     // Takes an object out of the store: under the discard holder "lajitong", hidden, destroyed at
     // the end of the frame. Null is ignored.
     static void discard(engine::Object* o);
+    // Shows or hides an object (a widget's part, a tooltip block); null is ignored.
+    static void setShown(engine::Object* o, bool on);
     // The scene's discard holder, or null.
     static engine::Object* laJiTong();
 };

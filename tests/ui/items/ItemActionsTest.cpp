@@ -10,6 +10,7 @@
 #include "ui/items/LockItemCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/MyItemTipMb.h"
+#include "ui/items/MySliderCtrl.h"
 #include "ui/items/SlotStore.h"
 
 namespace {
@@ -263,9 +264,20 @@ TEST_F(ItemActions, TheSliderShowsItsCount) {
     const engine::ui::Rect r = rt->worldRect();
     Pointer::clickAt({r.x + r.w - 1, r.y + r.h / 2});
     EXPECT_EQ(slider.value(), 10.0f);
-    EXPECT_EQ(MyItemTipMb::instance->chaiFencount->text(), "10");
+    engine.step(kFrame);
+    EXPECT_EQ(MyItemTipMb::instance->chaiFencount->text(), "10") << "the mirror writes the count each frame";
     slider.setValue(4);
+    engine.step(kFrame);
     EXPECT_EQ(MyItemTipMb::instance->chaiFencount->text(), "4");
+    EXPECT_EQ(MySliderCtrl::targetText.get(), MyItemTipMb::instance->chaiFencount.get());
+    EXPECT_FALSE(MySliderCtrl::targetText2) << "no second text";
+    EXPECT_EQ(slider.object().getComponents<MySliderCtrl>().size(), 1u);
+    // Opened again, the slider keeps its one mirror.
+    ASSERT_TRUE(Pointer::click("itemtipcanvas/chaiFenmb/queding"));
+    ASSERT_TRUE(Pointer::click(widget(player.slot(0))));
+    ASSERT_TRUE(button("btn_chaiFen"));
+    EXPECT_EQ(slider.object().getComponents<MySliderCtrl>().size(), 1u);
+    EXPECT_EQ(MyItemTipMb::instance->chaiFencount->text(), "0");
 }
 
 TEST_F(ItemActions, DestroyTakesTheWholeStack) {

@@ -55,7 +55,7 @@ TEST_F(Dressing, QualityFramesAndColours) {
         const char* frame;
         engine::Color colour;
     };
-    const engine::Color grey = engine::Color::rgba8(128, 128, 128, 255);
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1.0f};
     for (const Row& r : {Row{1, "img/ui/sucai/pinzhi_1", engine::Color::rgba8(200, 200, 200, 255)},
                          Row{2, "img/ui/sucai/pinzhi_2", engine::Color::rgba8(0, 200, 0, 255)},
                          Row{3, "img/ui/sucai/pinzhi_3", engine::Color::rgba8(50, 50, 255, 255)},

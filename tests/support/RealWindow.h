@@ -1,0 +1,79 @@
+#pragma once
+// A real SDL window for the tests that draw: a capturing renderer on the engine and the window
+// as the interface's event source. Under Xvfb in scripts/test.sh; where there is no display the
+// test skips itself with the reason open() gives.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "support/StrictLog.h"
+
+namespace testing_support {
+
+// The X, input-method and D-Bus client libraries that SDL loads keep some memory for the life of the
+// process; with a window open, what is allocated is theirs more than ours (our drawing code is
+// checked for leaks by the headless tests).
+struct ForeignAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+    ForeignAllocations() {
+        __lsan_disable();
+    }
+    ~ForeignAllocations() {
+        __lsan_enable();
+    }
+#endif
+};
+
+class RealWindow {
+public:
+    // Empty when the window is open; otherwise why there is none (a reason to skip).
+    std::string open(engine::Engine& engine, int width, int height) {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            return "no display";
+        {
+            StrictLog::ExpectErrors expect;
+            window = engine::Window::open({"宗门", width, height, false});
+        }
+        if (!window)
+            return std::string("no window: ") + SDL_GetError();
+        auto r = engine::SdlRenderer::create(*window, {true, true});
+        if (!r) {
+            ADD_FAILURE() << "a window without a renderer";
+            window.reset();
+            return "no renderer";
+        }
+        renderer = r.get();
+        renderer->setCapture(true);
+        engine.setRenderer(std::move(r));
+        window->attach(engine::ui::UiSystem::ensure());
+        engine_ = &engine;
+        return {};
+    }
+    ~RealWindow() {
+        if (engine_)
+            engine_->setRenderer(std::make_unique<engine::NullRenderer>());
+        window.reset();
+    }
+
+    std::unique_ptr<engine::Window> window;
+    engine::SdlRenderer* renderer = nullptr;
+
+private:
+    ForeignAllocations foreign_;
+    engine::Engine* engine_ = nullptr;
+};
+
+}  // namespace testing_support
