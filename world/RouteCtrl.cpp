@@ -40,6 +40,8 @@ struct RouteCtrl::Style {
 
 void RouteCtrl::awake() {
     body = object().getComponent<engine::Rigidbody2D>();
+    if (engine::Rigidbody2D* b = body.get())
+        b->setWalker(true);
 }
 
 bool RouteCtrl::setTarget(engine::Object* tar) {
@@ -115,6 +117,8 @@ void RouteCtrl::setVelocity(engine::Vec2 v) {
     if (!b) {
         b = object().getComponent<engine::Rigidbody2D>();
         body = b;
+        if (b)
+            b->setWalker(true);
     }
     if (!b) {
         if (!warnedNoBody_) {

@@ -2,7 +2,8 @@
 // The route follower of a moving figure: given a target object that carries a route node, it works
 // out the chain of nested areas to cross, steers the figure's body to each door in turn, moves the
 // figure into the next area at each door and finally steers it to the target. Its owner calls
-// autoRouting once per step: true while travelling (or with no target), false once arrived.
+// autoRouting once per step: true while travelling (or with no target), false once arrived. The
+// body it steers is a walker (Rigidbody2D::setWalker): on the map the physics integrator moves it.
 //
 // Errors (a mover or target without a proper node, a door missing on the route) are thrown as
 // RouteError with the texts the callers know; the person agent catches them in its step. The

@@ -31,8 +31,11 @@ float sizeOr(float value, float fallback, const char* what) {
 
 Collider2D::~Collider2D() {
     if (link_) {
-        if (fixture_ && link_->body)
+        if (fixture_ && link_->body) {
+            if (link_->world)
+                link_->world->dropTouches(*link_, fixture_);
             link_->body->DestroyFixture(fixture_);
+        }
         std::erase(link_->colliders, this);
     }
     fixture_ = nullptr;
@@ -104,8 +107,11 @@ void Collider2D::detach() {
     if (!link_)
         return;
     const std::shared_ptr<PhysicsWorld> world = link_->world;
-    if (fixture_ && link_->body)
+    if (fixture_ && link_->body) {
+        if (world)
+            world->dropTouches(*link_, fixture_);
         link_->body->DestroyFixture(fixture_);
+    }
     fixture_ = nullptr;
     std::erase(link_->colliders, this);
     link_ = nullptr;

@@ -23,6 +23,7 @@ std::vector<ObjectHandle> query(const b2Shape& shape, uint32_t layerMask, const 
     PhysicsWorld* w = PhysicsWorld::find(within);
     if (!w)
         return {};
+    w->placeWalkers();
     b2Transform identity;
     identity.SetIdentity();
     b2AABB box;

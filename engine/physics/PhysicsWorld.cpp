@@ -15,16 +15,15 @@
 namespace engine {
 namespace {
 
+using detail::linkOf;
+using detail::removeAt;
+
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Box2D clamps a body to 2 m per step; half a metre (50 units, about a figure's size) per sub-step
 // keeps fast bodies at full speed under a large time scale and keeps triggers from being jumped.
 constexpr float kMaxTravelPerSubstep = 0.5f;
 constexpr int kMaxSubsteps = 32;
-
-detail::BodyLink* linkOf(b2Body* body) {
-    return reinterpret_cast<detail::BodyLink*>(body->GetUserData().pointer);
-}
 
 class Sleepers : public b2QueryCallback {
 public:
@@ -122,6 +121,7 @@ void PhysicsWorld::makeBody(detail::BodyLink& link, b2BodyType type, bool enable
     link.lastScale = {s.x, s.y};
     link.index = links_.size();
     links_.push_back(&link);
+    link.integrated = false;
 }
 
 void PhysicsWorld::destroyLink(detail::BodyLink& link) {
@@ -137,6 +137,12 @@ void PhysicsWorld::destroyLink(detail::BodyLink& link) {
 // The body goes (its contacts end: exits are queued for the next flush); the colliders keep their
 // place on the link.
 void PhysicsWorld::releaseBody(detail::BodyLink& link) {
+    dropTouches(link);
+    zonesChanged();
+    setWalking(link, false);
+    removeAt(checks_, link.checkSlot);
+    removeAt(stale_, link.staleSlot);
+    link.integrated = false;
     for (Collider2D* c : link.colliders)
         c->fixture_ = nullptr;
     world_.DestroyBody(link.body);
@@ -157,9 +163,10 @@ void PhysicsWorld::releaseBody(detail::BodyLink& link) {
 
 void PhysicsWorld::moveToWorld(detail::BodyLink& link, const std::shared_ptr<PhysicsWorld>& to) {
     const b2Body& old = *link.body;
-    const b2BodyType type = old.GetType();
+    // A walker's body is a fixed one only while it walks on the map.
+    const b2BodyType type = link.rigidbody ? link.rigidbody->box2dType() : old.GetType();
     const bool enabled = old.IsEnabled();
-    const b2Vec2 velocity = old.GetLinearVelocity();
+    const b2Vec2 velocity = link.integrated ? toMeters(link.rigidbody->velocity_) : old.GetLinearVelocity();
     const float damping = old.GetLinearDamping();
     const bool mayRest = old.IsSleepingAllowed();
     const std::shared_ptr<PhysicsWorld> keep = link.world;  // this world lives to the end of the move
@@ -170,6 +177,7 @@ void PhysicsWorld::moveToWorld(detail::BodyLink& link, const std::shared_ptr<Phy
     link.body->SetLinearVelocity(velocity);
     for (Collider2D* c : link.colliders)
         c->createFixture();
+    to->settleKind(link);
     to->wakeAround(link);
 }
 
@@ -186,15 +194,38 @@ void PhysicsWorld::wake(detail::BodyLink& link) {
 void PhysicsWorld::wakeAround(detail::BodyLink& link) {
     if (!link.body || !link.body->IsEnabled())
         return;
-    if (link.body->GetType() != b2_staticBody) {
-        wake(link);
+    if (link.integrated) {
+        link.nearVersion = 0;  // placed anew or reshaped
+        markCheck(link);
         return;
     }
-    // Box2D updates no contact between a fixed body and a sleeping one: whatever the fixed body
-    // touched or now overlaps must be awake for the next step to see it come or go.
-    for (b2ContactEdge* e = link.body->GetContactList(); e; e = e->next) {
-        if (detail::BodyLink* other = linkOf(e->other))
-            wake(*other);
+    // Something that walkers may meet has come, gone, moved or changed: their neighbourhoods are
+    // gathered anew, and the walkers it touched or now overlaps look at once.
+    zonesChanged();
+    const b2BodyType type = link.body->GetType();
+    if (type != b2_staticBody)
+        wake(link);
+    // Box2D sees a walker meet a dynamic body; a kinematic one the walkers must find themselves.
+    if (type == b2_dynamicBody) {
+        for (const detail::BodyLink::Touch& t : link.touches)
+            markCheck(*t.link);
+        return;
+    }
+    lookAround(link, type == b2_staticBody);
+}
+
+// Box2D updates no contact between a fixed body and a sleeping one: whatever the fixed body
+// touched or now overlaps must be awake for the next step to see it come or go (`wakeThem`), and
+// the walkers among them look at it themselves.
+void PhysicsWorld::lookAround(detail::BodyLink& link, bool wakeThem) {
+    for (const detail::BodyLink::Touch& t : link.touches)
+        markCheck(*t.link);
+    placeWalkers();
+    if (wakeThem) {
+        for (b2ContactEdge* e = link.body->GetContactList(); e; e = e->next) {
+            if (detail::BodyLink* other = linkOf(e->other))
+                wake(*other);
+        }
     }
     std::vector<b2Body*> found;
     Sleepers query;
@@ -204,8 +235,12 @@ void PhysicsWorld::wakeAround(detail::BodyLink& link) {
             world_.QueryAABB(&query, f->GetAABB(i));
     }
     for (b2Body* b : found) {
-        if (detail::BodyLink* other = linkOf(b))
-            wake(*other);
+        if (detail::BodyLink* other = linkOf(b)) {
+            if (wakeThem)
+                wake(*other);
+            if (other->integrated)
+                markCheck(*other);
+        }
     }
 }
 
@@ -267,6 +302,12 @@ void PhysicsWorld::step(float dt) {
         return;
     busy_ = true;
     syncTransforms();
+    if (dt > 0.0f && std::isfinite(dt))
+        integrate(dt);
+    checkMarked();
+    // Bodies that Box2D moves may meet walkers in this step.
+    if (!awake_.empty())
+        placeWalkers();
     if (dt > 0.0f && std::isfinite(dt)) {
         float maxSpeed = 0.0f;
         for (const detail::BodyLink* link : awake_) {
@@ -286,6 +327,7 @@ void PhysicsWorld::step(float dt) {
         world_.Step(0.0f, kVelocityIterations, kPositionIterations);
     }
     writeBack();
+    checkMarked();  // walkers that a kinematic body came to
     busy_ = false;
     flushEvents();
 }
@@ -318,12 +360,18 @@ void PhysicsWorld::writeBack() {
             const Vec3 now = o.position();
             link->lastWorld = {now.x, now.y};
             link->lastBodyPosition = bp;
+            if (body->GetType() == b2_kinematicBody) {
+                zonesChanged();
+                lookAround(*link, false);
+            }
         }
         if (body->IsAwake() && body->IsEnabled() && body->GetType() != b2_staticBody) {
             link->awakeSlot = kept;
             awake_[kept++] = link;
         } else {
             link->awakeSlot = detail::BodyLink::kNone;
+            // Box2D no longer looks at its contacts with walkers: theirs must find it.
+            zonesChanged();
         }
     }
     awake_.resize(kept);
@@ -334,12 +382,23 @@ void PhysicsWorld::queue(b2Contact* contact, bool begin) {
     b2Fixture* fb = contact->GetFixtureB();
     // A contact that starts or ends wakes both bodies (Box2D does so for solid ones); whatever moved
     // is written back.
-    if (detail::BodyLink* la = linkOf(fa->GetBody()))
+    detail::BodyLink* la = linkOf(fa->GetBody());
+    detail::BodyLink* lb = linkOf(fb->GetBody());
+    if (la)
         wake(*la);
-    if (detail::BodyLink* lb = linkOf(fb->GetBody()))
+    if (lb)
         wake(*lb);
     if (!fa->IsSensor() && !fb->IsSensor())
         return;
+    // A walker's contact may have been seen by its own check already, or be seen by it later.
+    if (la && la->integrated) {
+        setTouching(*la, fa, fb, begin);
+        return;
+    }
+    if (lb && lb->integrated) {
+        setTouching(*lb, fb, fa, begin);
+        return;
+    }
     auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
     auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
     if (!a || !b)

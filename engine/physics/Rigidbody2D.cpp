@@ -12,21 +12,17 @@
 ZM_REGISTER_COMPONENT_AS(engine::Rigidbody2D, "Rigidbody2D");
 
 namespace engine {
-namespace {
-
-b2BodyType toBox2d(Rigidbody2D::BodyType type) {
-    switch (type) {
-        case Rigidbody2D::BodyType::Kinematic:
+b2BodyType Rigidbody2D::box2dType() const {
+    switch (bodyType_) {
+        case BodyType::Kinematic:
             return b2_kinematicBody;
-        case Rigidbody2D::BodyType::Static:
+        case BodyType::Static:
             return b2_staticBody;
-        case Rigidbody2D::BodyType::Dynamic:
+        case BodyType::Dynamic:
             break;
     }
     return b2_dynamicBody;
 }
-
-}  // namespace
 
 const std::pair<const char*, Rigidbody2D::BodyType> Rigidbody2D::kBodyTypeNames[3] = {
     {"dynamic", BodyType::Dynamic}, {"kinematic", BodyType::Kinematic}, {"static", BodyType::Static}};
@@ -36,7 +32,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 Vec2 Rigidbody2D::velocity() const {
-    if (link_ && link_->body)
+    if (link_ && link_->body && !link_->integrated)
         return PhysicsWorld::toUnits(link_->body->GetLinearVelocity());
     return velocity_;
 }
@@ -48,11 +44,21 @@ void Rigidbody2D::setVelocity(Vec2 unitsPerSecond) {
     }
     if (bodyType_ == BodyType::Static)
         unitsPerSecond = {};
+    const bool moving = unitsPerSecond.x != 0.0f || unitsPerSecond.y != 0.0f;
+    if (link_ && link_->body && link_->integrated) {
+        velocity_ = unitsPerSecond;
+        link_->world->setWalking(*link_, moving);
+        return;
+    }
+    // Followers set the same velocity frame after frame; Box2D hears only of a change.
+    const bool same = velocity_ == unitsPerSecond;
     velocity_ = unitsPerSecond;
     if (link_ && link_->body) {
+        if (same && link_->body->GetLinearVelocity() == PhysicsWorld::toMeters(unitsPerSecond))
+            return;
         link_->body->SetLinearVelocity(PhysicsWorld::toMeters(unitsPerSecond));
         allowRest();
-        if (unitsPerSecond.x != 0.0f || unitsPerSecond.y != 0.0f)
+        if (moving)
             link_->world->wakeAround(*link_);
     }
 }
@@ -85,9 +91,18 @@ void Rigidbody2D::setBodyType(BodyType type) {
     if (type == BodyType::Static)
         velocity_ = {};
     if (link_ && link_->body) {
-        link_->body->SetType(toBox2d(type));
-        link_->world->wakeAround(*link_);
+        if (!link_->integrated) {
+            link_->body->SetType(box2dType());
+            link_->world->wakeAround(*link_);
+        }
+        link_->world->settleKind(*link_);
     }
+}
+
+void Rigidbody2D::setWalker(bool walker) {
+    walker_ = walker;
+    if (link_ && link_->body)
+        link_->world->settleKind(*link_);
 }
 
 void Rigidbody2D::setLinearDamping(float damping) {
@@ -104,11 +119,11 @@ bool Rigidbody2D::simulated() const {
 
 detail::BodyLink& Rigidbody2D::ensureLink() {
     if (!link_) {
-        link_ =
-            PhysicsWorld::acquireFor(object())->createLink(object(), this, toBox2d(bodyType_), simulated());
+        link_ = PhysicsWorld::acquireFor(object())->createLink(object(), this, box2dType(), simulated());
         link_->body->SetLinearDamping(linearDamping_);
         link_->body->SetLinearVelocity(PhysicsWorld::toMeters(velocity_));
         allowRest();
+        link_->world->settleKind(*link_);
         link_->world->wakeAround(*link_);
     }
     return *link_;
@@ -139,8 +154,11 @@ void Rigidbody2D::onEnable() {
     if (!link.body)
         return;
     link.body->SetEnabled(true);
-    if (bodyType_ != BodyType::Static)
+    if (link.integrated) {
+        link.world->setWalking(link, velocity_.x != 0.0f || velocity_.y != 0.0f);
+    } else if (bodyType_ != BodyType::Static) {
         link.body->SetLinearVelocity(PhysicsWorld::toMeters(velocity_));
+    }
     link.teleportToObject();
 }
 
@@ -148,6 +166,8 @@ void Rigidbody2D::onDisable() {
     if (!link_ || !link_->body)
         return;
     velocity_ = velocity();
+    link_->world->dropTouches(*link_);
+    link_->world->setWalking(*link_, false);
     link_->body->SetEnabled(false);
     link_->world->flushEvents();
 }

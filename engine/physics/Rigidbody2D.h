@@ -6,8 +6,8 @@
 // no gravity. With linearDamping d > 0 it slows by v / (1 + dt * d) per step until Box2D puts it to
 // sleep; without damping it stands still exactly when the game sets the zero velocity (the route
 // follower does so on arrival), and falls asleep half a second later. A sleeping body costs its
-// world nothing and wakes when it is set going, moved, or touched by a moving one. Solid colliders of dynamic bodies push each other apart; triggers
-// only report.
+// world nothing and wakes when it is set going, moved, or touched by a moving one. Solid colliders of dynamic
+// bodies push each other apart; triggers only report.
 //
 // Position: the body follows its object's world position both ways. Moving the object (its local
 // or world position, its parent, or a re-parenting, which keeps the body) moves the body at the
@@ -48,12 +48,21 @@ public:
     float linearDamping() const { return linearDamping_; }
     void setLinearDamping(float damping);
 
+    // A walker (the route follower makes its figure's body one) goes where its velocity takes it
+    // and is never pushed. On the map, outside any PhysicsSpace, the world's integrator moves it
+    // and its Box2D body is a fixed one that Box2D never solves: queries and moving triggers find
+    // it as before, and its trigger contacts with zones and with Box2D's bodies come exactly once
+    // each. Two walkers never touch each other. In an arena it is an ordinary dynamic body.
+    bool walker() const { return walker_; }
+    void setWalker(bool walker);
+
     // A copy takes the settings only: it stands still until the game moves it.
     template <class Self, class V>
     static void fields(Self& self, V& v) {
         v("bodyType", self.bodyType_, choice(kBodyTypeNames));
         v("linearDamping", self.linearDamping_,
           checked([](float d) { return std::isfinite(d) && d >= 0.0f; }, "must be 0 or more"));
+        v("walker", self.walker_, state);
     }
 
 protected:
@@ -64,17 +73,20 @@ protected:
 
 private:
     friend class Collider2D;
+    friend class PhysicsWorld;
 
     detail::BodyLink& ensureLink();
     void releaseLink();
     bool simulated() const;
     void allowRest();
+    b2BodyType box2dType() const;
 
     std::unique_ptr<detail::BodyLink> link_;
     BodyType bodyType_ = BodyType::Dynamic;
     float linearDamping_ = 0.0f;
     Vec2 velocity_;  // held while there is no Box2D body yet
     bool dying_ = false;
+    bool walker_ = false;
 };
 
 }  // namespace engine

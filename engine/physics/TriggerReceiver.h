@@ -6,9 +6,10 @@
 // Enter comes once when the two start to overlap, exit once when they stop, or when either
 // collider is disabled, destroyed or leaves the active tree (then at once, while both colliders
 // still exist). Contacts found by a physics step are delivered right after that step, before the
-// frame's updates, in the order Box2D found them. Only enabled components on active objects hear
-// them; an event whose other collider has already been destroyed (destroyed at once from inside
-// another event) is dropped. The handlers may change the scene freely.
+// frame's updates, in the order they were found (a walker's by its own check first, then
+// Box2D's). Only enabled components on active objects hear them; an event whose other collider
+// has already been destroyed (destroyed at once from inside another event) is dropped. The
+// handlers may change the scene freely.
 namespace engine {
 
 class Collider2D;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/assets/Resources.h"
+#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/platform/Paths.h"
 #include "engine/time/Time.h"
 #include "world/RouteTestSupport.h"
@@ -514,6 +515,33 @@ TEST_F(RouteTest, AWalkerAtFivefoldSpeedCrossesTheSameDoorsToTheSamePoint) {
         for (const Trip* t : {&normal, &fast})
             EXPECT_LE(std::hypot(t->at.x - 50.0f, t->at.y - 50.0f), 30.0f);
         EXPECT_NEAR(fast.frames, normal.frames / 5.0, normal.frames / 10.0);
+    }
+}
+
+// A zone on the way is entered and left once, at normal and at fivefold speed, slow or quick: at
+// 50 units a frame the walker would step over this 40-unit zone if it looked once a frame.
+TEST_F(RouteTest, AWalkerOnItsWayEntersAndLeavesAZoneOnceAtEverySpeed) {
+    engine::Object* zone = child(roomA, "zone", {-75, 50});
+    auto* box = zone->addComponent<engine::BoxCollider2D>();
+    box->setSize({40, 40});
+    box->setTrigger(true);
+    auto* log = zone->addComponent<physics_test::TriggerLog>();
+    for (const float scale : {1.0f, 5.0f}) {
+        for (const float speed : {150.0f, 600.0f}) {
+            SCOPED_TRACE(std::to_string(speed) + " at " + std::to_string(scale) + "x");
+            engine::Time::setTimeScale(scale);
+            log->events.clear();
+            RouteCtrl* r = figure(roomA, "mover", {-200, 50}, speed);
+            auto* walker = r->object().addComponent<Walker>();
+            ASSERT_TRUE(r->setTarget(pointA));
+            int frames = 0;
+            while ((walker->answers.empty() || walker->answers.back()) && frames++ < 600)
+                engine.step(1.0f / 60.0f);
+            steps(5);
+            EXPECT_EQ(log->events, (Names{"enter:mover", "exit:mover"}));
+            r->object().destroy();
+            steps(1);
+        }
     }
 }
 
