@@ -5,80 +5,29 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <memory>
 #include <set>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
-#include "engine/platform/Window.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/ItemScene.h"
+#include "support/RealWindow.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/MyItemTipMb.h"
 
 namespace {
 
-// SDL's X and input-method libraries keep memory for the life of the process.
-struct ForeignAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    ForeignAllocations() {
-        __lsan_disable();
-    }
-    ~ForeignAllocations() {
-        __lsan_enable();
-    }
-#endif
-};
-
 class ItemWindow : public item_test::ItemScene {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            GTEST_SKIP() << "no display";
-        {
-            auto expect = log.expectErrors();
-            window = engine::Window::open({"宗门", 960, 540, false});
-        }
-        if (!window)
-            GTEST_SKIP() << "no window: " << SDL_GetError();
-        auto r = engine::SdlRenderer::create(*window, {true, true});
-        ASSERT_NE(r, nullptr);
-        renderer = r.get();
-        renderer->setCapture(true);
-        engine.setRenderer(std::move(r));
-        window->attach(engine::ui::UiSystem::ensure());
-    }
-    void TearDown() override {
-        if (window)
-            engine.setRenderer(std::make_unique<engine::NullRenderer>());
-        window.reset();
+        const std::string why = real.open(engine, 960, 540);
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        renderer = real.renderer;
     }
 
-    // A mouse event at a design point, as the window system would send it.
     void mouse(engine::Vec2 design, Uint32 type) {
-        const engine::Vec2 p = engine::ui::Screen::designToWindow(design);
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(window->sdl());
-            e.motion.x = static_cast<int>(p.x);
-            e.motion.y = static_cast<int>(p.y);
-        } else {
-            e.button.windowID = SDL_GetWindowID(window->sdl());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = static_cast<int>(p.x);
-            e.button.y = static_cast<int>(p.y);
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        ASSERT_TRUE(real.pushMouse(type, design));
         steps(1, kFrame);
     }
     engine::Vec2 centre(const std::string& path) {
@@ -103,8 +52,7 @@ protected:
         SDL_FreeSurface(s);
     }
 
-    ForeignAllocations foreign;
-    std::unique_ptr<engine::Window> window;
+    testing_support::RealWindow real;
     engine::SdlRenderer* renderer = nullptr;
 };
 
