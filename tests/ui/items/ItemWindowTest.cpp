@@ -1,6 +1,7 @@
 // The item panels in a real SDL window (under Xvfb in CI; skipped without a display): the mouse,
-// through the window's own event pump, opens a tooltip and splits a stack with the slider. The
-// last frame is kept as a screenshot beside the test program (item_panels.bmp).
+// through the window's own event pump, opens a tooltip, splits a stack with the slider and drags
+// items between panels. The last frames are kept as screenshots beside the test program
+// (item_panels.bmp, item_drag.bmp).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -101,10 +102,6 @@ TEST_F(ItemWindow, TheMouseOpensATooltipAndSplitsAStackWithTheSlider) {
     EXPECT_GT(std::set<uint32_t>(px.begin(), px.end()).size(), 30u) << "panels, widgets and texts were drawn";
     keepScreenshot("item_panels.bmp");
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(ItemWindow, TheMouseDragsItemsBetweenTheWarehouseTheBagAndTheEquipment) {
     Sect player = addSect("云宵宗", true);
