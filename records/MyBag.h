@@ -18,6 +18,11 @@
 
 struct MyBag {
     static constexpr int kWarehouseSize = 20;
+    // The most slots a warehouse may have: a save's maxSize is held to it, and growth (10 slots
+    // a step from 20) stops at it, so that a damaged or hostile save cannot make a panel of
+    // millions of slots.
+    static constexpr int kWarehouseMaxSize = 1000;
+    static int clampWarehouseSize(int n) { return n < 0 ? 0 : n > kWarehouseMaxSize ? kWarehouseMaxSize : n; }
     static constexpr int kBagSize = 10;
 
     int lingShi = 0;

@@ -134,6 +134,8 @@ void SlotGridView::sync(int index) {
     } else if (widget->parent() != slot) {
         widget->setParent(slot, false);
     }
+    if (!widgetTag.empty() && widget->tag() != widgetTag)
+        widget->setTag(widgetTag);
     if (!widget->activeSelf())
         widget->setActive(true);
     widget->setAsFirstSibling();
@@ -162,8 +164,6 @@ engine::Object* SlotGridView::makeWidget(engine::Object* slot, const MyItem& ite
                                slot->path() + " shows no widget");
         return nullptr;
     }
-    if (!widgetTag.empty())
-        widget->setTag(widgetTag);
     if (!drag.empty() && drag != "DragItemCtrl") {
         // Skills and manuals have drag rules of their own: the item drag leaves the widget.
         for (int i = 0; i < widget->componentCount(); ++i) {

@@ -16,7 +16,7 @@
 // widgets of unlocked items can be dragged here), "keepNames" (the slots keep the template's names,
 // as the comprehension slot "gz" does), "drag" (the widgets' drag handler when it is not the item
 // drag: "DragSkillCtrl" for skills, "DragShouLuCtrl" for manuals), "widgetTag" (the widgets' tag
-// when it is not "myitem"), "showNums" (the count text; off for weapon, skill and manual slots).
+// when it is not "myitem": a pavilion's manuals are "shoulubook"), "showNums" (the count text; off for weapon, skill and manual slots).
 #include <memory>
 #include <string>
 #include <vector>
