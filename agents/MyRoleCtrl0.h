@@ -1,10 +1,13 @@
 #pragma once
-// The live agent of one person: its record, its site controller and the panels of its bag and
-// equipment slots. Only what the item panels need so far; the per-frame step, work and tasks come
-// with the agents themselves.
+// The live agent of one person: its record, its site controller, its step and the person's three
+// slot panels (bag, equipment, skills with the comprehension slot).
 //
-// The bag and equipment panels are views of the person's containers (`role->bag.slots`,
-// `role->zbSlots`): showBag and showEquipment hand the container to the panel's slot grid.
+// The panels are views of the person's containers (records/ItemSlots.h): the bag `role->bag.slots`,
+// the weapon slots `role->zbSlots`, the active skill slots `role->jnSlots`, the skill list
+// `role->allJnSlots` and the comprehension slot `role->lingWuSlot`. Where the rules speak of "the
+// widget in the slot", read the slot's record; the panel's grid makes and moves the widgets to
+// match (ui/items/SlotGridView.h). A slot beyond the person's allowance is locked in its container
+// and carries the overlay "suoding" in its panel.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,6 +16,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "records/MuBiaoDian.h"
+#include "records/MyItem.h"
 #include "records/MyRole.h"
 #include "records/MyRoleRef.h"
 
@@ -47,8 +51,56 @@ public:
 
     // Writes the bag's spirit stones into the bag panel's header.
     void refreshBagLingShi();
-    // The equipped weapons become what the equipment slots hold (a weapon being dragged out
-    // counts where it came from), then every derived statistic is recomputed.
+
+    // ---- Members: the panels of initData, the bag and slot panels, the rebuild of statistics ----
+    // (MyRoleCtrl0Setup.cpp, MyRoleCtrl0Bag.cpp, MyRoleCtrl0Stats.cpp)
+
+    // The skill panel "jns_" + userId (the equipment panel is `zbgzs`'s parent "zbs_" + userId).
+    engine::ObjectHandle jiNengs;
+
+    // After `role` (and `zmCtrl`) are set: the route follower, then the bag panel "bag_" + userId
+    // under `bags`, the equipment panel under `zbgzs_all` and the skill panel under `jiNengs_all`,
+    // each hidden, each showing its containers; slots within the person's allowances are free,
+    // the others locked. A missing template or holder is an error naming it; that panel is not
+    // made. The sort button "header/zhengli" tidies the bag.
+    void initData();
+    // The three panels go (a dead person's, with its figure); the containers stay in the record.
+    void destroyPanels();
+
+    // A new item in the first empty bag slot: false (nothing changes, the item is handed back in
+    // `item`) when the bag is full. A computer sect's person gets it unlocked and cannot drag it;
+    // a locked item of a player's disciple stays locked.
+    bool putItemToBag(AnyItem& item);
+    bool putItemToBag(AnyItem&& item);
+    // An item widget of another container: its item moves into the first empty bag slot (false
+    // when full or when the widget shows no container's item), draggable while the person trades
+    // or belongs to the player's sect.
+    bool putItemToBag(engine::Object* widget);
+    // Merges equal pill and material stacks of the same lock state (a sum past the int range
+    // saturates, the rest staying in the later stack), then fills the first holes from the back.
+    bool autoZhengLiBag();
+    // The sort button.
+    void zhengLiBag();
+    // The drag switches of the panel regions (skill and manual widgets also get their tags).
+    void setBagItemDragTo(bool on);
+    void setZhuangBeiDragTo(bool on);
+    void setJiNengDragTo(bool on);
+    void setAllJiNengDragTo(bool on);
+    void setLingWuJiNengDragTo(bool on);
+    // Lock overlays of the active skill slots (limit `maxFightSkillCount`) and the weapon slots
+    // (limit `wuqiMaxCount`): slots below the limit are freed, the others locked; items stay put.
+    void resetJiNengLan();
+    void resetWuQiLan();
+    // The skill of a widget goes into the first active slot with nothing in it; nothing when all
+    // are taken.
+    void zhuangBeiJiNeng(engine::Object* widget);
+    // The older merge pass over the sect warehouse, run only while the store's sort flag is on.
+    bool autoZhengLiCk000();
+
+    // The rebuild: the weapon and active skill lists become the records of the unlocked slots that
+    // hold an item (shared, not copied), every statistic is recomputed, the name colour refreshed,
+    // the route speed reset outside battle, the boss den's boosts added, the open detail panel
+    // redrawn.
     void resetShuXing();
 
     // ---- The agent: its step, death and clearing, work choice and icons ----
@@ -71,7 +123,7 @@ public:
     engine::Ref<ZongMenCtrl> zhuShouZm;
     double lastRunTime = 0;
     float taoPaoTimer = 10;
-    // The comprehension slot "jnmb/lingwuing/gz" of the skill panel; a manual in it is a child.
+    // The comprehension slot "jnmb/lingwuing/gz" of the skill panel, the view of `role->lingWuSlot`.
     engine::ObjectHandle jnLingWuIngGz;
     float xiuLian1 = 10;
     float xiuLian2 = 10;
@@ -195,10 +247,15 @@ private:
     // The fighter beside the agent: its swords and aura go; then it is switched off.
     void endFighter();
     void disableFighter();
-    // The bag, equipment and skill panels go with the figure.
-    void destroyPanels();
 
     bool gone_ = false;
     int scaleListener_ = 0;
     // ---- end of the agent's block ----
+
+    // The members' helpers.
+    bool isInFight() const;
+    // Slots below `limit` lose their overlays and are freed; the others get one and are locked.
+    void fillSlotLimit(ItemSlots& slots, engine::Object* grid, int limit);
+    void setRegionDrag(ItemSlots& slots, engine::Object* grid, bool on, const char* drag, const char* tag,
+                       bool skipLocked);
 };

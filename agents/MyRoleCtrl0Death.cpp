@@ -50,13 +50,6 @@ void MyRoleCtrl0::disableFighter() {
         fighter->setEnabled(false);
 }
 
-void MyRoleCtrl0::destroyPanels() {
-    for (const engine::ObjectHandle& panel : {myBag, zbgzs}) {
-        if (engine::Object* o = panel.get())
-            o->destroy();
-    }
-}
-
 void MyRoleCtrl0::routeHome() {
     RouteCtrl* route = routeCtrl.get();
     const ZongMenCtrl* site = zmCtrl.get();

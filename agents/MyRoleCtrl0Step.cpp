@@ -83,6 +83,7 @@ void MyRoleCtrl0::initStaticData() {
     jiNengsYzt = templateHandle("prefabs/jngzsyzt");
     bags = sceneHandle("bagscanvas/bags");
     bagYzt = templateHandle("prefabs/bagyzt");
+    suoDing = templateHandle("prefabs/suodingytz");
     tempNodeYzt = templateHandle("prefabs/tempnode_yzt");
 }
 

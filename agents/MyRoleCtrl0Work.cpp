@@ -144,8 +144,8 @@ void MyRoleCtrl0::setWorkTo(int workType0) {
             routeTo(buildingOf(site, &ZmNeiBuCtrl::zm_cangjingge));
             break;
         case 10: {
-            const engine::Object* study = jnLingWuIngGz.get();
-            if (study != nullptr && study->childCount() > 0) {
+            // A manual being comprehended (or dragged out of the slot) keeps its steps.
+            if (r->lingWuSlot.size() > 0 && !r->lingWuSlot.isEmpty(0)) {
                 work.gongXus.push_back(10);
                 routeTo(buildingOf(site, &ZmNeiBuCtrl::zm_liangongfang));
             } else {

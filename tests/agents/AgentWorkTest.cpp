@@ -128,9 +128,7 @@ TEST_F(AgentWork, EachWorkStartsWithItsStepsAndItsBuilding) {
 TEST_F(AgentWork, StartsThatKeepTheStepsOrLeaveThePersonIdle) {
     Site sect = addSite(ZongMen::kSect, false);
     MyRoleCtrl0* studying = addPerson(sect);
-    engine::Object* slot = engine.createObject("gz");
-    engine.createObject("manual", slot);
-    studying->jnLingWuIngGz = slot->handle();
+    studying->role->lingWuSlot.put(0, AnyItem(FightSkill2()));
     studying->role->myWork->gongXus = {54};
     studying->setWorkTo(10);
     EXPECT_EQ(studying->role->myWork->gongXus, (std::vector<int>{54, 10}));

@@ -18,6 +18,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "support/StrictLog.h"
 
@@ -62,6 +63,29 @@ public:
         engine_ = &engine;
         return {};
     }
+    // Queues a left-button mouse event at a design point, as the system would; the window's pump
+    // reads it in the next frame. False (with the reason in the test) when SDL refuses it.
+    bool pushMouse(Uint32 type, engine::Vec2 design) {
+        const engine::Vec2 p = engine::ui::Screen::designToWindow(design);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(window->sdl());
+            e.motion.x = static_cast<int>(p.x);
+            e.motion.y = static_cast<int>(p.y);
+        } else {
+            e.button.windowID = SDL_GetWindowID(window->sdl());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<int>(p.x);
+            e.button.y = static_cast<int>(p.y);
+        }
+        const bool queued = SDL_PushEvent(&e) == 1;
+        EXPECT_TRUE(queued) << SDL_GetError();
+        return queued;
+    }
+
     ~RealWindow() {
         if (engine_)
             engine_->setRenderer(std::make_unique<engine::NullRenderer>());
