@@ -120,8 +120,10 @@ struct World {
 void BM_AgentsFrame(benchmark::State& state) {
     auto world = std::make_unique<World>();
     world->engine.clock().setTimeScale(5.0f);
-    // Everybody has picked work and most are under way or at work.
-    for (int i = 0; i < 600; ++i)
+    // A second in, everybody has picked work and most have reached it; from then on about one in
+    // ten a game day is cleared, walks home and picks again.
+    const int warmUp = static_cast<int>(state.range(0));
+    for (int i = 0; i < warmUp; ++i)
         world->engine.step(kFrame);
     for (auto _ : state)
         world->engine.step(kFrame);
@@ -129,10 +131,16 @@ void BM_AgentsFrame(benchmark::State& state) {
     for (const MyRoleCtrl0* a : world->agents)
         working += a->role->myWork && a->role->myWork->workType != 9 ? 1 : 0;
     state.counters["agents"] = static_cast<double>(world->agents.size());
-    state.counters["at_work"] = working;
+    state.counters["not_idle"] = working;
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(world->agents.size()));
 }
-BENCHMARK(BM_AgentsFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AgentsFrame)
+    ->Arg(60)
+    ->Arg(600)
+    ->ArgName("warmUpFrames")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
