@@ -143,8 +143,15 @@ protected:
         return o->getComponent<engine::ui::Text>()->text();
     }
 
+    // The tip of the drag before lies over the panels; the player clicks it away first.
+    static void dismissTip() {
+        if (MsgTipCtrl::isShown())
+            MsgTipCtrl::hide();
+    }
+
     // Drags the widget in `from` onto `to` (a slot, or the widget in it when there is one).
     bool drag(Object* from, Object* to) {
+        dismissTip();
         Object* w = widgetIn(from);
         if (w == nullptr) {
             ADD_FAILURE() << "no widget in " << from->path();
@@ -157,6 +164,7 @@ protected:
     }
     // Drags the widget in `from` to a point over nothing.
     void dragAway(Object* from) {
+        dismissTip();
         engine::ui::Pointer::dragTo(widgetIn(from)->path(), {5.0f, 5.0f});
         engine.step(1.0f / 60.0f);
     }
@@ -202,6 +210,22 @@ protected:
     std::deque<Person> people;
     ItemSlots giftSlots;
     Object* giftBox = nullptr;
+};
+
+// Two persons of the player's sect, the player's warehouse and a gift box.
+class TwoDisciples : public DragScene {
+public:
+    TwoDisciples()
+        : player(addSect("云宵宗", true, {-600, kWarehouseRow})),
+          a(addPerson(player, "甲", -690)),
+          b(addPerson(player, "乙", -170)) {
+        addGiftBox({720, -200});
+        engine.step(1.0f / 60.0f);
+    }
+
+    Sect& player;
+    Person& a;
+    Person& b;
 };
 
 }  // namespace drag_test

@@ -102,6 +102,7 @@ TEST_F(Trade, AShortBuyerKeepsItsStonesAndThePlayerIsTold) {
         EXPECT_EQ(r.buyer->role->bag.lingShi, 299);
         EXPECT_EQ(r.seller->role->bag.lingShi, 7);
         EXPECT_EQ(tipSince(tips), r.tip);
+        EXPECT_EQ(MsgTipCtrl::isShown(), !r.tip.empty()) << "the popup shows it";
     }
 }
 

@@ -1,84 +1,34 @@
 // The item panels in a real SDL window (under Xvfb in CI; skipped without a display): the mouse,
-// through the window's own event pump, opens a tooltip and splits a stack with the slider. The
-// last frame is kept as a screenshot beside the test program (item_panels.bmp).
+// through the window's own event pump, opens a tooltip, splits a stack with the slider and drags
+// items between panels. The last frames are kept as screenshots beside the test program
+// (item_panels.bmp, item_drag.bmp).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <memory>
 #include <set>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
-#include "engine/platform/Window.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/ItemScene.h"
+#include "support/RealWindow.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/MyItemTipMb.h"
 
 namespace {
 
-// SDL's X and input-method libraries keep memory for the life of the process.
-struct ForeignAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    ForeignAllocations() {
-        __lsan_disable();
-    }
-    ~ForeignAllocations() {
-        __lsan_enable();
-    }
-#endif
-};
-
 class ItemWindow : public item_test::ItemScene {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            GTEST_SKIP() << "no display";
-        {
-            auto expect = log.expectErrors();
-            window = engine::Window::open({"宗门", 960, 540, false});
-        }
-        if (!window)
-            GTEST_SKIP() << "no window: " << SDL_GetError();
-        auto r = engine::SdlRenderer::create(*window, {true, true});
-        ASSERT_NE(r, nullptr);
-        renderer = r.get();
-        renderer->setCapture(true);
-        engine.setRenderer(std::move(r));
-        window->attach(engine::ui::UiSystem::ensure());
-    }
-    void TearDown() override {
-        if (window)
-            engine.setRenderer(std::make_unique<engine::NullRenderer>());
-        window.reset();
+        const std::string why = real.open(engine, 960, 540);
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        renderer = real.renderer;
     }
 
-    // A mouse event at a design point, as the window system would send it.
     void mouse(engine::Vec2 design, Uint32 type) {
-        const engine::Vec2 p = engine::ui::Screen::designToWindow(design);
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(window->sdl());
-            e.motion.x = static_cast<int>(p.x);
-            e.motion.y = static_cast<int>(p.y);
-        } else {
-            e.button.windowID = SDL_GetWindowID(window->sdl());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = static_cast<int>(p.x);
-            e.button.y = static_cast<int>(p.y);
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        ASSERT_TRUE(real.pushMouse(type, design));
         steps(1, kFrame);
     }
     engine::Vec2 centre(const std::string& path) {
@@ -103,8 +53,7 @@ protected:
         SDL_FreeSurface(s);
     }
 
-    ForeignAllocations foreign;
-    std::unique_ptr<engine::Window> window;
+    testing_support::RealWindow real;
     engine::SdlRenderer* renderer = nullptr;
 };
 
@@ -152,6 +101,36 @@ TEST_F(ItemWindow, TheMouseOpensATooltipAndSplitsAStackWithTheSlider) {
     ASSERT_FALSE(px.empty());
     EXPECT_GT(std::set<uint32_t>(px.begin(), px.end()).size(), 30u) << "panels, widgets and texts were drawn";
     keepScreenshot("item_panels.bmp");
+}
+
+TEST_F(ItemWindow, TheMouseDragsItemsBetweenTheWarehouseTheBagAndTheEquipment) {
+    Sect player = addSect("云宵宗", true);
+    Person own = addPerson(player, "张三");
+    ASSERT_TRUE(player.store().put(0, pill(1000, 10, 3)));
+    ASSERT_TRUE(own.slots().put(0, weapon(5, 4)));
+    steps(2, kFrame);
+    const int stackSerial = player.store().itemAt(0)->id0;
+    const int swordSerial = own.slots().itemAt(0)->id0;
+
+    // Press on a widget, carry it in small steps, release over a slot.
+    auto dragTo = [&](const std::string& from, const std::string& to) {
+        const engine::Vec2 a = centre(from);
+        const engine::Vec2 b = centre(to);
+        mouse(a, SDL_MOUSEMOTION);
+        mouse(a, SDL_MOUSEBUTTONDOWN);
+        for (int i = 1; i <= 6; ++i)
+            mouse({a.x + (b.x - a.x) * i / 6, a.y + (b.y - a.y) * i / 6}, SDL_MOUSEMOTION);
+        mouse(b, SDL_MOUSEBUTTONUP);
+    };
+    dragTo(player.slot(0) + "/myItem", own.slot(3));
+    EXPECT_EQ(own.slots().contents(3) ? own.slots().contents(3)->id0 : 0, stackSerial);
+    EXPECT_TRUE(player.store().isEmpty(0));
+    dragTo(own.slot(0) + "/myItem", own.zbSlot(1));
+    EXPECT_EQ(own.role().zbSlots.contents(1) ? own.role().zbSlots.contents(1)->id0 : 0, swordSerial);
+    EXPECT_TRUE(own.slots().isEmpty(0));
+    steps(2, kFrame);
+    EXPECT_NE(engine::find(own.slot(3) + "/myItem", true), nullptr) << "the bag shows the stack";
+    keepScreenshot("item_drag.bmp");
 }
 
 }  // namespace

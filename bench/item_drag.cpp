@@ -1,6 +1,5 @@
-// The item panels at their largest: one headless frame of the game scene with two warehouse
-// windows of 500 filled slots open (layout, the pointer's hit test as it moves over them, the lock
-// cursor following it), and one drag of an item from one window to the other.
+// A drag of an item between two warehouse windows of 500 filled slots in the game scene, through
+// the pointer's dispatch, with the frame after the drop (the frame alone: item_panel_frame.cpp).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,13 +11,10 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "records/DanYao.h"
 #include "records/ZongMen.h"
-#include "ui/items/LockItemCtrl.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/ZmCkCtrl.h"
 #include "world/ZongMenCtrl.h"
@@ -67,31 +63,9 @@ struct TwoPanels {
             sects.push_back(zm);
             grids.push_back(panel->find("m1/m2/gzs"));
         }
-        if (LockItemCtrl* lock = LockItemCtrl::Instance.get())
-            lock->setLocking(true);
         e.step(1.0f / 60.0f);
     }
 };
-
-// A frame with the pointer moving over the slots of both windows.
-void BM_FrameWithTwo500SlotPanels(benchmark::State& state) {
-    engine::log::setMinLevel(engine::log::Level::Error);
-    TwoPanels scene;
-    if (LockItemCtrl::Instance.get() == nullptr || !LockItemCtrl::Instance->isLocking)
-        state.SkipWithError("no lock cursor in the scene");
-    auto& events = engine::ui::UiSystem::ensure().events();
-    int i = 0;
-    for (auto _ : state) {
-        // The pointer crosses one slot a frame, alternating between the windows.
-        Object* slot = scene.grids[static_cast<size_t>(i % 2)]->child((i * 37) % 60);
-        const auto at = slot->getComponent<engine::ui::RectTransform>()->worldRect().center();
-        events.pointerMove(at);
-        scene.e.step(1.0f / 60.0f);
-        ++i;
-    }
-    state.counters["slots"] = 2 * kSlots;
-}
-BENCHMARK(BM_FrameWithTwo500SlotPanels)->Unit(benchmark::kMillisecond);
 
 // A drag from one window to the other and back, through the pointer's dispatch, with the frame
 // after each drop.
