@@ -12,12 +12,18 @@ ZiYuan::ZiYuan() : id(++idStart), zaiShengJianGe(MyTime::oneDay) {}
 
 std::string ZiYuan::getName(int type0) {
     switch (type0) {
-        case kZhanLiPin: return "战力品";
-        case kLingQuan: return "灵泉";
-        case kYaoYuan: return "药园";
-        case kKuangMai: return "矿脉";
-        case kLingShiMai: return "灵石脉";
-        default: return "";
+        case kZhanLiPin:
+            return "战力品";
+        case kLingQuan:
+            return "灵泉";
+        case kYaoYuan:
+            return "药园";
+        case kKuangMai:
+            return "矿脉";
+        case kLingShiMai:
+            return "灵石脉";
+        default:
+            return "";
     }
 }
 

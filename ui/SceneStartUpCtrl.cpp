@@ -22,18 +22,9 @@ namespace {
 // In the game controller's fixed order; the initialisers of panels still to come take their
 // places in it as they arrive.
 void (*const kInitialisers[])() = {
-    &CangJingGeCtrl::initData,
-    &ItemIconCtrl::initData,
-    &MapCtrl::initData,
-    &MsgTipCtrl::init,
-    &MyMsgCtrl::initData,
-    &MyItemTipCtrl::initData,
-    &RoleUiCtrl::initData,
-    &ZmNeiBuCtrl::initData,
-    &ZongMenCtrl::initData,
-    &ZiYuanCtrl::initData,
-    &ZmCkCtrl::initStaticData,
-    &ZmClickCtrl::initData,
+    &CangJingGeCtrl::initData, &ItemIconCtrl::initData,  &MapCtrl::initData,        &MsgTipCtrl::init,
+    &MyMsgCtrl::initData,      &MyItemTipCtrl::initData, &RoleUiCtrl::initData,     &ZmNeiBuCtrl::initData,
+    &ZongMenCtrl::initData,    &ZiYuanCtrl::initData,    &ZmCkCtrl::initStaticData, &ZmClickCtrl::initData,
 };
 
 }  // namespace

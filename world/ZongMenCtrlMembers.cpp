@@ -25,7 +25,8 @@ void ZongMenCtrl::createRoles(ZongMenCtrl*) {
         return;
     if (frame == nullptr) {
         if (!site->roleList.empty())
-            ZM_LOG_ERROR("world", "the figure frame prefabs/myrole_2 is missing; " + site->zmId + " has no figures");
+            ZM_LOG_ERROR("world",
+                         "the figure frame prefabs/myrole_2 is missing; " + site->zmId + " has no figures");
         return;
     }
     for (size_t i = 0; i < site->roleList.size(); ++i) {

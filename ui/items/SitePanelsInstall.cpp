@@ -11,7 +11,9 @@ const bool installed = [] {
     p.emptyObject = [] { return static_cast<const engine::Object*>(ItemIconCtrl::empty_object.get()); };
     p.getZmSprite = [](int zmType, int iconIndex) { return ItemIconCtrl::getZmSprite(zmType, iconIndex); };
     p.warehouse = [] { return SitePanels::Source{ZmCkCtrl::ckyzt.get(), ZmCkCtrl::zmcks.get()}; };
-    p.pavilion = [] { return SitePanels::Source{CangJingGeCtrl::zmCjgYzt.get(), CangJingGeCtrl::zmCjgs.get()}; };
+    p.pavilion = [] {
+        return SitePanels::Source{CangJingGeCtrl::zmCjgYzt.get(), CangJingGeCtrl::zmCjgs.get()};
+    };
     return true;
 }();
 
