@@ -45,15 +45,24 @@ void ZmNeiBuCtrl::initData() {
 
 engine::ui::CanvasGroup* ZmNeiBuCtrl::panel(int i) const {
     switch (i) {
-        case 0: return zm_lingtang.get();
-        case 1: return zm_jianyu.get();
-        case 2: return zm_liandanfang.get();
-        case 3: return zm_lianqifang.get();
-        case 4: return zm_liangongfang.get();
-        case 5: return zm_cangjingge.get();
-        case 6: return zm_dazuoshi.get();
-        case 7: return zm_cangku.get();
-        default: return nullptr;
+        case 0:
+            return zm_lingtang.get();
+        case 1:
+            return zm_jianyu.get();
+        case 2:
+            return zm_liandanfang.get();
+        case 3:
+            return zm_lianqifang.get();
+        case 4:
+            return zm_liangongfang.get();
+        case 5:
+            return zm_cangjingge.get();
+        case 6:
+            return zm_dazuoshi.get();
+        case 7:
+            return zm_cangku.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -104,9 +113,9 @@ void ZmNeiBuCtrl::setBtn() {
     };
     if (zm->zmType == ZongMen::kSect) {
         static constexpr void (ZmNeiBuCtrl::*toggles[kBuildings])() = {
-            &ZmNeiBuCtrl::open_lingtang,     &ZmNeiBuCtrl::open_jianyu,     &ZmNeiBuCtrl::open_liandanfang,
-            &ZmNeiBuCtrl::open_lianqifang,   &ZmNeiBuCtrl::open_liangongfang, &ZmNeiBuCtrl::open_cangjingge,
-            &ZmNeiBuCtrl::open_dazuoshi,     &ZmNeiBuCtrl::open_cangku};
+            &ZmNeiBuCtrl::open_lingtang,   &ZmNeiBuCtrl::open_jianyu,       &ZmNeiBuCtrl::open_liandanfang,
+            &ZmNeiBuCtrl::open_lianqifang, &ZmNeiBuCtrl::open_liangongfang, &ZmNeiBuCtrl::open_cangjingge,
+            &ZmNeiBuCtrl::open_dazuoshi,   &ZmNeiBuCtrl::open_cangku};
         for (int i = 0; i < kBuildings; ++i) {
             bind(ruBtns[static_cast<size_t>(i)].get(), toggles[i]);
             bind(gbBtns[static_cast<size_t>(i)].get(), &ZmNeiBuCtrl::closeAll);

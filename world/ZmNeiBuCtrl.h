@@ -83,12 +83,12 @@ public:
         v("zm_dazuoshi", self.zm_dazuoshi);
         v("zm_cangku", self.zm_cangku);
         v("zm_daMen", self.zm_daMen);
-        static constexpr const char* ru[kBuildings] = {"ru_lingtang",     "ru_jianyu",      "ru_liandanfang",
-                                                       "ru_lianqifang",   "ru_liangongfang", "ru_cangjingge",
-                                                       "ru_dazuoshi",     "ru_cangku"};
-        static constexpr const char* gb[kBuildings] = {"gb_lingtang",     "gb_jianyu",      "gb_liandanfang",
-                                                       "gb_lianqifang",   "gb_liangongfang", "gb_cangjingge",
-                                                       "gb_dazuoshi",     "gb_cangku"};
+        static constexpr const char* ru[kBuildings] = {"ru_lingtang",   "ru_jianyu",       "ru_liandanfang",
+                                                       "ru_lianqifang", "ru_liangongfang", "ru_cangjingge",
+                                                       "ru_dazuoshi",   "ru_cangku"};
+        static constexpr const char* gb[kBuildings] = {"gb_lingtang",   "gb_jianyu",       "gb_liandanfang",
+                                                       "gb_lianqifang", "gb_liangongfang", "gb_cangjingge",
+                                                       "gb_dazuoshi",   "gb_cangku"};
         for (int i = 0; i < kBuildings; ++i) {
             v(ru[i], self.ruBtns[static_cast<size_t>(i)]);
             v(gb[i], self.gbBtns[static_cast<size_t>(i)]);

@@ -73,8 +73,8 @@ void ZongMenCtrl::initData() {
     emptyList(dongFuList, "dongFuList");
     emptyList(zhaoHuanWuList, "zhaoHuanWuList");
     emptyList(bossList, "bossList");
-    for (auto* list : {&zmCtrlList, &chengZhenList, &guaiWuCtrlList, &yiZhiList, &dongFuList, &zhaoHuanWuList,
-                       &bossList})
+    for (auto* list :
+         {&zmCtrlList, &chengZhenList, &guaiWuCtrlList, &yiZhiList, &dongFuList, &zhaoHuanWuList, &bossList})
         *list = {};
     const engine::Object* t = engine::loadTemplate(iconYztPath);
     iconYzt = t ? t->handle() : engine::ObjectHandle();
@@ -82,14 +82,22 @@ void ZongMenCtrl::initData() {
 
 std::vector<engine::Ref<ZongMenCtrl>>* ZongMenCtrl::listOfKind(int zmType) {
     switch (zmType) {
-        case ZongMen::kSect: return &zmCtrlList;
-        case ZongMen::kCity: return &chengZhenList;
-        case ZongMen::kMonsterLair: return &guaiWuCtrlList;
-        case ZongMen::kRuin: return &yiZhiList;
-        case ZongMen::kCave: return &dongFuList;
-        case ZongMen::kSummonLair: return &zhaoHuanWuList;
-        case ZongMen::kBossDen: return &bossList;
-        default: return nullptr;
+        case ZongMen::kSect:
+            return &zmCtrlList;
+        case ZongMen::kCity:
+            return &chengZhenList;
+        case ZongMen::kMonsterLair:
+            return &guaiWuCtrlList;
+        case ZongMen::kRuin:
+            return &yiZhiList;
+        case ZongMen::kCave:
+            return &dongFuList;
+        case ZongMen::kSummonLair:
+            return &zhaoHuanWuList;
+        case ZongMen::kBossDen:
+            return &bossList;
+        default:
+            return nullptr;
     }
 }
 

@@ -200,7 +200,8 @@ ZongMenCtrl* ZongMenCtrl::initChengZhenCtrl(const RecordRef<ZongMen>& zm) {
 }
 
 ZongMenCtrl* ZongMenCtrl::initChaoXue(const RecordRef<ZongMen>& zm) {
-    static const Kind k{ZongMen::kMonsterLair, "monster lair", &ZongMenCtrl::createChaoXueNeiBu, Click::Enabled};
+    static const Kind k{ZongMen::kMonsterLair, "monster lair", &ZongMenCtrl::createChaoXueNeiBu,
+                        Click::Enabled};
     return build(zm, k);
 }
 
@@ -302,7 +303,8 @@ engine::Object* makeWindow(const SitePanels::Source& src, const std::string& nam
 bool ZongMenCtrl::createCangKu() {
     const ZongMen* site = zm();
     const SitePanels& panels = SitePanels::installed();
-    engine::Object* w = site && panels.warehouse ? makeWindow(panels.warehouse(), "ck_" + site->zmId) : nullptr;
+    engine::Object* w =
+        site && panels.warehouse ? makeWindow(panels.warehouse(), "ck_" + site->zmId) : nullptr;
     auto* panel = w ? w->getComponent<WarehousePanel>() : nullptr;
     if (panel == nullptr) {
         discardAll({w});
@@ -319,7 +321,8 @@ bool ZongMenCtrl::createCangKu() {
 bool ZongMenCtrl::createCangJingGe() {
     const ZongMen* site = zm();
     const SitePanels& panels = SitePanels::installed();
-    engine::Object* w = site && panels.pavilion ? makeWindow(panels.pavilion(), "cjg_" + site->zmId) : nullptr;
+    engine::Object* w =
+        site && panels.pavilion ? makeWindow(panels.pavilion(), "cjg_" + site->zmId) : nullptr;
     auto* panel = w ? w->getComponent<PavilionPanel>() : nullptr;
     if (panel == nullptr) {
         discardAll({w});

@@ -93,9 +93,10 @@ void ZongMenCtrl::tryDestroy() {
             if (engine::Object* root = interiorRoot())
                 root->setActive(false);
             object().setActive(false);
-            std::vector<RecordRef<ZongMen>>& records = site->zmType == ZongMen::kMonsterLair ? ZongMen::guaiWuList
-                                                       : site->zmType == ZongMen::kRuin     ? ZongMen::yiZhiList
-                                                                                             : ZongMen::dongFuList;
+            std::vector<RecordRef<ZongMen>>& records = site->zmType == ZongMen::kMonsterLair
+                                                           ? ZongMen::guaiWuList
+                                                       : site->zmType == ZongMen::kRuin ? ZongMen::yiZhiList
+                                                                                        : ZongMen::dongFuList;
             eraseFirst(records, myZm);
             eraseFirst(*listOfKind(site->zmType), self);
             site->isDestroy = true;

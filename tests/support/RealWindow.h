@@ -6,7 +6,13 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -44,6 +50,7 @@ public:
     std::string open(engine::Engine& engine, int width, int height) {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
             return "no display";
+        lockDisplay();
         {
             StrictLog::ExpectErrors expect;
             window = engine::Window::open({"宗门", width, height, false});
@@ -90,13 +97,32 @@ public:
         if (engine_)
             engine_->setRenderer(std::make_unique<engine::NullRenderer>());
         window.reset();
+        if (lock_ >= 0)
+            ::close(lock_);
     }
 
     std::unique_ptr<engine::Window> window;
     engine::SdlRenderer* renderer = nullptr;
 
 private:
+    // Test programs run in parallel on one display, and a window that opens takes the focus from
+    // the others, which lets go of their pressed buttons: one window at a time per display.
+    void lockDisplay() {
+        const char* display = std::getenv("DISPLAY");
+        std::string name = display ? display : "wayland";
+        for (char& c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("zongmen-window-" + name + ".lock")).string();
+        lock_ = ::open(path.c_str(), O_CREAT | O_RDWR, 0666);
+        if (lock_ >= 0 && ::flock(lock_, LOCK_EX) != 0) {
+            ::close(lock_);
+            lock_ = -1;
+        }
+    }
+
     ForeignAllocations foreign_;
+    int lock_ = -1;
     engine::Engine* engine_ = nullptr;
 };
 

@@ -38,13 +38,20 @@ protected:
     // The builder of the record's kind.
     static ZongMenCtrl* build(const RecordRef<ZongMen>& zm) {
         switch (zm->zmType) {
-            case ZongMen::kSect: return ZongMenCtrl::initZongMenCtrl(zm);
-            case ZongMen::kCity: return ZongMenCtrl::initChengZhenCtrl(zm);
-            case ZongMen::kMonsterLair: return ZongMenCtrl::initChaoXue(zm);
-            case ZongMen::kRuin: return ZongMenCtrl::initYiZhi(zm);
-            case ZongMen::kCave: return ZongMenCtrl::initDongFu(zm);
-            case ZongMen::kSummonLair: return ZongMenCtrl::createZhaoHuanWuChaoXue(zm);
-            default: return ZongMenCtrl::createBossLingDi(zm);
+            case ZongMen::kSect:
+                return ZongMenCtrl::initZongMenCtrl(zm);
+            case ZongMen::kCity:
+                return ZongMenCtrl::initChengZhenCtrl(zm);
+            case ZongMen::kMonsterLair:
+                return ZongMenCtrl::initChaoXue(zm);
+            case ZongMen::kRuin:
+                return ZongMenCtrl::initYiZhi(zm);
+            case ZongMen::kCave:
+                return ZongMenCtrl::initDongFu(zm);
+            case ZongMen::kSummonLair:
+                return ZongMenCtrl::createZhaoHuanWuChaoXue(zm);
+            default:
+                return ZongMenCtrl::createBossLingDi(zm);
         }
     }
     engine::Object* find(const std::string& path) const { return engine::find(path, true); }

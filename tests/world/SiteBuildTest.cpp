@@ -260,7 +260,8 @@ TEST_F(SiteBuild, AMissingTemplateOrAWrongKindBuildsNothing) {
         auto expected = testing_support::expectErrors();
         ZmNeiBuCtrl::zmnbYzt = {};
         EXPECT_EQ(build(record(ZongMen::kSect, "1")), nullptr);
-        EXPECT_TRUE(log.contains("sect 1 (青云宗) not built: the interior template prefabs/zmnbyzt is missing"));
+        EXPECT_TRUE(
+            log.contains("sect 1 (青云宗) not built: the interior template prefabs/zmnbyzt is missing"));
     }
     ZmNeiBuCtrl::initData();
     {

@@ -95,8 +95,8 @@ TEST_F(Interior, OnlySectsAndCavesBindButtons) {
         int entryListeners;
         int gateListeners;
     };
-    const Row rows[] = {{ZongMen::kSect, 1, 1},        {ZongMen::kCity, 0, 0},       {ZongMen::kMonsterLair, 0, 0},
-                        {ZongMen::kRuin, 0, 0},        {ZongMen::kCave, 0, 1},       {ZongMen::kSummonLair, 0, 0},
+    const Row rows[] = {{ZongMen::kSect, 1, 1},   {ZongMen::kCity, 0, 0}, {ZongMen::kMonsterLair, 0, 0},
+                        {ZongMen::kRuin, 0, 0},   {ZongMen::kCave, 0, 1}, {ZongMen::kSummonLair, 0, 0},
                         {ZongMen::kBossDen, 0, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.zmType);

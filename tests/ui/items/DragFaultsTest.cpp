@@ -16,16 +16,8 @@ using drag_test::sword;
 using engine::Object;
 using engine::ui::Pointer;
 
-class DragFaults : public drag_test::DragScene {
+class DragFaults : public drag_test::TwoDisciples {
 protected:
-    DragFaults()
-        : player(addSect("云宵宗", true, {-600, kWarehouseRow})),
-          a(addPerson(player, "甲", -690)),
-          b(addPerson(player, "乙", -170)) {
-        addGiftBox({720, -200});
-        engine.step(1.0f / 60.0f);
-    }
-
     // Presses on the widget in `slot` and moves far enough for the drag to begin.
     void beginDrag(Object* slot) {
         Object* w = widgetIn(slot);
@@ -83,10 +75,6 @@ protected:
         EXPECT_EQ(DragItemCtrl::drag.gzLock->parent(), engine::find("dragcanvas")) << when;
         EXPECT_EQ(DragItemCtrl::draggedWidget(), nullptr) << when;
     }
-
-    Sect& player;
-    Person& a;
-    Person& b;
 };
 
 TEST_F(DragFaults, ASaveMidDragCountsTheItemWhereItCameFromAndNeverThePlaceholder) {

@@ -212,4 +212,20 @@ protected:
     Object* giftBox = nullptr;
 };
 
+// Two persons of the player's sect, the player's warehouse and a gift box.
+class TwoDisciples : public DragScene {
+public:
+    TwoDisciples()
+        : player(addSect("云宵宗", true, {-600, kWarehouseRow})),
+          a(addPerson(player, "甲", -690)),
+          b(addPerson(player, "乙", -170)) {
+        addGiftBox({720, -200});
+        engine.step(1.0f / 60.0f);
+    }
+
+    Sect& player;
+    Person& a;
+    Person& b;
+};
+
 }  // namespace drag_test

@@ -16,18 +16,10 @@ using drag_test::stack;
 using drag_test::sword;
 using engine::Object;
 
-// Two persons of the player's sect (A shown in the detail panel), the player's warehouse and a
-// gift box.
-class DragItem : public drag_test::DragScene {
+// A shown in the detail panel.
+class DragItem : public drag_test::TwoDisciples {
 protected:
-    DragItem()
-        : player(addSect("云宵宗", true, {-600, kWarehouseRow})),
-          a(addPerson(player, "甲", -690)),
-          b(addPerson(player, "乙", -170)) {
-        addGiftBox({720, -200});
-        RoleDetailCtrl2::currentMrc0 = engine::Ref<MyRoleCtrl0>(a.agent);
-        engine.step(1.0f / 60.0f);
-    }
+    DragItem() { RoleDetailCtrl2::currentMrc0 = engine::Ref<MyRoleCtrl0>(a.agent); }
 
     enum class Where { BagA, BagB, EquipA, Warehouse, Gift };
     struct Spot {
@@ -73,11 +65,6 @@ protected:
         a.role->wqList[0]->itemId = -99;
     }
     bool recomputed() const { return a.role->wqList.empty() || a.role->wqList[0]->itemId != -99; }
-
-public:
-    Sect& player;
-    Person& a;
-    Person& b;
 };
 
 enum class Then { Back, Moves, Swaps };

@@ -34,8 +34,8 @@ TEST_F(SiteWindows, AWarehouseGetsItsSavedSizeHeldToTheBound) {
         int slots;
     };
     for (const Row& r : {Row{30, 30}, Row{MyBag::kWarehouseMaxSize, MyBag::kWarehouseMaxSize},
-                         Row{MyBag::kWarehouseMaxSize + 1, MyBag::kWarehouseMaxSize}, Row{5000000, MyBag::kWarehouseMaxSize},
-                         Row{-4, 0}}) {
+                         Row{MyBag::kWarehouseMaxSize + 1, MyBag::kWarehouseMaxSize},
+                         Row{5000000, MyBag::kWarehouseMaxSize}, Row{-4, 0}}) {
         SCOPED_TRACE(r.saved);
         auto zm = record(ZongMen::kSect, "s" + std::to_string(r.saved), 0);
         zm->zongMenStore.maxSize = r.saved;
