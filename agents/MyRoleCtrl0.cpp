@@ -68,15 +68,3 @@ void MyRoleCtrl0::refreshBagLingShi() {
     if (r != nullptr && text != nullptr)
         text->setText(std::to_string(r->bag.lingShi));
 }
-
-void MyRoleCtrl0::resetShuXing() {
-    MyRole* r = person();
-    if (r == nullptr)
-        return;
-    r->wqList.clear();
-    for (int i = 0; i < r->zbSlots.size(); ++i) {
-        if (const auto* w = itemCast<MyWuQi>(r->zbSlots.contents(i)))
-            r->wqList.push_back(*w);
-    }
-    r->resetShuXingByLevel000();
-}

@@ -40,7 +40,7 @@ bool ItemSlots::resize(int count) {
     if (count < 0)
         return false;
     for (int i = count; i < size(); ++i) {
-        if (!isEmpty(i))
+        if (slot(i).item || slot(i).inFlight)
             return false;
     }
     if (count == size())
@@ -51,7 +51,18 @@ bool ItemSlots::resize(int count) {
 }
 
 bool ItemSlots::isEmpty(int index) const {
-    return valid(index) && !slot(index).item && !slot(index).inFlight;
+    return valid(index) && !slot(index).item && !slot(index).inFlight && !slot(index).locked;
+}
+
+bool ItemSlots::isLocked(int index) const {
+    return valid(index) && slot(index).locked;
+}
+
+void ItemSlots::setLocked(int index, bool on) {
+    if (!valid(index) || slot(index).locked == on)
+        return;
+    slot(index).locked = on;
+    changed(index);
 }
 
 bool ItemSlots::isPlaceholder(int index) const {
@@ -59,7 +70,7 @@ bool ItemSlots::isPlaceholder(int index) const {
 }
 
 MyItem* ItemSlots::itemAt(int index) const {
-    if (!valid(index) || slot(index).inFlight)
+    if (!valid(index) || slot(index).inFlight || slot(index).locked)
         return nullptr;
     return slot(index).item.get();
 }
@@ -207,8 +218,10 @@ void ItemSlots::writeLists(ItemLists out) const {
 }
 
 std::vector<AnyItem> ItemSlots::readLists(const ItemLists& in) {
-    for (Slot& s : slots_)
-        s = Slot();
+    for (Slot& s : slots_) {
+        s.item = AnyItem();
+        s.inFlight = false;
+    }
     std::vector<AnyItem> left;
     auto place = [&](AnyItem item) {
         const int index = firstEmpty();

@@ -47,8 +47,8 @@ TEST_F(Agent, ResetShuXingTakesTheWeaponsOfTheEquipmentSlotsAndRecomputes) {
 
     p.mrc->resetShuXing();
     ASSERT_EQ(p.role().wqList.size(), 2u);
-    EXPECT_EQ(p.role().wqList[0].id0, spearId) << "slot order";
-    EXPECT_EQ(p.role().wqList[1].id0, swordId);
+    EXPECT_EQ(p.role().wqList[0]->id0, spearId) << "slot order";
+    EXPECT_EQ(p.role().wqList[1]->id0, swordId);
     EXPECT_GT(p.role().damage, bare) << "the statistics were recomputed with the weapons";
 
     // A weapon being dragged out still counts where it came from.
@@ -59,7 +59,7 @@ TEST_F(Agent, ResetShuXingTakesTheWeaponsOfTheEquipmentSlotsAndRecomputes) {
     p.role().zbSlots.take(1);
     p.mrc->resetShuXing();
     ASSERT_EQ(p.role().wqList.size(), 1u);
-    EXPECT_EQ(p.role().wqList[0].id0, swordId);
+    EXPECT_EQ(p.role().wqList[0]->id0, swordId);
 }
 
 }  // namespace

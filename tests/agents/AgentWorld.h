@@ -1,0 +1,207 @@
+#pragma once
+// The game scene with a small map for the agent tests: the map area "roles" with the map picture,
+// and sites of any kind, each with its icon on the map, its anchor (the door of its interior), its
+// interior square with the eight building rooms, and members made from the figure frame template.
+// The world runs (MapCtrl::isStart); frames are stepped with a fixed frame time.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "agents/MyRoleCtrl0.h"
+#include "battles/RoleFightCtrl.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAnimator.h"
+#include "records/MyRole.h"
+#include "records/WorkPlan.h"
+#include "records/XingGe.h"
+#include "records/ZongMen.h"
+#include "support/IsolatedWorld.h"
+#include "world/INodeCtrl.h"
+#include "world/MapCtrl.h"
+#include "world/RouteCtrl.h"
+#include "world/ZmNeiBuCtrl.h"
+#include "world/ZongMenCtrl.h"
+
+namespace agent_test {
+
+class AgentWorld : public engine_test::EngineTest {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    struct Site {
+        ZongMenCtrl* ctrl = nullptr;
+        ZmNeiBuCtrl* nb = nullptr;
+        ZongMen& zm() const { return *ctrl->myZm; }
+        engine::Object* room(engine::Ref<engine::ui::CanvasGroup> ZmNeiBuCtrl::*r) const {
+            return &(nb->*r)->object();
+        }
+    };
+
+    AgentWorld() {
+        EXPECT_TRUE(engine.loadSceneNow("mainScene"));
+        // A few frames first, so that a new agent's first step is due at once.
+        for (int i = 0; i < 4; ++i)
+            engine.step(kFrame);
+        {
+            // The detail and bag canvases come with the member panels.
+            testing_support::StrictLog::ExpectErrors missingRoots;
+            MyRoleCtrl0::initStaticData();
+        }
+        roles = engine.createObject("roles");
+        roles->addComponent<AreaNodeCtrl>()->node = MyNode::rootNode;
+        MapCtrl::roles = roles->handle();
+        engine::Object* map = engine.createObject("ditu");
+        map->addComponent<engine::ui::RectTransform>()->setSize({2000, 1000});
+        MapCtrl::ditu = map->handle();
+        MapCtrl::isStart = true;
+        engine::Time::setTimeScale(1);
+    }
+    ~AgentWorld() override { engine::Time::setTimeScale(1); }
+
+    // A site of `kind` whose icon stands at `at` on the map; its interior lies far off.
+    Site addSite(int kind, bool player, engine::Vec2 at = {0, 0}) {
+        const int n = ++sites_;
+        auto zm = RecordRef<ZongMen>::make();
+        zm->zmId = "zm" + std::to_string(n);
+        zm->zmName = "宗" + std::to_string(n);
+        zm->zmType = kind;
+        zm->isPlayer = player;
+        zm->isAi = !player;
+        zm->workPlan.initWorkPlan();
+        ZongMen::zongMenList.push_back(zm);
+        engine::Object* icon = child(roles, zm->zmId, at);
+        Site s;
+        s.ctrl = icon->addComponent<ZongMenCtrl>();
+        s.ctrl->myZm = zm;
+        if (kind == ZongMen::kSect)
+            ZongMenCtrl::zmCtrlList.emplace_back(s.ctrl);
+        if (player)
+            ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(s.ctrl);
+        engine::Object* anchor = child(roles, "zm_empty_" + zm->zmId, {at.x + 10, at.y});
+        anchor->addComponent<FixedNodeCtrl>()->parent = roles->getComponent<AreaNodeCtrl>();
+        engine::Object* square = area("guangchang_" + zm->zmId, {10000.0f * n, 0}, roles, anchor);
+        s.nb = square->addComponent<ZmNeiBuCtrl>();
+        s.nb->zmc = engine::Ref<ZongMenCtrl>(s.ctrl);
+        s.ctrl->zmnbc = engine::Ref<ZmNeiBuCtrl>(s.nb);
+        const std::pair<const char*, engine::Ref<engine::ui::CanvasGroup> ZmNeiBuCtrl::*> rooms[] = {
+            {"lingtang", &ZmNeiBuCtrl::zm_lingtang},         {"jianyu", &ZmNeiBuCtrl::zm_jianyu},
+            {"liandanfang", &ZmNeiBuCtrl::zm_liandanfang},   {"lianqifang", &ZmNeiBuCtrl::zm_lianqifang},
+            {"liangongfang", &ZmNeiBuCtrl::zm_liangongfang}, {"cangjingge", &ZmNeiBuCtrl::zm_cangjingge},
+            {"dazuoshi", &ZmNeiBuCtrl::zm_dazuoshi},         {"cangku", &ZmNeiBuCtrl::zm_cangku},
+        };
+        float x = -350;
+        for (const auto& [name, field] : rooms) {
+            engine::Object* door = child(square, std::string("ru_") + name, {x, 200});
+            engine::Object* room = area(std::string("zm_") + name, {10000.0f * n + x, 3000}, square, door);
+            s.nb->*field =
+                engine::Ref<engine::ui::CanvasGroup>(room->addComponent<engine::ui::CanvasGroup>());
+            x += 100;
+        }
+        return s;
+    }
+
+    // A member of `site` standing on its square: the figure frame with its agent, record set,
+    // route follower set up, listed in the site.
+    MyRoleCtrl0* addPerson(const Site& site, const std::string& name = "张三") {
+        auto role = RecordRef<MyRole>::make();
+        role->userId = ++persons_;
+        role->userName = name;
+        role->zongMen = site.ctrl->myZm.shared();
+        role->myWork = RecordRef<MyWork>::make();
+        role->xg = RecordRef<XingGe>::make();
+        role->worksYouXianJi = WorkPlan().initWorkPlan().wpList;
+        for (MyWork& w : role->worksYouXianJi)
+            w.youXianJi = 0;
+        role->ageUpTimer = 400;
+        role->maxAge = 1000;
+        role->currentHealth = role->maxHealth;
+        role->currentLan = role->maxLan;
+        site.zm().roleList.push_back(role);
+        engine::Object* figure = engine::instantiate("prefabs/myrole_2", &site.nb->object());
+        figure->setName("role_" + std::to_string(role->userId));
+        dressFigure(*figure);
+        auto* mrc = figure->getComponent<MyRoleCtrl0>();
+        if (mrc == nullptr)
+            mrc = figure->addComponent<MyRoleCtrl0>();
+        mrc->role = role;
+        mrc->zmCtrl = engine::Ref<ZongMenCtrl>(site.ctrl);
+        mrc->initRoute();
+        mrc->shenTiUiCell = figure->find("shentiui")->handle();
+        mrc->dh_role = engine::Ref<engine::ui::SpriteAnimator>(
+            figure->find("shentiui")->getComponent<engine::ui::SpriteAnimator>());
+        site.ctrl->roleCtrlList.emplace_back(mrc);
+        return mrc;
+    }
+
+    // Runs frames until the agent's step has run `n` more times; false when 40 frames pass without one.
+    bool runSteps(MyRoleCtrl0* mrc, int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            const double before = mrc->lastRunTime;
+            int frames = 0;
+            while (mrc->lastRunTime == before) {
+                engine.step(kFrame);
+                if (++frames > 40)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    engine::Object* child(engine::Object* parent, const std::string& name, engine::Vec2 at) {
+        engine::Object* o = engine.createObject(name, parent);
+        o->setLocalPosition({at.x, at.y, 0});
+        return o;
+    }
+    engine::Object* area(const std::string& name, engine::Vec2 at, engine::Object* parentArea,
+                         engine::Object* entrance) {
+        engine::Object* o = engine.createObject(name);
+        o->setLocalPosition({at.x, at.y, 0});
+        auto* node = o->addComponent<AreaNodeCtrl>();
+        node->parent = parentArea->getComponent<AreaNodeCtrl>();
+        node->entrance = entrance->handle();
+        node->exist = child(o, "men", {0, -100})->handle();
+        return o;
+    }
+    static engine::Object* routeTarget(const MyRoleCtrl0* mrc) { return mrc->routeCtrl->targetObject.get(); }
+
+    testing_support::IsolatedWorld world;
+    engine::Object* roles = nullptr;
+
+private:
+    // What the figure frame does not carry yet: the work display and the battle children.
+    void dressFigure(engine::Object& figure) {
+        if (figure.find("workui") == nullptr) {
+            engine::Object* ui = engine.createObject("workui", &figure);
+            engine.createObject("u1", ui)->addComponent<engine::ui::Image>();
+            engine.createObject("u2", ui)->addComponent<engine::ui::Image>();
+        }
+        for (const char* part : {"xue", "lingli", "nuqi", "buffs", "yc_xuanyun", "yc_bingdong"}) {
+            if (figure.find(part) == nullptr)
+                engine.createObject(part, &figure);
+        }
+        engine::Object* body = figure.find("shentiui");
+        if (body->find("wuqi") == nullptr)
+            engine.createObject("wuqi", body);
+        if (body->getComponent<engine::ui::SpriteAnimator>() == nullptr) {
+            body->addComponent<engine::ui::Image>();
+            auto* anim = body->addComponent<engine::ui::SpriteAnimator>();
+            anim->addState("idle", {});
+            anim->addState("walk", {});
+        }
+        if (figure.getComponent<RoleFightCtrl>() == nullptr)
+            figure.addComponent<RoleFightCtrl>()->setEnabled(false);
+    }
+
+    int sites_ = 0;
+    int persons_ = 0;
+};
+
+}  // namespace agent_test
