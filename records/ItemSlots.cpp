@@ -196,24 +196,27 @@ void ItemSlots::writeLists(ItemLists out) const {
     out.wqList.clear();
     out.dyList.clear();
     out.fsList.clear();
-    for (const Slot& s : slots_) {
-        const MyItem* item = s.item.get();
-        if (item == nullptr)
-            continue;
-        if (const auto* w = itemCast<MyWuQi>(item)) {
-            out.wqList.push_back(*w);
-        } else if (const auto* f = itemCast<FightSkill2>(item)) {
-            out.fsList.push_back(*f);
-        } else if (const auto* d = itemCast<DanYao>(item)) {
-            out.dyList.push_back(*d);
-        } else {
-            // A record whose kind claims a class it was not built as keeps its base keys rather
-            // than being dropped.
-            if (item->itemType >= MyItem::kWeapon && item->itemType <= MyItem::kPill)
-                ZM_LOG_WARN("records", "an item of kind " + std::to_string(item->itemType) +
-                                           " is not a record of its class; saved with the base keys");
-            out.list.push_back(s.item);
-        }
+    for (const Slot& s : slots_)
+        fileItem(out, s.item);
+}
+
+void ItemSlots::fileItem(ItemLists out, const AnyItem& entry) {
+    const MyItem* item = entry.get();
+    if (item == nullptr)
+        return;
+    if (const auto* w = itemCast<MyWuQi>(item)) {
+        out.wqList.push_back(*w);
+    } else if (const auto* f = itemCast<FightSkill2>(item)) {
+        out.fsList.push_back(*f);
+    } else if (const auto* d = itemCast<DanYao>(item)) {
+        out.dyList.push_back(*d);
+    } else {
+        // A record whose kind claims a class it was not built as keeps its base keys rather
+        // than being dropped.
+        if (item->itemType >= MyItem::kWeapon && item->itemType <= MyItem::kPill)
+            ZM_LOG_WARN("records", "an item of kind " + std::to_string(item->itemType) +
+                                       " is not a record of its class; saved with the base keys");
+        out.list.push_back(entry);
     }
 }
 

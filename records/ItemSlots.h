@@ -145,6 +145,8 @@ public:
     // The save's side: the lists replaced by the slots' items in slot order, each to the list of
     // its class (kind 1 weapons, 2 manuals, 3 pills, any other kind the plain list).
     void writeLists(ItemLists out) const;
+    // Appends one record to the list of its class.
+    static void fileItem(ItemLists out, const AnyItem& item);
     // After a load: empties the slots and refills them from `list`, `wqList`, `dyList` and `fsList`,
     // in that order, each into the first empty slot. Answers the records that found no slot, so that
     // the caller decides where they go instead of losing them.

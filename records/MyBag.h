@@ -36,6 +36,10 @@ struct MyBag {
     std::vector<DanYao> dyList;
     std::vector<FightSkill2> fsList;
     double sellMaxPrice = 10000;
+    // Records that found no slot when the slots were filled (a bag fuller than its slots, surplus
+    // weapons or skills of a person): kept here, not shown, and written back into the lists by
+    // saveSlots so that no save loses them. Not saved as such.
+    std::vector<AnyItem> overflow;
     // The live store; not saved. Made with `maxSize` slots; the panel's owner resizes it.
     ItemSlots slots{maxSize};
 

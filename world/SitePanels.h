@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
+#include "records/MyItem.h"
 
 namespace engine {
 class Object;
@@ -49,6 +50,9 @@ struct SitePanels {
     // ZmCkCtrl.ckyzt / zmcks and CangJingGeCtrl.zmCjgYzt / zmCjgs.
     std::function<Source()> warehouse;
     std::function<Source()> pavilion;
+    // A new item widget under `parent` that shows `item` as its own record, dressed, its count
+    // hidden and its drag off; null without the widget template.
+    std::function<engine::Object*(engine::Object* parent, AnyItem item)> itemWidget;
 
     // The installed sources; empty functions until the interface layer installs them.
     static SitePanels& installed();

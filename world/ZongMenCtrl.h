@@ -116,8 +116,42 @@ public:
     engine::Object* interiorRoot() const;
 
     // ---- Members: built in ZongMenCtrlMembers.cpp ----
-    // A member object under the interior for every living member of the record, in list order.
+    // A member object under the interior for every living member of the record, in list order:
+    // the figure "dizi_" + userId (tag "role") with its agent and panels, its body (the index drawn
+    // once and stored in the record), the slots filled from the record, statistics rebuilt, listed,
+    // given a profession and life-skill speeds, out of battle and idle. Lair and ruin members are
+    // hidden. A dead member gets no figure; with the figure frame missing nobody gets one.
     void createRoles(ZongMenCtrl* zmc);
+    // The figure of one new person (a city dweller, a summon): frame, agent and panels, name, body;
+    // no parent, no site controller, no slot contents, in no list. Null (and an error) without the
+    // figure frame.
+    static MyRoleCtrl0* createMyRoleCtrl0(const RecordRef<MyRole>& mr);
+    // Not called by the running game: an alchemy furnace widget, undraggable, on the first child of
+    // the area that carries a FixedNodeCtrl.
+    void setLianDanLu(AreaNodeCtrl* liandanfang0);
+    // The body kinds of the two builders by site kind.
+    static int bodyKindOfSite(int zmType);
+    static int bodyKindOfNewMember(int zmType);
+
+private:
+    // The five fills, in the order createRoles runs them, each after the agent's initData. A
+    // record that finds no slot stays in the record (the bag's overflow, written back by the
+    // next save) and is logged.
+    static void initBagItem(MyRoleCtrl0* mrc0);
+    static void initLingWuGeZiSkill(MyRoleCtrl0* mrc0);
+    static void initJiNengLan(MyRoleCtrl0* mrc0);
+    static void initAllJiNengs(MyRoleCtrl0* mrc0);
+    static void initZhuangBeiLan(MyRoleCtrl0* mrc0);
+    // A computer member without a profession takes the first of the highest level it unlocked.
+    void xiuFuZhiYe(MyRoleCtrl0* mrc00);
+    // Each life skill grows at the starting speed of its like value.
+    void tiaoZhengLiveSkill(MyRoleCtrl0* mrc00);
+    // The figure frame with its agent for `r`, named and placed under `parent` (none: the root).
+    static MyRoleCtrl0* makeFigure(const RecordRef<MyRole>& r, engine::Object* parent);
+    // The body of kind `kind` under "shentiui"; an index no template has is logged and drawn anew.
+    static void attachBody(MyRoleCtrl0& mrc, int kind);
+
+public:
     // ---- end of the members' block ----
 
 private:

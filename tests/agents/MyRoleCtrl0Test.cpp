@@ -33,7 +33,7 @@ TEST_F(Agent, TheBagPanelNamesItsOwnerAndShowsTheStones) {
 TEST_F(Agent, ResetShuXingTakesTheWeaponsOfTheEquipmentSlotsAndRecomputes) {
     Sect player = addSect("云宵宗", true);
     Person p = addPerson(player, "张三");
-    ASSERT_EQ(p.role().zbSlots.size(), 4) << "the panel asks for four slots";
+    ASSERT_EQ(p.role().zbSlots.size(), 5) << "the panel asks for five slots";
     AnyItem spear = weapon(2, 3);
     AnyItem sword = weapon(5, 2);
     itemCast<MyWuQi>(spear.get())->wqDamage = 40;
