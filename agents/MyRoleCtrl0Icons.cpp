@@ -111,6 +111,18 @@ engine::Sprite MyRoleCtrl0::taskIcon(int taskType) {
     }
 }
 
+namespace {
+
+// Progress over amount as the bar's fill; an amount of 0 or less (a bad save) shows an empty bar
+// rather than a fill that is no number.
+float fillOf(int current, int max) {
+    if (max <= 0)
+        return 0.0f;
+    return static_cast<float>(current) / static_cast<float>(max);
+}
+
+}  // namespace
+
 void MyRoleCtrl0::showIcon(const engine::Sprite& icon, float fill) {
     engine::Object* ui = object().find("workui");
     if (ui == nullptr)
