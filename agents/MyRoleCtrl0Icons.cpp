@@ -147,16 +147,14 @@ void MyRoleCtrl0::showIcon(const engine::Sprite& icon, float fill) {
 void MyRoleCtrl0::showWorkIcon(int workType) {
     const MyRole* r = person();
     const MyWork* w = r && r->myWork ? r->myWork.get() : nullptr;
-    const float fill =
-        w ? static_cast<float>(w->currentGongZuoLiang) / static_cast<float>(w->gongZuoLiangMax) : 0.0f;
+    const float fill = w ? fillOf(w->currentGongZuoLiang, w->gongZuoLiangMax) : 0.0f;
     showIcon(workIcon(workType), fill);
 }
 
 void MyRoleCtrl0::showTaskIcon(int taskType) {
     const MyRole* r = person();
     const RoleTask* t = r && r->roleTask ? r->roleTask.get() : nullptr;
-    const float fill =
-        t ? static_cast<float>(t->currentGongZuoLiang) / static_cast<float>(t->maxGongZuoLiang) : 0.0f;
+    const float fill = t ? fillOf(t->currentGongZuoLiang, t->maxGongZuoLiang) : 0.0f;
     showIcon(taskIcon(taskType), fill);
 }
 
