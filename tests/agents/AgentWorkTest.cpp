@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "agents/AgentWorld.h"
+#include "engine/ui/RectTransform.h"
 #include "records/ZiYuan.h"
 #include "support/ScopedDraws.h"
 #include "world/ZiYuanCtrl.h"
@@ -152,8 +153,11 @@ TEST_F(AgentWork, StartsThatKeepTheStepsOrLeaveThePersonIdle) {
 }
 
 TEST_F(AgentWork, GatheringWalksToANewPointNearTheSectAndTheMapEdgePullsItIn) {
-    // The map picture is 2000 × 1000: half-widths 1000 and 500.
-    Site sect = addSite(ZongMen::kSect, false, {-950, 470});
+    const engine::Vec2 size = MapCtrl::ditu->getComponent<engine::ui::RectTransform>()->size();
+    const float w = size.x / 2;
+    const float h = size.y / 2;
+    ASSERT_GT(w, 200);
+    Site sect = addSite(ZongMen::kSect, false, {-w + 50, h - 30});
     MyRoleCtrl0* mrc = addPerson(sect);
     {
         GameDraws draws{100, 50, 1, 2};
@@ -164,21 +168,21 @@ TEST_F(AgentWork, GatheringWalksToANewPointNearTheSectAndTheMapEdgePullsItIn) {
     EXPECT_EQ(node->name(), "TempNodeCtrl_" + std::to_string(mrc->role->userId));
     EXPECT_EQ(node->parent(), roles);
     EXPECT_NE(node->getComponent<TempNodeCtrl>(), nullptr);
-    EXPECT_EQ(node->localPosition().x, -900.0f) << "-1050 lies beyond the left edge";
-    EXPECT_EQ(node->localPosition().y, 400.0f) << "520 lies beyond the top";
+    EXPECT_FLOAT_EQ(node->localPosition().x, -w + 100) << "50 beyond the left edge";
+    EXPECT_FLOAT_EQ(node->localPosition().y, h - 100) << "20 beyond the top";
     EXPECT_EQ(mrc->role->myWork->gongXus, std::vector<int>{3});
     {
         GameDraws draws{50, 50, 1, 1};
         const MuBiaoDian in = mrc->getRandomMuBiaoDianOfZongMen();
-        EXPECT_EQ(in.x, -1000.0);
-        EXPECT_EQ(in.y, 420.0);
+        EXPECT_FLOAT_EQ(static_cast<float>(in.x), -w) << "on the edge stays";
+        EXPECT_FLOAT_EQ(static_cast<float>(in.y), h - 80) << "within 100 of it too";
     }
     {
         GameDraws draws{50, 50, 2, 2};
-        sect.zm().zmXy = MuBiaoDian(2000, 2000);
+        sect.zm().zmXy = MuBiaoDian(5 * w, 5 * h);
         const MuBiaoDian unbounded = mrc->getRandomMuBiaoDianOfZongMen2();
-        EXPECT_EQ(unbounded.x, 2050.0);
-        EXPECT_EQ(unbounded.y, 2050.0);
+        EXPECT_FLOAT_EQ(static_cast<float>(unbounded.x), 5 * w + 50);
+        EXPECT_FLOAT_EQ(static_cast<float>(unbounded.y), 5 * h + 50);
     }
 }
 

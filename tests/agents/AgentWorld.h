@@ -51,60 +51,58 @@ protected:
         for (int i = 0; i < 4; ++i)
             engine.step(kFrame);
         {
-            // The detail and bag canvases come with the member panels.
+            // The detail and bag canvases and the skill panel template come with the member panels.
             testing_support::StrictLog::ExpectErrors missingRoots;
             MyRoleCtrl0::initStaticData();
         }
-        roles = engine.createObject("roles");
-        roles->addComponent<AreaNodeCtrl>()->node = MyNode::rootNode;
-        MapCtrl::roles = roles->handle();
-        engine::Object* map = engine.createObject("ditu");
-        map->addComponent<engine::ui::RectTransform>()->setSize({2000, 1000});
-        MapCtrl::ditu = map->handle();
+        roles = MapCtrl::roles.get();
         MapCtrl::isStart = true;
         engine::Time::setTimeScale(1);
     }
     ~AgentWorld() override { engine::Time::setTimeScale(1); }
 
-    // A site of `kind` whose icon stands at `at` on the map; its interior lies far off.
+    // A site of `kind` built by its builder at `at` on the map, listed, without members.
     Site addSite(int kind, bool player, engine::Vec2 at = {0, 0}) {
         const int n = ++sites_;
         auto zm = RecordRef<ZongMen>::make();
-        zm->zmId = "zm" + std::to_string(n);
+        zm->zmId = std::to_string(n);
         zm->zmName = "宗" + std::to_string(n);
         zm->zmType = kind;
+        zm->zmXy = {at.x, at.y};
+        zm->iconIndex = 1;
         zm->isPlayer = player;
         zm->isAi = !player;
         zm->workPlan.initWorkPlan();
         ZongMen::zongMenList.push_back(zm);
-        engine::Object* icon = child(roles, zm->zmId, at);
         Site s;
-        s.ctrl = icon->addComponent<ZongMenCtrl>();
-        s.ctrl->myZm = zm;
-        if (kind == ZongMen::kSect)
-            ZongMenCtrl::zmCtrlList.emplace_back(s.ctrl);
+        switch (kind) {
+            case ZongMen::kSect:
+                s.ctrl = ZongMenCtrl::initZongMenCtrl(zm);
+                break;
+            case ZongMen::kCity:
+                s.ctrl = ZongMenCtrl::initChengZhenCtrl(zm);
+                break;
+            case ZongMen::kMonsterLair:
+                s.ctrl = ZongMenCtrl::initChaoXue(zm);
+                break;
+            case ZongMen::kRuin:
+                s.ctrl = ZongMenCtrl::initYiZhi(zm);
+                break;
+            case ZongMen::kCave:
+                s.ctrl = ZongMenCtrl::initDongFu(zm);
+                break;
+            case ZongMen::kSummonLair:
+                s.ctrl = ZongMenCtrl::createZhaoHuanWuChaoXue(zm);
+                break;
+            default:
+                s.ctrl = ZongMenCtrl::createBossLingDi(zm);
+                break;
+        }
+        EXPECT_NE(s.ctrl, nullptr);
+        ZongMenCtrl::listOfKind(kind)->emplace_back(s.ctrl);
         if (player)
             ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(s.ctrl);
-        engine::Object* anchor = child(roles, "zm_empty_" + zm->zmId, {at.x + 10, at.y});
-        anchor->addComponent<FixedNodeCtrl>()->parent = roles->getComponent<AreaNodeCtrl>();
-        engine::Object* square = area("guangchang_" + zm->zmId, {10000.0f * n, 0}, roles, anchor);
-        s.nb = square->addComponent<ZmNeiBuCtrl>();
-        s.nb->zmc = engine::Ref<ZongMenCtrl>(s.ctrl);
-        s.ctrl->zmnbc = engine::Ref<ZmNeiBuCtrl>(s.nb);
-        const std::pair<const char*, engine::Ref<engine::ui::CanvasGroup> ZmNeiBuCtrl::*> rooms[] = {
-            {"lingtang", &ZmNeiBuCtrl::zm_lingtang},         {"jianyu", &ZmNeiBuCtrl::zm_jianyu},
-            {"liandanfang", &ZmNeiBuCtrl::zm_liandanfang},   {"lianqifang", &ZmNeiBuCtrl::zm_lianqifang},
-            {"liangongfang", &ZmNeiBuCtrl::zm_liangongfang}, {"cangjingge", &ZmNeiBuCtrl::zm_cangjingge},
-            {"dazuoshi", &ZmNeiBuCtrl::zm_dazuoshi},         {"cangku", &ZmNeiBuCtrl::zm_cangku},
-        };
-        float x = -350;
-        for (const auto& [name, field] : rooms) {
-            engine::Object* door = child(square, std::string("ru_") + name, {x, 200});
-            engine::Object* room = area(std::string("zm_") + name, {10000.0f * n + x, 3000}, square, door);
-            s.nb->*field =
-                engine::Ref<engine::ui::CanvasGroup>(room->addComponent<engine::ui::CanvasGroup>());
-            x += 100;
-        }
+        s.nb = s.ctrl->zmnbc.get();
         return s;
     }
 
