@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "records/WorldState.h"
 #include "records/ZongMen.h"
+#include "world/SceneHandles.h"
 #include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(ZmNeiBuCtrl);
@@ -21,26 +22,11 @@ ZM_WORLD_STATE(ZmNeiBuCtrl::zmnbYzt, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(ZmNeiBuCtrl::cxnbYzt, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(ZmNeiBuCtrl::zms_yinCang, Scene, WorldState::kNotSaved);
 
-namespace {
-
-engine::ObjectHandle handleOf(const engine::Object* o) {
-    return o ? o->handle() : engine::ObjectHandle();
-}
-
-engine::ObjectHandle findOrLog(const char* path) {
-    engine::Object* o = engine::find(path, true);
-    if (o == nullptr)
-        ZM_LOG_ERROR("world", std::string("the scene has no '") + path + "' for the site interiors");
-    return handleOf(o);
-}
-
-}  // namespace
-
 void ZmNeiBuCtrl::initData() {
-    zmnbYzt = handleOf(engine::loadTemplate(zmnbYztPath));
-    cxnbYzt = handleOf(engine::loadTemplate(cxnbYztPath));
-    zmnbs = findOrLog("zongmencanvas/zms");
-    zms_yinCang = findOrLog("zongmencanvas/zms_yincang");
+    zmnbYzt = scene_handles::loadTemplate(zmnbYztPath);
+    cxnbYzt = scene_handles::loadTemplate(cxnbYztPath);
+    zmnbs = scene_handles::find("zongmencanvas/zms", "world", "the site interiors");
+    zms_yinCang = scene_handles::find("zongmencanvas/zms_yincang", "world", "the site interiors");
 }
 
 engine::ui::CanvasGroup* ZmNeiBuCtrl::panel(int i) const {

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "records/WorldState.h"
+#include "world/SceneHandles.h"
 #include "world/ZmNeiBuCtrl.h"
 
 ZM_REGISTER_COMPONENT(ZongMenCtrl);
@@ -76,8 +77,7 @@ void ZongMenCtrl::initData() {
     for (auto* list :
          {&zmCtrlList, &chengZhenList, &guaiWuCtrlList, &yiZhiList, &dongFuList, &zhaoHuanWuList, &bossList})
         *list = {};
-    const engine::Object* t = engine::loadTemplate(iconYztPath);
-    iconYzt = t ? t->handle() : engine::ObjectHandle();
+    iconYzt = scene_handles::loadTemplate(iconYztPath);
 }
 
 std::vector<engine::Ref<ZongMenCtrl>>* ZongMenCtrl::listOfKind(int zmType) {

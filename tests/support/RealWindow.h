@@ -93,6 +93,17 @@ public:
         return queued;
     }
 
+    // The last captured frame as a BMP file beside the test program.
+    void keepScreenshot(const char* file) const {
+        const auto& px = renderer->capturedPixels();
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(px.data()), renderer->capturedWidth(), renderer->capturedHeight(), 32,
+            renderer->capturedWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(SDL_SaveBMP(s, file), 0) << SDL_GetError();
+        SDL_FreeSurface(s);
+    }
+
     ~RealWindow() {
         if (engine_)
             engine_->setRenderer(std::make_unique<engine::NullRenderer>());

@@ -37,15 +37,6 @@ protected:
         mouse(*at, SDL_MOUSEBUTTONDOWN);
         mouse(*at, SDL_MOUSEBUTTONUP);
     }
-    void keepScreenshot(const char* file) {
-        const auto& px = renderer->capturedPixels();
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint32_t*>(px.data()), renderer->capturedWidth(), renderer->capturedHeight(), 32,
-            renderer->capturedWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(SDL_SaveBMP(s, file), 0) << SDL_GetError();
-        SDL_FreeSurface(s);
-    }
 
     testing_support::RealWindow real;
     engine::SdlRenderer* renderer = nullptr;
@@ -81,13 +72,13 @@ TEST_F(SiteWindow, TheMouseWalksThroughASectsBuildingsAndOutOfItsGate) {
     ASSERT_FALSE(px.empty());
     EXPECT_GT(std::set<uint32_t>(px.begin(), px.end()).size(), 20u)
         << "the interior and its panel were drawn";
-    keepScreenshot("sites.bmp");
+    real.keepScreenshot("sites.bmp");
 
     click(at + "damen/png");
     EXPECT_FALSE(inner.isShown());
     EXPECT_FALSE(ZmNeiBuCtrl::isOpen(inner.zm_dazuoshi.get()));
     steps(2, kFrame);
-    keepScreenshot("sites_map.bmp");
+    real.keepScreenshot("sites_map.bmp");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "records/ItemSlots.h"
 #include "records/WorldState.h"
 #include "ui/items/SlotGridView.h"
+#include "world/SceneHandles.h"
 #include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(CangJingGeCtrl);
@@ -21,12 +22,8 @@ ZM_WORLD_STATE(CangJingGeCtrl::zmCjgs, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(CangJingGeCtrl::zmCjgYzt, Scene, WorldState::kNotSaved);
 
 void CangJingGeCtrl::initData() {
-    engine::Object* holder = engine::find("cjgscanvas/zmcjgs", true);
-    if (holder == nullptr)
-        ZM_LOG_ERROR("ui", "the scene has no 'cjgscanvas/zmcjgs' for the pavilions");
-    zmCjgs = holder ? holder->handle() : engine::ObjectHandle();
-    const engine::Object* t = engine::loadTemplate(zmCjgYztPath);
-    zmCjgYzt = t ? t->handle() : engine::ObjectHandle();
+    zmCjgs = scene_handles::find("cjgscanvas/zmcjgs", "ui", "the pavilions");
+    zmCjgYzt = scene_handles::loadTemplate(zmCjgYztPath);
 }
 
 ItemSlots* CangJingGeCtrl::store() const {

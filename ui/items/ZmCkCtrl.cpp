@@ -13,6 +13,7 @@
 #include "records/WorldState.h"
 #include "records/WqSkillTypeListSO.h"
 #include "ui/items/SlotGridView.h"
+#include "world/SceneHandles.h"
 #include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(ZmCkCtrl);
@@ -32,17 +33,6 @@ ZM_WORLD_STATE(ZmCkCtrl::heChengMb, Scene, WorldState::kNotSaved);
 
 namespace {
 
-engine::ObjectHandle handleOf(const engine::Object* o) {
-    return o ? o->handle() : engine::ObjectHandle();
-}
-
-engine::ObjectHandle findOrLog(const char* path) {
-    engine::Object* o = engine::find(path, true);
-    if (o == nullptr)
-        ZM_LOG_ERROR("ui", std::string("the scene has no '") + path + "' for the warehouses");
-    return handleOf(o);
-}
-
 // A growable weapon's skills point at their kind records again; a skill of a kind the list does
 // not hold cannot act and goes, with a line in the log.
 void relinkSkills(MyWuQi& w) {
@@ -61,17 +51,17 @@ void relinkSkills(MyWuQi& w) {
 }  // namespace
 
 void ZmCkCtrl::initStaticData() {
-    zmcks = findOrLog("zmckscanvas/zmcks");
-    qingLiMb = findOrLog("zmckscanvas/qinglimb");
-    heChengMb = findOrLog("zmckscanvas/hechengmb");
-    ckyzt = handleOf(engine::loadTemplate(ckyztPath));
-    gzYzt = handleOf(engine::loadTemplate(gzyztPath));
-    itemYzt = handleOf(engine::loadTemplate(itemYztPath));
+    zmcks = scene_handles::find("zmckscanvas/zmcks", "ui", "the warehouses");
+    qingLiMb = scene_handles::find("zmckscanvas/qinglimb", "ui", "the warehouses");
+    heChengMb = scene_handles::find("zmckscanvas/hechengmb", "ui", "the warehouses");
+    ckyzt = scene_handles::loadTemplate(ckyztPath);
+    gzYzt = scene_handles::loadTemplate(gzyztPath);
+    itemYzt = scene_handles::loadTemplate(itemYztPath);
 }
 
 const engine::Object* ZmCkCtrl::itemTemplate() {
     if (!itemYzt)
-        itemYzt = handleOf(engine::loadTemplate(itemYztPath));
+        itemYzt = scene_handles::loadTemplate(itemYztPath);
     return itemYzt.get();
 }
 
