@@ -14,6 +14,7 @@
 #include "engine/render/NullRenderer.h"
 #include "records/ZongMen.h"
 #include "world/MapCtrl.h"
+#include "world/ZmNeiBuCtrl.h"
 #include "world/ZongMenCtrl.h"
 
 namespace {
