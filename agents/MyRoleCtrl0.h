@@ -239,7 +239,7 @@ protected:
 
 private:
     void agentStep(MyRole& r, double t, float dt);
-    bool freeStep(MyRole& r, double t, float dt);
+    void freeStep(MyRole& r, double t);
     // The route follower's step; true while travelling (also without a follower).
     bool travelling();
     int siteKind() const;

@@ -163,21 +163,21 @@ void MyRoleCtrl0::agentStep(MyRole& r, double t, float dt) {
             r.incLiveSkill0(8, 1);
             return;
         }
-        freeStep(r, t, dt);
+        freeStep(r, t);
     } catch (const std::exception& e) {
         ZM_LOG_ERROR("agents", "the step of " + r.userName + " failed: " + e.what());
         clearWorkAndTask(this);
     }
 }
 
-bool MyRoleCtrl0::freeStep(MyRole& r, double t, float) {
+void MyRoleCtrl0::freeStep(MyRole& r, double t) {
     if (r.isDead) {
         die();
-        return false;
+        return;
     }
     huiXueLan();
     if (zmCtrl.get() == nullptr)
-        return false;
+        return;
     if (r.isStop) {
         playAnimation("idle");
         // Released only long after the stored end: the flows that stop a person end it themselves.
@@ -187,7 +187,7 @@ bool MyRoleCtrl0::freeStep(MyRole& r, double t, float) {
             showWorkUi(false);
             if (isPlayers())
                 refreshRoster();
-            return false;
+            return;
         }
     }
     set_dh_role();
@@ -202,15 +202,15 @@ bool MyRoleCtrl0::freeStep(MyRole& r, double t, float) {
         setTaskTarget();
         if (!travelling())
             toDoTask();
-        return true;
+        return;
     }
     if (kind >= ZongMen::kCity) {
         travelling();
-        return true;
+        return;
     }
     r.roleTask.reset();
     if (!r.myWork)
-        return true;
+        return;
     if (r.myWork->workType == 9) {
         getWork();
         if (isPlayers())
@@ -219,7 +219,6 @@ bool MyRoleCtrl0::freeStep(MyRole& r, double t, float) {
     }
     if (!travelling())
         toWork22();
-    return true;
 }
 
 void MyRoleCtrl0::xiulian2(float beiShu) {

@@ -40,6 +40,15 @@ engine::Object* buildingOf(const ZongMenCtrl* site, engine::Ref<engine::ui::Canv
     return panel ? &panel->object() : nullptr;
 }
 
+// 50 to 100 off (x, y) on each axis, each way with even chances: the distances first, then the ways.
+MuBiaoDian offsetNear(double x, double y) {
+    const int a = MyUtils::getRandom(50, 100);
+    const int b = MyUtils::getRandom(50, 100);
+    const int c = MyUtils::getRandom(1, 2);
+    const int d = MyUtils::getRandom(1, 2);
+    return MuBiaoDian(c == 1 ? x - a : x + a, d == 1 ? y - b : y + b);
+}
+
 }  // namespace
 
 bool MyRoleCtrl0::getWork() {
@@ -215,14 +224,11 @@ void MyRoleCtrl0::toWork22() {
 }
 
 MuBiaoDian MyRoleCtrl0::getRandomMuBiaoDianOfZongMen() const {
-    const int a = MyUtils::getRandom(50, 100);
-    const int b = MyUtils::getRandom(50, 100);
-    const int c = MyUtils::getRandom(1, 2);
-    const int d = MyUtils::getRandom(1, 2);
     const ZongMenCtrl* site = zmCtrl.get();
     const engine::Vec3 at = site ? site->object().localPosition() : engine::Vec3{};
-    double x = c == 1 ? at.x - a : at.x + a;
-    double y = d == 1 ? at.y - b : at.y + b;
+    const MuBiaoDian p = offsetNear(at.x, at.y);
+    double x = p.x;
+    double y = p.y;
     const engine::Object* map = MapCtrl::ditu.get();
     const auto* rect = map ? map->getComponent<engine::ui::RectTransform>() : nullptr;
     if (rect != nullptr) {
@@ -241,13 +247,9 @@ MuBiaoDian MyRoleCtrl0::getRandomMuBiaoDianOfZongMen() const {
 }
 
 MuBiaoDian MyRoleCtrl0::getRandomMuBiaoDianOfZongMen2() const {
-    const int a = MyUtils::getRandom(50, 100);
-    const int b = MyUtils::getRandom(50, 100);
-    const int c = MyUtils::getRandom(1, 2);
-    const int d = MyUtils::getRandom(1, 2);
     const ZongMenCtrl* site = zmCtrl.get();
     const MuBiaoDian at = site && site->zm() ? site->zm()->zmXy : MuBiaoDian();
-    return MuBiaoDian(c == 1 ? at.x - a : at.x + a, d == 1 ? at.y - b : at.y + b);
+    return offsetNear(at.x, at.y);
 }
 
 engine::Object* MyRoleCtrl0::createTempNodeInArea(engine::Object* area, const MuBiaoDian& mb) const {

@@ -131,8 +131,10 @@ TEST_F(AgentClear, DeathKeepsTheRecordEndsTheGarrisonAndRemovesFigureAndPanels) 
     Site guarded = addSite(ZongMen::kSect, false, {400, 0});
     MyRoleCtrl0* keeper = addPerson(player);
     MyRoleCtrl0* mrc = addPerson(player, "王五");
-    engine::Object* bag = engine.createObject("bag_2");
-    mrc->myBag = bag->handle();
+    const engine::ObjectHandle bag = mrc->myBag;
+    const engine::ObjectHandle skills = mrc->jiNengs;
+    ASSERT_TRUE(bag.get() && skills.get() && mrc->zbgzs.get());
+    const engine::ObjectHandle equipment = mrc->zbgzs->parent()->handle();
     mrc->zhuShouZm = engine::Ref<ZongMenCtrl>(guarded.ctrl);
     guarded.ctrl->zhuShouRoles.emplace_back(mrc);
     const RecordRef<MyRole> record = mrc->role;
@@ -141,7 +143,9 @@ TEST_F(AgentClear, DeathKeepsTheRecordEndsTheGarrisonAndRemovesFigureAndPanels) 
     EXPECT_FALSE(figure->activeSelf()) << "hidden at once";
     engine.step(kFrame);
     EXPECT_EQ(figure.get(), nullptr);
-    EXPECT_EQ(engine::find("bag_2", true), nullptr);
+    EXPECT_EQ(bag.get(), nullptr) << "its three panels go with it";
+    EXPECT_EQ(skills.get(), nullptr);
+    EXPECT_EQ(equipment.get(), nullptr);
     EXPECT_TRUE(record->isDead);
     EXPECT_EQ(record->currentHealth, 0);
     EXPECT_TRUE(guarded.ctrl->zhuShouRoles.empty());
@@ -154,6 +158,13 @@ TEST_F(AgentClear, DeathKeepsTheRecordEndsTheGarrisonAndRemovesFigureAndPanels) 
 
     keeper->die();
     EXPECT_TRUE(player.zm().isDestroy) << "the last member's death ends the site in the same call";
+
+    Site lair = addSite(ZongMen::kMonsterLair, false, {-300, 0});
+    MyRoleCtrl0* monster = addPerson(lair, "妖兽");
+    monster->die();
+    EXPECT_TRUE(lair.zm().isDestroy);
+    EXPECT_TRUE(ZongMenCtrl::guaiWuCtrlList.empty()) << "a lair leaves its list";
+    EXPECT_EQ(tips.tips.size(), 2u) << "no tip for the player's sect's end, nor for a monster";
 }
 
 TEST_F(AgentClear, AComputerMemberDiesWithoutATipAndAPersonInItsOwnInteriorIsNotInAnotherSite) {

@@ -50,11 +50,6 @@ protected:
         // A few frames first, so that a new agent's first step is due at once.
         for (int i = 0; i < 4; ++i)
             engine.step(kFrame);
-        {
-            // The detail and bag canvases and the skill panel template come with the member panels.
-            testing_support::StrictLog::ExpectErrors missingRoots;
-            MyRoleCtrl0::initStaticData();
-        }
         roles = MapCtrl::roles.get();
         MapCtrl::isStart = true;
         engine::Time::setTimeScale(1);
@@ -123,18 +118,13 @@ protected:
         role->currentHealth = role->maxHealth;
         role->currentLan = role->maxLan;
         site.zm().roleList.push_back(role);
-        engine::Object* figure = engine::instantiate("prefabs/myrole_2", &site.nb->object());
-        figure->setName("role_" + std::to_string(role->userId));
-        dressFigure(*figure);
-        auto* mrc = figure->getComponent<MyRoleCtrl0>();
-        if (mrc == nullptr)
-            mrc = figure->addComponent<MyRoleCtrl0>();
-        mrc->role = role;
+        // The member builders' figure: frame, agent with its panels, body.
+        MyRoleCtrl0* mrc = ZongMenCtrl::createMyRoleCtrl0(role);
+        EXPECT_NE(mrc, nullptr);
+        engine::Object* figure = &mrc->object();
+        figure->setParent(&site.nb->object(), false);
         mrc->zmCtrl = engine::Ref<ZongMenCtrl>(site.ctrl);
-        mrc->initRoute();
-        mrc->shenTiUiCell = figure->find("shentiui")->handle();
-        mrc->dh_role = engine::Ref<engine::ui::SpriteAnimator>(
-            figure->find("shentiui")->getComponent<engine::ui::SpriteAnimator>());
+        dressFigure(*mrc);
         site.ctrl->roleCtrlList.emplace_back(mrc);
         return mrc;
     }
@@ -174,28 +164,22 @@ protected:
     engine::Object* roles = nullptr;
 
 private:
-    // What the figure frame does not carry yet: the work display and the battle children.
-    void dressFigure(engine::Object& figure) {
-        if (figure.find("workui") == nullptr) {
-            engine::Object* ui = engine.createObject("workui", &figure);
-            engine.createObject("u1", ui)->addComponent<engine::ui::Image>();
-            engine.createObject("u2", ui)->addComponent<engine::ui::Image>();
+    // A body without animation states (the shipped bodies have none yet) gets the two the step
+    // plays, so that the tests can read which one it chose.
+    void dressFigure(MyRoleCtrl0& mrc) {
+        engine::Object* body = mrc.object().find("shentiui");
+        mrc.shenTiUiCell = body->handle();
+        auto* anim = mrc.dh_role.get();
+        if (anim == nullptr) {
+            anim = body->getComponent<engine::ui::SpriteAnimator>();
+            if (anim == nullptr)
+                anim = body->addComponent<engine::ui::SpriteAnimator>();
+            mrc.dh_role = engine::Ref<engine::ui::SpriteAnimator>(anim);
         }
-        for (const char* part : {"xue", "lingli", "nuqi", "buffs", "yc_xuanyun", "yc_bingdong"}) {
-            if (figure.find(part) == nullptr)
-                engine.createObject(part, &figure);
-        }
-        engine::Object* body = figure.find("shentiui");
-        if (body->find("wuqi") == nullptr)
-            engine.createObject("wuqi", body);
-        if (body->getComponent<engine::ui::SpriteAnimator>() == nullptr) {
-            body->addComponent<engine::ui::Image>();
-            auto* anim = body->addComponent<engine::ui::SpriteAnimator>();
+        if (!anim->hasState("idle"))
             anim->addState("idle", {});
+        if (!anim->hasState("walk"))
             anim->addState("walk", {});
-        }
-        if (figure.getComponent<RoleFightCtrl>() == nullptr)
-            figure.addComponent<RoleFightCtrl>()->setEnabled(false);
     }
 
     int sites_ = 0;
