@@ -29,16 +29,20 @@ struct SiteWorld {
     double buildMs = 0;
     int members = 0;
 
+    std::vector<RecordRef<ZongMen>> records;
+
+    // The scene and the sixteen records; build() makes their sites.
     SiteWorld() {
         e.setRenderer(std::make_unique<engine::NullRenderer>());
         e.loadSceneNow("mainScene");
         e.step(kFrame);
-        std::vector<RecordRef<ZongMen>> records;
         for (int k = 0; k < kSects; ++k) {
             auto zm = RecordRef<ZongMen>::make();
             zm->zmType = ZongMen::kSect;
-            zm->zmId = "b" + std::to_string(k);
-            zm->zmName = "宗" + std::to_string(k);
+            // Appended rather than added: GCC 12 warns wrongly of an overlap in "b" + to_string.
+            zm->zmId = std::to_string(k);
+            zm->zmId.insert(0, 1, 'b');
+            zm->zmName = std::string("宗").append(std::to_string(k));
             zm->isPlayer = k == 0;
             zm->isAi = k != 0;
             zm->iconIndex = 1 + k % 8;
@@ -46,6 +50,9 @@ struct SiteWorld {
             zm->roleList = zm->createRoles(kMembers);
             records.push_back(zm);
         }
+    }
+
+    void build() {
         const auto t0 = std::chrono::steady_clock::now();
         for (const RecordRef<ZongMen>& zm : records) {
             ZongMenCtrl* c = ZongMenCtrl::initZongMenCtrl(zm);
@@ -62,26 +69,22 @@ struct SiteWorld {
     }
 };
 
+// The builders alone, on a freshly loaded scene each time.
 void BM_BuildSixteenSects(benchmark::State& state) {
-    double total = 0;
     int members = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         auto w = std::make_unique<SiteWorld>();
-        state.ResumeTiming();
-        total += w->buildMs;
+        w->build();
+        state.SetIterationTime(w->buildMs / 1000.0);
         members = w->members;
-        state.PauseTiming();
-        w.reset();
-        state.ResumeTiming();
     }
-    state.counters["build_ms"] = total / static_cast<double>(state.iterations());
     state.counters["members"] = members;
 }
-BENCHMARK(BM_BuildSixteenSects)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BuildSixteenSects)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_SixteenSectsFrame(benchmark::State& state) {
     SiteWorld w;
+    w.build();
     for (int i = 0; i < 120; ++i)
         w.e.step(kFrame);  // everybody awake, most on their way to work
     for (auto _ : state)

@@ -278,4 +278,25 @@ TEST_F(SiteBuild, AMissingTemplateOrAWrongKindBuildsNothing) {
     EXPECT_EQ(ZmNeiBuCtrl::zms_yinCang->childCount(), 0);
 }
 
+TEST_F(SiteBuild, TheUncalledOperationsMakeASectRecordAndGiveTheIconItsNode) {
+    ZongMenCtrl* c = build(record(ZongMen::kCity, "5", 0, "城", 40, 60));
+    ASSERT_NE(c, nullptr);
+    RecordRef<ZongMen> made = c->createZmAi();
+    EXPECT_EQ(c->myZm, made);
+    const int n = static_cast<int>(made->roleList.size());
+    EXPECT_GT(n, 0);
+    EXPECT_GE(made->zongMenStore.lingShi, n * 8000);
+    EXPECT_LE(made->zongMenStore.lingShi, n * 12000);
+    EXPECT_EQ(made->node.nId, 0);
+
+    c->setZmNode();
+    EXPECT_NE(made->node.nId, 0);
+    EXPECT_EQ(made->node.pos, (MuBiaoDian{40, 60}));
+    auto* area = c->object().getComponent<AreaNodeCtrl>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->node.nId, made->node.nId);
+    c->setZmNode();
+    EXPECT_EQ(c->object().getComponents<INodeCtrl>().size(), 1u) << "added once";
+}
+
 }  // namespace

@@ -1,14 +1,17 @@
 // A sect and a city built on the game scene's map in a real SDL window (under Xvfb in CI; skipped
 // without a display): the mouse, through the window's own event pump, opens and closes the sect's
-// buildings and leaves by its gate. The last frame is kept beside the test program (sites.bmp).
+// buildings, leaves by its gate and sorts a disciple's bag; then the members go to work. Frames are
+// kept beside the test program (sites.bmp, sites_work.bmp).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <set>
 
+#include "agents/MyRoleCtrl0.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiSystem.h"
+#include "records/DanYao.h"
 #include "support/RealWindow.h"
 #include "support/SiteScene.h"
 #include "world/MapCtrl.h"
@@ -77,8 +80,41 @@ TEST_F(SiteWindow, TheMouseWalksThroughASectsBuildingsAndOutOfItsGate) {
     click(at + "damen/png");
     EXPECT_FALSE(inner.isShown());
     EXPECT_FALSE(ZmNeiBuCtrl::isOpen(inner.zm_dazuoshi.get()));
+
+    // A disciple's bag: two stacks of one pill merge under its sort button.
+    MyRoleCtrl0* disciple = sect->roleCtrlList.front().get();
+    ASSERT_NE(disciple, nullptr);
+    engine::Object* bag = disciple->myBag.get();
+    ASSERT_NE(bag, nullptr);
+    ItemSlots& slots = disciple->role->bag.slots;
+    for (int i : {0, 2}) {
+        DanYao d;
+        d.itemType = MyItem::kPill;
+        d.itemId = 1001;
+        d.pinZhi = 2;
+        d.nums = 4;
+        ASSERT_TRUE(slots.put(i, AnyItem(MyItem::withNewSerial(std::move(d)))));
+    }
+    bag->setActive(true);
     steps(2, kFrame);
-    real.keepScreenshot("sites_map.bmp");
+    click(bag->path() + "/header/zhengli");
+    EXPECT_EQ(slots.count(0), 8);
+    EXPECT_TRUE(slots.isEmpty(2));
+    bag->setActive(false);
+
+    // The world runs: the members leave the square for their work.
+    MapCtrl::isStart = true;
+    engine.clock().setTimeScale(5.0f);
+    int away = 0;
+    for (int frame = 0; frame < 600 && away == 0; ++frame) {
+        steps(1, kFrame);
+        for (const engine::Ref<MyRoleCtrl0>& m : sect->roleCtrlList)
+            away += m && m->object().parent() != &inner.object() ? 1 : 0;
+    }
+    EXPECT_GT(away, 0) << "someone went to work";
+    inner.open_zongmen();
+    steps(30, kFrame);
+    real.keepScreenshot("sites_work.bmp");
 }
 
 }  // namespace
