@@ -95,6 +95,24 @@ TEST_F(AgentClear, AnAttackerClearingAGuardEndsTheGuardsDutyAndTakesOnlyItsEntry
     ASSERT_EQ(guarded.ctrl->zhuShouRoles.size(), 2u);
     EXPECT_EQ(guarded.ctrl->zhuShouRoles[0].get(), other);
     EXPECT_EQ(guarded.ctrl->zhuShouRoles[1].get(), attacker) << "the caller's own entry stays";
+
+    // A guard whose figure went leaves a gone handle; the next walk drops it.
+    other->object().destroy();
+    engine.step(kFrame);
+    attacker->zhuShouZm = engine::Ref<ZongMenCtrl>(guarded.ctrl);
+    attacker->clearWorkAndTask(attacker);
+    EXPECT_TRUE(guarded.ctrl->zhuShouRoles.empty());
+}
+
+TEST_F(AgentClear, TheBattleIsHeldWeaklyAndReadsAsNoneOnceItHasGone) {
+    Site sect = addSite(ZongMen::kSect, false);
+    MyRoleCtrl0* mrc = addPerson(sect);
+    engine::Object* battle = engine.createObject("battle");
+    mrc->autoZdCtrl = engine::Ref<AutoZhanDouCtrl>(battle->addComponent<AutoZhanDouCtrl>());
+    EXPECT_TRUE(mrc->autoZdCtrl);
+    battle->destroy();
+    engine.step(kFrame);
+    EXPECT_FALSE(mrc->autoZdCtrl);
 }
 
 TEST_F(AgentClear, OutOfBattleTheBarsAndMarksHideAndTheFigureWalksAtMapSpeed) {
