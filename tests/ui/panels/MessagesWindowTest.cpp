@@ -35,22 +35,7 @@ protected:
 
     // Mouse events as the system would queue them, read by the window's pump in the next frame.
     void mouse(Uint32 type, engine::Vec2 design) {
-        const engine::Vec2 p = engine::ui::Screen::designToWindow(design);
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(window->sdl());
-            e.motion.x = static_cast<int>(p.x);
-            e.motion.y = static_cast<int>(p.y);
-        } else {
-            e.button.windowID = SDL_GetWindowID(window->sdl());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<int>(p.x);
-            e.button.y = static_cast<int>(p.y);
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        ASSERT_TRUE(real.pushMouse(type, design));
         frames(1);
     }
     void click(engine::Vec2 at) {
