@@ -23,12 +23,15 @@
 // slot order, an item in flight included where it came from; readLists empties the slots and
 // refills them from the lists after a load. The slots themselves are never saved.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "records/DanYao.h"
 #include "records/FightSkill2.h"
 #include "records/MyItem.h"
 #include "records/MyWuQi.h"
+
+class ItemSlots;
 
 // What the interface layer implements to keep a panel in step with its container.
 class SlotView {
@@ -38,6 +41,15 @@ public:
     virtual void slotChanged(int index) = 0;
     // Slots were added or removed; every slot may have changed.
     virtual void slotCountChanged(int count) = 0;
+};
+
+// What a container's owner (a person's agent, a site) finds on a panel it made, to have the
+// container shown there; the interface layer's slot grids implement it. `keepAlive` holds the
+// record that owns the slots for as long as the panel shows them.
+class SlotViewBinder {
+public:
+    virtual ~SlotViewBinder() = default;
+    virtual void showContainer(ItemSlots& slots, std::shared_ptr<const void> keepAlive) = 0;
 };
 
 // The saved lists of a mixed container, one per item class: `MyBag` (list, wqList, dyList, fsList)
@@ -59,6 +71,7 @@ public:
     ItemSlots& operator=(ItemSlots&& other) noexcept;
 
     void setView(SlotView* view) { view_ = view; }
+    SlotView* view() const { return view_; }
 
     int size() const { return static_cast<int>(slots_.size()); }
     // Adds empty slots or removes trailing ones; refused (false, nothing changed) when a removed

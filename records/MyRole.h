@@ -100,6 +100,9 @@ struct MyRole : RecordLife {
     double zhanDouLi = 0;
     int wuqiMaxCount = 0;
     std::vector<MyWuQi> wqList;
+    // The live equipment slots (records/ItemSlots.h), shown by the equipment panel; `wqList` is
+    // what they held at the last rebuild (MyRoleCtrl0::resetShuXing) and what saves carry. Not saved.
+    ItemSlots zbSlots;
     std::vector<LiveSkill> liveSkillList;
     std::vector<FightSkill2> fightSkillList;
     int maxFightSkillCount = 0;

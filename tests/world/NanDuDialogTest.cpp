@@ -42,15 +42,15 @@ TEST_F(NanDuDialog, LastChoiceCountsAndConfirmStartsTheGame) {
     EXPECT_EQ(NanDuModel::Instance->object().name(), "root");
     EXPECT_FALSE(dialog()->activeSelf()) << "hidden until the start button";
     open();
-    ASSERT_TRUE(Pointer::click("root/nanyidumb/gzs/diyu"));
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/window/gzs/diyu"));
     EXPECT_EQ(NanDuModel::getNanDuType(), 4);
     for (const auto& [button, type] :
          std::vector<std::pair<std::string, int>>{{"zhongdeng", 2}, {"kunnan", 3}, {"jiandan", 1}}) {
-        ASSERT_TRUE(Pointer::click("root/nanyidumb/gzs/" + button));
+        ASSERT_TRUE(Pointer::click("root/nanyidumb/window/gzs/" + button));
         EXPECT_EQ(NanDuModel::getNanDuType(), type) << button;
     }
     EXPECT_EQ(started, 0);
-    ASSERT_TRUE(Pointer::click("root/nanyidumb/queding"));
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/window/queding"));
     EXPECT_EQ(started, 1);
     EXPECT_EQ(typeAtStart, 1);
     EXPECT_EQ(NanDuModel::getNanDu(), "简单");
@@ -60,14 +60,14 @@ TEST_F(NanDuDialog, LastChoiceCountsAndConfirmStartsTheGame) {
 TEST_F(NanDuDialog, ConfirmWithoutAChoiceNeverStartsAWorldAtZero) {
     NanDuModel::nanDuType = 0;  // the first new game of a run
     open();
-    ASSERT_TRUE(Pointer::click("root/nanyidumb/queding"));
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/window/queding"));
     EXPECT_EQ(typeAtStart, 1) << "the world is made on easy, as a save and load would have it";
     EXPECT_EQ(NanDuModel::getNanDu(), "简单");
 
     // A later new game in the same run keeps the difficulty of the game before.
     NanDuModel::setNanDuType(3);
     open();
-    ASSERT_TRUE(Pointer::click("root/nanyidumb/queding"));
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/window/queding"));
     EXPECT_EQ(started, 2);
     EXPECT_EQ(typeAtStart, 3);
 }
@@ -75,8 +75,8 @@ TEST_F(NanDuDialog, ConfirmWithoutAChoiceNeverStartsAWorldAtZero) {
 TEST_F(NanDuDialog, ANewGameThatResetsTheWorldKeepsTheChosenDifficultyForTheDraws) {
     NanDuModel::startGameHook = [] { WorldState::resetAll(); };
     open();
-    ASSERT_TRUE(Pointer::click("root/nanyidumb/gzs/diyu"));
-    ASSERT_TRUE(Pointer::click("root/nanyidumb/queding"));
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/window/gzs/diyu"));
+    ASSERT_TRUE(Pointer::click("root/nanyidumb/window/queding"));
     EXPECT_EQ(NanDuModel::getNanDuType(), 4);
     EXPECT_EQ(WorldDifficulty::current(), 4) << "the talent draws read it through the installed reader";
     EXPECT_TRUE(NanDuModel::Instance) << "scene handles outlive a new game";

@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -24,23 +20,10 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "support/RealWindow.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
-
-// The X, input-method and D-Bus client libraries that SDL loads keep some memory for the life of the
-// process; with a window open, what is allocated is theirs more than ours (our drawing code is
-// checked for leaks by the headless tests).
-struct ForeignAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    ForeignAllocations() {
-        __lsan_disable();
-    }
-    ~ForeignAllocations() {
-        __lsan_enable();
-    }
-#endif
-};
 
 struct Rgb {
     int r, g, b;
@@ -52,29 +35,14 @@ Rgb rgb(uint32_t argb) {
 class SdlWindowTest : public engine_test::EngineTest {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-            GTEST_SKIP() << "no display";
-        {
-            auto expect = log.expectErrors();
-            window = engine::Window::open({"宗门", 640, 360, false});
-        }
-        if (!window)
-            GTEST_SKIP() << "no window: " << SDL_GetError();
-        auto r = engine::SdlRenderer::create(*window, {true, true});
-        ASSERT_NE(r, nullptr);
-        renderer = r.get();
-        renderer->setCapture(true);
-        engine.setRenderer(std::move(r));
-        window->attach(engine::ui::UiSystem::ensure());
-    }
-    void TearDown() override {
-        if (window)
-            engine.setRenderer(std::make_unique<engine::NullRenderer>());
-        window.reset();
+        if (const std::string why = real.open(engine, 640, 360); !why.empty())
+            GTEST_SKIP() << why;
+        window = real.window.get();
+        renderer = real.renderer;
     }
 
-    ForeignAllocations foreign;
-    std::unique_ptr<engine::Window> window;
+    testing_support::RealWindow real;
+    engine::Window* window = nullptr;
     engine::SdlRenderer* renderer = nullptr;
 };
 

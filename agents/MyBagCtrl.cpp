@@ -1,0 +1,5 @@
+#include "agents/MyBagCtrl.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+ZM_REGISTER_COMPONENT(MyBagCtrl);

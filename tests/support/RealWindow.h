@@ -1,0 +1,129 @@
+#pragma once
+// A real SDL window for the tests that draw: a capturing renderer on the engine and the window
+// as the interface's event source. Under Xvfb in scripts/test.sh; where there is no display the
+// test skips itself with the reason open() gives.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiSystem.h"
+#include "support/StrictLog.h"
+
+namespace testing_support {
+
+// The X, input-method and D-Bus client libraries that SDL loads keep some memory for the life of the
+// process; with a window open, what is allocated is theirs more than ours (our drawing code is
+// checked for leaks by the headless tests).
+struct ForeignAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+    ForeignAllocations() {
+        __lsan_disable();
+    }
+    ~ForeignAllocations() {
+        __lsan_enable();
+    }
+#endif
+};
+
+class RealWindow {
+public:
+    // Empty when the window is open; otherwise why there is none (a reason to skip).
+    std::string open(engine::Engine& engine, int width, int height) {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            return "no display";
+        lockDisplay();
+        {
+            StrictLog::ExpectErrors expect;
+            window = engine::Window::open({"宗门", width, height, false});
+        }
+        if (!window)
+            return std::string("no window: ") + SDL_GetError();
+        auto r = engine::SdlRenderer::create(*window, {true, true});
+        if (!r) {
+            ADD_FAILURE() << "a window without a renderer";
+            window.reset();
+            return "no renderer";
+        }
+        renderer = r.get();
+        renderer->setCapture(true);
+        engine.setRenderer(std::move(r));
+        window->attach(engine::ui::UiSystem::ensure());
+        engine_ = &engine;
+        return {};
+    }
+    // Queues a left-button mouse event at a design point, as the system would; the window's pump
+    // reads it in the next frame. False (with the reason in the test) when SDL refuses it.
+    bool pushMouse(Uint32 type, engine::Vec2 design) {
+        const engine::Vec2 p = engine::ui::Screen::designToWindow(design);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(window->sdl());
+            e.motion.x = static_cast<int>(p.x);
+            e.motion.y = static_cast<int>(p.y);
+        } else {
+            e.button.windowID = SDL_GetWindowID(window->sdl());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<int>(p.x);
+            e.button.y = static_cast<int>(p.y);
+        }
+        const bool queued = SDL_PushEvent(&e) == 1;
+        EXPECT_TRUE(queued) << SDL_GetError();
+        return queued;
+    }
+
+    ~RealWindow() {
+        if (engine_)
+            engine_->setRenderer(std::make_unique<engine::NullRenderer>());
+        window.reset();
+        if (lock_ >= 0)
+            ::close(lock_);
+    }
+
+    std::unique_ptr<engine::Window> window;
+    engine::SdlRenderer* renderer = nullptr;
+
+private:
+    // Test programs run in parallel on one display, and a window that opens takes the focus from
+    // the others, which lets go of their pressed buttons: one window at a time per display.
+    void lockDisplay() {
+        const char* display = std::getenv("DISPLAY");
+        std::string name = display ? display : "wayland";
+        for (char& c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("zongmen-window-" + name + ".lock")).string();
+        lock_ = ::open(path.c_str(), O_CREAT | O_RDWR, 0666);
+        if (lock_ >= 0 && ::flock(lock_, LOCK_EX) != 0) {
+            ::close(lock_);
+            lock_ = -1;
+        }
+    }
+
+    ForeignAllocations foreign_;
+    int lock_ = -1;
+    engine::Engine* engine_ = nullptr;
+};
+
+}  // namespace testing_support

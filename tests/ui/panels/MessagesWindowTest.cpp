@@ -1,0 +1,131 @@
+// The message list and the tip popup in a real window: the pointer, as SDL mouse events through
+// the window's pump, opens the list, drags it past the left edge (it comes back) and clicks a
+// row; a tip shows and hides; a screenshot of the frame is kept in the build folder. Runs under
+// Xvfb (scripts/test.sh); skips where there is no display.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/platform/Window.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "support/MessageTestSupport.h"
+#include "support/RealWindow.h"
+#include "world/MapCtrl.h"
+
+namespace {
+
+class MessagesWindow : public msg_test::MessageScene {
+protected:
+    void SetUp() override {
+        if (const std::string why = real.open(engine, 1280, 720); !why.empty())
+            GTEST_SKIP() << why;
+        window = real.window.get();
+        renderer = real.renderer;
+        MapCtrl::isStart = true;
+        frames(2);
+    }
+
+    // Mouse events as the system would queue them, read by the window's pump in the next frame.
+    void mouse(Uint32 type, engine::Vec2 design) {
+        ASSERT_TRUE(real.pushMouse(type, design));
+        frames(1);
+    }
+    void click(engine::Vec2 at) {
+        mouse(SDL_MOUSEMOTION, at);
+        mouse(SDL_MOUSEBUTTONDOWN, at);
+        mouse(SDL_MOUSEBUTTONUP, at);
+    }
+    static engine::Vec2 centreOf(const std::string& path) {
+        const auto c = engine::ui::Pointer::centerOf(path);
+        EXPECT_TRUE(c) << path;
+        return c.value_or(engine::Vec2{});
+    }
+    std::set<uint32_t> coloursAround(engine::Vec2 design, int radius) {
+        std::set<uint32_t> out;
+        const int w = renderer->capturedWidth();
+        const engine::Vec2 c = engine::ui::Screen::designToWindow(design);
+        for (int y = int(c.y) - radius; y <= int(c.y) + radius; ++y) {
+            for (int x = int(c.x) - radius; x <= int(c.x) + radius; ++x)
+                out.insert(renderer->capturedPixels()[static_cast<size_t>(y) * w + x]);
+        }
+        return out;
+    }
+
+    testing_support::RealWindow real;
+    engine::Window* window = nullptr;
+    engine::SdlRenderer* renderer = nullptr;
+};
+
+TEST_F(MessagesWindow, TheMouseDragsTheListBackOnScreenAndATipComesAndGoes) {
+    engine::Object* panel = MyMsgCtrl::msgmb.get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(sect->yesNoMsg.add1(msg_test::message(30, 901, "一名其他门派的弟子在我附近，要不要去看看")));
+    frames(1);
+    click(centreOf("msgcanvas/msgbtn"));
+    ASSERT_TRUE(panel->activeSelf()) << "the message button opened the list";
+
+    // Grab the panel by the right end of its title bar and drop it at the left border: all but
+    // 30 units of it lie off screen.
+    const float w = panel->getComponent<engine::ui::RectTransform>()->width();
+    const engine::Vec2 grab = centreOf("msgcanvas/msgmb/title") + engine::Vec2{w / 2 - 20, 0};
+    mouse(SDL_MOUSEMOTION, grab);
+    mouse(SDL_MOUSEBUTTONDOWN, grab);
+    for (float x = grab.x - 200; x > 10; x -= 300)
+        mouse(SDL_MOUSEMOTION, {x, grab.y - 40});
+    mouse(SDL_MOUSEMOTION, {10, grab.y - 40});
+    EXPECT_LT(panel->position().x + w / 2, 64.0f) << "it followed the pointer off screen";
+    mouse(SDL_MOUSEBUTTONUP, {10, grab.y - 40});
+    EXPECT_EQ(panel->position().x, 64.0f - w / 2) << "its right edge is put 64 from the left border";
+
+    // A tip, drawn above the list; it hides 2 s later.
+    MsgTipCtrl::show("操作失败", "消息已过时");
+    frames(1);
+    const engine::Vec2 header = centreOf("tipmsgcanvas/msgmb/header");
+    EXPECT_GT(coloursAround(header, 40).size(), 3u) << "the header and its text are drawn";
+    const auto shot = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "messages-window.bmp";
+    {
+        const int sw = renderer->capturedWidth(), sh = renderer->capturedHeight();
+        auto pixels = renderer->capturedPixels();
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), sw, sh, 32, sw * 4, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr) << SDL_GetError();
+        std::filesystem::remove(shot);
+        EXPECT_EQ(SDL_SaveBMP(s, shot.c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(s);
+        ASSERT_TRUE(std::filesystem::exists(shot));
+        EXPECT_GT(std::filesystem::file_size(shot), static_cast<uintmax_t>(sw) * sh * 3);
+        SDL_Surface* back = SDL_LoadBMP(shot.c_str());
+        ASSERT_NE(back, nullptr);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0);
+        std::set<uint32_t> colours;
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                y * argb->pitch);
+            colours.insert(row, row + argb->w);
+        }
+        EXPECT_GT(colours.size(), 16u) << "the screenshot is not one flat colour";
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(back);
+    }
+    frames(7);  // 2 s after the tip
+    EXPECT_TRUE(MsgTipCtrl::isShown());
+    frames(1);
+    EXPECT_FALSE(MsgTipCtrl::isShown());
+    EXPECT_LE(coloursAround(header, 40).size(), 3u) << "gone from the screen as well";
+
+    // The row's delete button, clicked through the mouse.
+    engine::Object* row = rows()->child(0);
+    ASSERT_TRUE(row->activeSelf());
+    click(centreOf(row->path() + "/del"));
+    EXPECT_FALSE(row->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "ui/items/SlotGridView.h"
+
+#include "engine/assets/FieldReader.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "ui/items/ItemIconCtrl.h"
+#include "ui/items/MyItemTipCtrl.h"
+#include "ui/items/SlotStore.h"
+#include "ui/items/ZmCkCtrl.h"
+
+ZM_REGISTER_COMPONENT(SlotGridView);
+
+void SlotGridView::showContainer(ItemSlots& slots, std::shared_ptr<const void> keepAlive) {
+    detach();
+    if (count > slots.size())
+        slots.resize(count);
+    slots_ = &slots;
+    keep_ = std::move(keepAlive);
+    slots.setView(this);
+    slotCountChanged(slots.size());
+}
+
+void SlotGridView::detach() {
+    if (slots_ != nullptr && slots_->view() == this)
+        slots_->setView(nullptr);
+    slots_ = nullptr;
+    keep_.reset();
+    for (engine::ObjectHandle& w : widgets_) {
+        SlotStore::discard(w.get());
+        w = {};
+    }
+}
+
+void SlotGridView::onDestroy() {
+    if (slots_ != nullptr && slots_->view() == this)
+        slots_->setView(nullptr);
+    slots_ = nullptr;
+    keep_.reset();
+}
+
+engine::Object* SlotGridView::slotObject(int index) const {
+    return index >= 0 && index < size() ? slotObjects_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+int SlotGridView::indexOf(const engine::Object* slot) const {
+    if (slot == nullptr)
+        return -1;
+    for (int i = 0; i < size(); ++i) {
+        if (slotObjects_[static_cast<size_t>(i)].get() == slot)
+            return i;
+    }
+    return -1;
+}
+
+engine::Object* SlotGridView::widgetAt(int index) const {
+    return index >= 0 && index < static_cast<int>(widgets_.size())
+               ? widgets_[static_cast<size_t>(index)].get()
+               : nullptr;
+}
+
+MyItem* SlotGridView::contents(int index) const {
+    return slots_ != nullptr ? const_cast<MyItem*>(slots_->contents(index)) : nullptr;
+}
+
+SlotGridView* SlotGridView::of(const engine::Object* slot) {
+    const engine::Object* grid = slot ? slot->parent() : nullptr;
+    return grid ? grid->getComponent<SlotGridView>() : nullptr;
+}
+
+void SlotGridView::fitSlots(int n) {
+    engine::Object& grid = object();
+    // Slots the template already has are taken over in order.
+    while (static_cast<int>(slotObjects_.size()) < n) {
+        const int i = static_cast<int>(slotObjects_.size());
+        engine::Object* slot = i < grid.childCount() ? grid.child(i) : nullptr;
+        if (slot == nullptr) {
+            slot = engine::instantiate(cell, &grid);
+            if (slot == nullptr) {
+                ZM_LOG_ERROR("ui",
+                             "slot template '" + cell + "' is missing; " + grid.path() + " shows no slots");
+                break;
+            }
+        }
+        slot->setName("gz_" + std::to_string(i));
+        if (!tag.empty())
+            slot->setTag(tag);
+        slotObjects_.push_back(slot->handle());
+    }
+    while (static_cast<int>(slotObjects_.size()) > n) {
+        SlotStore::discard(widgetAt(size() - 1));
+        SlotStore::discard(slotObjects_.back().get());
+        slotObjects_.pop_back();
+    }
+    widgets_.resize(slotObjects_.size());
+}
+
+void SlotGridView::slotCountChanged(int n) {
+    fitSlots(n);
+    for (int i = 0; i < size(); ++i)
+        sync(i);
+}
+
+void SlotGridView::slotChanged(int index) {
+    if (index >= 0 && index < size())
+        sync(index);
+}
+
+void SlotGridView::sync(int index) {
+    engine::Object* slot = slotObject(index);
+    if (slot == nullptr || slots_ == nullptr)
+        return;
+    // The drag owns the widget and the placeholder until the drop.
+    if (slots_->isPlaceholder(index))
+        return;
+    engine::ObjectHandle& handle = widgets_[static_cast<size_t>(index)];
+    const MyItem* item = slots_->contents(index);
+    engine::Object* widget = handle.get();
+    if (item == nullptr) {
+        SlotStore::discard(widget);
+        handle = {};
+        return;
+    }
+    if (widget == nullptr) {
+        const engine::Object* yzt = ZmCkCtrl::itemTemplate();
+        widget = yzt ? engine::instantiate(*yzt, slot) : nullptr;
+        if (widget == nullptr)
+            return;
+        handle = widget->handle();
+    } else if (widget->parent() != slot) {
+        widget->setParent(slot, false);
+    }
+    if (!widget->activeSelf())
+        widget->setActive(true);
+    widget->setAsFirstSibling();
+    widget->setLocalPosition({0.0f, 0.0f, 0.0f});
+    widget->setLocalScale({1.0f, 1.0f, 1.0f});
+    if (auto* tip = widget->getComponent<MyItemTipCtrl>())
+        tip->bindSlot(this, index);
+    SlotStore::dress(widget, *item, draggable);
+}

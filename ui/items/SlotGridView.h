@@ -1,0 +1,70 @@
+#pragma once
+// A container panel's slot grid, the view of one container (records/ItemSlots.h). It sits on the
+// grid object whose children are the slots ("gzs"), keeps one slot object per container slot
+// (named "gz_" + index, tagged with the grid's tag; slots the template already has are taken
+// over in order) and one item widget, a copy of "prefabs/myItem", in each slot that holds an item.
+//
+// How the spec's widget rules map here. "The widget in the slot is where the item is": the slot's
+// record holds the item and this view puts the widget there whenever the slot changes. "The count
+// is the nums text": the text always shows the record's count (pills and materials); weapons,
+// manuals and the furnace keep the template's "1". A slot in flight (a drag under way) is left to
+// the drag until the drop: its widget is wherever the drag put it and its placeholder in the slot.
+// A widget leaves its slot before it is hidden and destroyed, so later scans see the slot empty.
+//
+// Asset settings: "tag" (the slots' tag), "cell" (the slot template, "prefabs/gzCell"), "count"
+// (slots the panel asks for at least: a container with fewer grows to it), "draggable" (whether
+// widgets of unlocked items can be dragged here).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "records/ItemSlots.h"
+
+class SlotGridView : public engine::Component, public SlotView, public SlotViewBinder {
+public:
+    std::string tag;
+    std::string cell = "prefabs/gzCell";
+    int count = 0;
+    bool draggable = true;
+
+    void showContainer(ItemSlots& slots, std::shared_ptr<const void> keepAlive) override;
+    // Shows nothing any more; the slots stay as objects without widgets.
+    void detach();
+    void slotChanged(int index) override;
+    void slotCountChanged(int n) override;
+
+    // The container shown, or null.
+    ItemSlots* store() const { return slots_; }
+    int size() const { return static_cast<int>(slotObjects_.size()); }
+    engine::Object* slotObject(int index) const;
+    // The slot's index in this grid, or -1.
+    int indexOf(const engine::Object* slot) const;
+    engine::Object* widgetAt(int index) const;
+    // What slot `index` holds, a drag in flight included.
+    MyItem* contents(int index) const;
+
+    // The view of the grid a slot object sits in (the slot's parent), or null.
+    static SlotGridView* of(const engine::Object* slot);
+
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("tag", self.tag);
+        v("cell", self.cell);
+        v("count", self.count);
+        v("draggable", self.draggable);
+    }
+
+protected:
+    void onDestroy() override;
+
+private:
+    void fitSlots(int n);
+    void sync(int index);
+
+    ItemSlots* slots_ = nullptr;
+    std::shared_ptr<const void> keep_;
+    std::vector<engine::ObjectHandle> slotObjects_;
+    std::vector<engine::ObjectHandle> widgets_;
+};
