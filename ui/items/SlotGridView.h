@@ -37,6 +37,8 @@ public:
 
     // The container shown, or null.
     ItemSlots* store() const { return slots_; }
+    // The record that owns the container shown, held while it is shown.
+    const std::shared_ptr<const void>& keepAlive() const { return keep_; }
     int size() const { return static_cast<int>(slotObjects_.size()); }
     engine::Object* slotObject(int index) const;
     // The slot's index in this grid, or -1.

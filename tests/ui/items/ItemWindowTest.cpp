@@ -1,6 +1,7 @@
 // The item panels in a real SDL window (under Xvfb in CI; skipped without a display): the mouse,
-// through the window's own event pump, opens a tooltip and splits a stack with the slider. The
-// last frame is kept as a screenshot beside the test program (item_panels.bmp).
+// through the window's own event pump, opens a tooltip, splits a stack with the slider and drags
+// items between panels. The last frames are kept as screenshots beside the test program
+// (item_panels.bmp, item_drag.bmp).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -100,6 +101,36 @@ TEST_F(ItemWindow, TheMouseOpensATooltipAndSplitsAStackWithTheSlider) {
     ASSERT_FALSE(px.empty());
     EXPECT_GT(std::set<uint32_t>(px.begin(), px.end()).size(), 30u) << "panels, widgets and texts were drawn";
     keepScreenshot("item_panels.bmp");
+}
+
+TEST_F(ItemWindow, TheMouseDragsItemsBetweenTheWarehouseTheBagAndTheEquipment) {
+    Sect player = addSect("云宵宗", true);
+    Person own = addPerson(player, "张三");
+    ASSERT_TRUE(player.store().put(0, pill(1000, 10, 3)));
+    ASSERT_TRUE(own.slots().put(0, weapon(5, 4)));
+    steps(2, kFrame);
+    const int stackSerial = player.store().itemAt(0)->id0;
+    const int swordSerial = own.slots().itemAt(0)->id0;
+
+    // Press on a widget, carry it in small steps, release over a slot.
+    auto dragTo = [&](const std::string& from, const std::string& to) {
+        const engine::Vec2 a = centre(from);
+        const engine::Vec2 b = centre(to);
+        mouse(a, SDL_MOUSEMOTION);
+        mouse(a, SDL_MOUSEBUTTONDOWN);
+        for (int i = 1; i <= 6; ++i)
+            mouse({a.x + (b.x - a.x) * i / 6, a.y + (b.y - a.y) * i / 6}, SDL_MOUSEMOTION);
+        mouse(b, SDL_MOUSEBUTTONUP);
+    };
+    dragTo(player.slot(0) + "/myItem", own.slot(3));
+    EXPECT_EQ(own.slots().contents(3) ? own.slots().contents(3)->id0 : 0, stackSerial);
+    EXPECT_TRUE(player.store().isEmpty(0));
+    dragTo(own.slot(0) + "/myItem", own.zbSlot(1));
+    EXPECT_EQ(own.role().zbSlots.contents(1) ? own.role().zbSlots.contents(1)->id0 : 0, swordSerial);
+    EXPECT_TRUE(own.slots().isEmpty(0));
+    steps(2, kFrame);
+    EXPECT_NE(engine::find(own.slot(3) + "/myItem", true), nullptr) << "the bag shows the stack";
+    keepScreenshot("item_drag.bmp");
 }
 
 }  // namespace
