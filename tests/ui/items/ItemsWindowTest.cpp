@@ -120,7 +120,7 @@ TEST_F(ItemsWindow, TheMouseMovesSplitsAndShowsItemsBetweenABagAndAWarehouse) {
     ASSERT_TRUE(bag.put(0, material(MyItem::kHerb, 25, 2)));
     ASSERT_TRUE(bag.put(1, weapon(3, 1)));
     bag.itemAt(0)->itemName = "灵芝";
-    player.window->addComponent<DragMbCtrl>();  // the player may move the warehouse
+    ASSERT_NE(player.window->getComponent<DragMbCtrl>(), nullptr) << "the player may move the warehouse";
     steps(2, kFrame);
     const auto before = totals({&ck, &bag});
 
