@@ -96,7 +96,8 @@ void dragAndPullBack(engine::Engine& engine, engine::Object* window, Vec2 grabOf
 }
 
 TEST_F(SceneWindows, DraggedWindowsFollowThePointerAndComeBack) {
-    for (const char* path : {"root/nanyidumb/window", "msgcanvas/msgmb", "timecanvas/timemb"}) {
+    for (const char* path :
+         {"root/nanyidumb/window", "msgcanvas/msgmb", "timecanvas/timemb", "itemtipcanvas/itemtipmb"}) {
         SCOPED_TRACE(path);
         dragAndPullBack(engine, engine.scene().find(path, true));
     }
