@@ -15,15 +15,11 @@ namespace {
 
 // Shows the container on the grid's slot view; false when the grid has none.
 bool bindGrid(engine::Object* grid, ItemSlots& slots, const RecordRef<MyRole>& owner) {
-    if (grid == nullptr)
+    SlotViewBinder* binder = MyRoleCtrl0::slotViewOf(grid);
+    if (binder == nullptr)
         return false;
-    for (int i = 0; i < grid->componentCount(); ++i) {
-        if (auto* binder = dynamic_cast<SlotViewBinder*>(grid->component(i))) {
-            binder->showContainer(slots, owner.shared());
-            return true;
-        }
-    }
-    return false;
+    binder->showContainer(slots, owner.shared());
+    return true;
 }
 
 }  // namespace

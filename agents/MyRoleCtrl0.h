@@ -97,6 +97,9 @@ public:
     // The older merge pass over the sect warehouse, run only while the store's sort flag is on.
     bool autoZhengLiCk000();
 
+    // The slot view on a panel's grid object (the interface layer's grid), or null.
+    static SlotViewBinder* slotViewOf(const engine::Object* grid);
+
     // The rebuild: the weapon and active skill lists become the records of the unlocked slots that
     // hold an item (shared, not copied), every statistic is recomputed, the name colour refreshed,
     // the route speed reset outside battle, the boss den's boosts added, the open detail panel

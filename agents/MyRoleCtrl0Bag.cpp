@@ -14,16 +14,6 @@
 
 namespace {
 
-SlotViewBinder* binderOf(const engine::Object* grid) {
-    if (grid == nullptr)
-        return nullptr;
-    for (int i = 0; i < grid->componentCount(); ++i) {
-        if (auto* b = dynamic_cast<SlotViewBinder*>(grid->component(i)))
-            return b;
-    }
-    return nullptr;
-}
-
 // The widget a slot object holds: its first child unless that is the drag placeholder.
 engine::Object* widgetIn(const engine::Object* slot) {
     if (slot == nullptr || slot->childCount() == 0 || slot->child(0)->name() == "gzlock")
@@ -74,6 +64,16 @@ void mergeStacks(ItemSlots& s, bool lockMatters) {
 
 }  // namespace
 
+SlotViewBinder* MyRoleCtrl0::slotViewOf(const engine::Object* grid) {
+    if (grid == nullptr)
+        return nullptr;
+    for (int i = 0; i < grid->componentCount(); ++i) {
+        if (auto* b = dynamic_cast<SlotViewBinder*>(grid->component(i)))
+            return b;
+    }
+    return nullptr;
+}
+
 bool MyRoleCtrl0::putItemToBag(AnyItem&& item) {
     return putItemToBag(item);
 }
@@ -95,7 +95,7 @@ bool MyRoleCtrl0::putItemToBag(AnyItem& item) {
 bool MyRoleCtrl0::putItemToBag(engine::Object* widget) {
     MyRole* r = person();
     engine::Object* slot = widget ? widget->parent() : nullptr;
-    SlotViewBinder* from = binderOf(slot ? slot->parent() : nullptr);
+    SlotViewBinder* from = MyRoleCtrl0::slotViewOf(slot ? slot->parent() : nullptr);
     if (r == nullptr || from == nullptr || from->shownSlots() == nullptr)
         return false;
     ItemSlots& bag = r->bag.slots;
@@ -142,7 +142,7 @@ void MyRoleCtrl0::setRegionDrag(ItemSlots& slots, engine::Object* grid, bool on,
                                 const char* tag, bool skipLocked) {
     if (grid == nullptr)
         return;
-    if (SlotViewBinder* b = binderOf(grid))
+    if (SlotViewBinder* b = MyRoleCtrl0::slotViewOf(grid))
         b->setDraggable(on);
     for (int i = 0; i < grid->childCount() && i < slots.size(); ++i) {
         if (skipLocked && slots.isLocked(i))
@@ -188,7 +188,7 @@ void MyRoleCtrl0::setLingWuJiNengDragTo(bool on) {
 void MyRoleCtrl0::zhuangBeiJiNeng(engine::Object* widget) {
     MyRole* r = person();
     engine::Object* slot = widget ? widget->parent() : nullptr;
-    SlotViewBinder* from = binderOf(slot ? slot->parent() : nullptr);
+    SlotViewBinder* from = MyRoleCtrl0::slotViewOf(slot ? slot->parent() : nullptr);
     if (r == nullptr || from == nullptr || from->shownSlots() == nullptr)
         return;
     const int j = r->jnSlots.firstEmpty();

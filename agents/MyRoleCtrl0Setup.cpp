@@ -14,16 +14,6 @@ namespace {
 
 constexpr const char* kSlotLock = "suoding";
 
-SlotViewBinder* binderOf(engine::Object* grid) {
-    if (grid == nullptr)
-        return nullptr;
-    for (int i = 0; i < grid->componentCount(); ++i) {
-        if (auto* b = dynamic_cast<SlotViewBinder*>(grid->component(i)))
-            return b;
-    }
-    return nullptr;
-}
-
 // A copy of `yzt` under `holder`, at the holder's place, named `name`, hidden; null (and an error
 // naming what is missing) when either is missing.
 engine::Object* makePanel(const engine::ObjectHandle& yzt, const engine::ObjectHandle& holder,
@@ -49,7 +39,7 @@ engine::Object* makePanel(const engine::ObjectHandle& yzt, const engine::ObjectH
 bool show(engine::Object* panel, const char* path, ItemSlots& slots, const RecordRef<MyRole>& owner,
           bool draggable) {
     engine::Object* grid = panel ? panel->find(path) : nullptr;
-    SlotViewBinder* binder = binderOf(grid);
+    SlotViewBinder* binder = MyRoleCtrl0::slotViewOf(grid);
     if (binder == nullptr) {
         ZM_LOG_ERROR("agents",
                      (panel ? panel->path() : std::string("a panel")) + " has no slot grid '" + path + "'");
@@ -85,7 +75,7 @@ void MyRoleCtrl0::initData() {
 
     if (engine::Object* bag = makePanel(bagYzt, bags, "bag panel", "bag_" + id)) {
         showBag(bag);
-        if (SlotViewBinder* b = binderOf(bag->find("gzs")))
+        if (SlotViewBinder* b = MyRoleCtrl0::slotViewOf(bag->find("gzs")))
             b->setDraggable(own);
         if (engine::Object* sort = bag->find("header/zhengli")) {
             sort->setActive(true);

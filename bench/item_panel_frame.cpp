@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/ItemBenchItems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -23,21 +24,7 @@
 
 namespace {
 
-AnyItem item(int i) {
-    if (i % 4 == 0) {
-        MyWuQi w;
-        w.itemType = MyItem::kWeapon;
-        w.wQType = i % 6 + 1;
-        w.pinZhi = i % 5 + 1;
-        return AnyItem(std::move(w));
-    }
-    DanYao d;
-    d.itemId = 1000 + i % 12;
-    d.itemType = MyItem::kPill;
-    d.pinZhi = i % 5 + 1;
-    d.nums = i + 1;
-    return AnyItem(std::move(d));
-}
+using item_bench::item;
 
 struct Panels {
     engine::Engine engine;

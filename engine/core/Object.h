@@ -180,6 +180,8 @@ public:
     // time and then at the end of that frame.
     void destroy(float delay = 0.0f);
     bool destroyRequested() const { return destroyRequested_; }
+    // In its destroy sequence now: its components are being switched off and destroyed.
+    bool destroying() const { return destroying_; }
     // Part of the running scene (not a template, not detached).
     bool inScene() const { return inScene_; }
     // A template's tree: never awake, never updated, only copied.

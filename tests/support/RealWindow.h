@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -93,15 +94,52 @@ public:
         return queued;
     }
 
-    // The last captured frame as a BMP file beside the test program.
-    void keepScreenshot(const char* file) const {
-        const auto& px = renderer->capturedPixels();
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint32_t*>(px.data()), renderer->capturedWidth(), renderer->capturedHeight(), 32,
-            renderer->capturedWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(SDL_SaveBMP(s, file), 0) << SDL_GetError();
+    // The captured pixel of the last frame at a design point (ARGB; 0 off the frame).
+    uint32_t pixelAt(engine::Vec2 design) const {
+        const engine::Vec2 c = engine::ui::Screen::designToWindow(design);
+        return pixel(static_cast<int>(c.x), static_cast<int>(c.y));
+    }
+    // The distinct colours of the last frame within `radius` window pixels of a design point.
+    std::set<uint32_t> coloursAround(engine::Vec2 design, int radius) const {
+        std::set<uint32_t> out;
+        const engine::Vec2 c = engine::ui::Screen::designToWindow(design);
+        for (int y = int(c.y) - radius; y <= int(c.y) + radius; ++y) {
+            for (int x = int(c.x) - radius; x <= int(c.x) + radius; ++x)
+                out.insert(pixel(x, y));
+        }
+        return out;
+    }
+    // Keeps the last frame as a BMP beside the test program and reads the file back: the number
+    // of distinct colours in it (0, with the reason in the test, when it was not written).
+    size_t keepScreenshot(const std::string& name) const {
+        const auto file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+        const int w = renderer->capturedWidth(), h = renderer->capturedHeight();
+        auto pixels = renderer->capturedPixels();
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) {
+            ADD_FAILURE() << SDL_GetError();
+            return 0;
+        }
+        std::filesystem::remove(file);
+        const bool saved = SDL_SaveBMP(s, file.c_str()) == 0;
         SDL_FreeSurface(s);
+        SDL_Surface* back = saved ? SDL_LoadBMP(file.c_str()) : nullptr;
+        SDL_Surface* argb = back ? SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (!argb) {
+            ADD_FAILURE() << file << ": " << SDL_GetError();
+            SDL_FreeSurface(back);
+            return 0;
+        }
+        std::set<uint32_t> colours;
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                y * argb->pitch);
+            colours.insert(row, row + argb->w);
+        }
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(back);
+        return colours.size();
     }
 
     ~RealWindow() {
@@ -116,6 +154,12 @@ public:
     engine::SdlRenderer* renderer = nullptr;
 
 private:
+    uint32_t pixel(int x, int y) const {
+        const int w = renderer->capturedWidth(), h = renderer->capturedHeight();
+        if (x < 0 || y < 0 || x >= w || y >= h)
+            return 0;
+        return renderer->capturedPixels()[static_cast<size_t>(y) * w + x];
+    }
     // Test programs run in parallel on one display, and a window that opens takes the focus from
     // the others, which lets go of their pressed buttons: one window at a time per display.
     void lockDisplay() {

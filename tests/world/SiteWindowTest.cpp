@@ -75,7 +75,7 @@ TEST_F(SiteWindow, TheMouseWalksThroughASectsBuildingsAndOutOfItsGate) {
     ASSERT_FALSE(px.empty());
     EXPECT_GT(std::set<uint32_t>(px.begin(), px.end()).size(), 20u)
         << "the interior and its panel were drawn";
-    real.keepScreenshot("sites.bmp");
+    EXPECT_GT(real.keepScreenshot("sites.bmp"), 20u);
 
     click(at + "damen/png");
     EXPECT_FALSE(inner.isShown());
@@ -114,7 +114,7 @@ TEST_F(SiteWindow, TheMouseWalksThroughASectsBuildingsAndOutOfItsGate) {
     EXPECT_GT(away, 0) << "someone went to work";
     inner.open_zongmen();
     steps(30, kFrame);
-    real.keepScreenshot("sites_work.bmp");
+    EXPECT_GT(real.keepScreenshot("sites_work.bmp"), 20u);
 }
 
 }  // namespace

@@ -87,10 +87,26 @@ std::optional<SlotPlace> DragItemCtrl::placeOf(engine::Object& slot) {
     return SlotPlace{view->keepAlive(), view->store(), index};
 }
 
+// Whether the container of `place` is the player's: the sect's warehouse or a member's bag.
+static bool playersOwn(const SlotPlace& place, const ZongMenCtrl& player) {
+    const void* owner = place.owner.get();
+    if (owner == nullptr)
+        return false;
+    if (owner == player.myZm.get())
+        return true;
+    for (const auto& member : player.roleCtrlList) {
+        if (const MyRoleCtrl0* mrc = member.get(); mrc && mrc->role.get() == owner)
+            return true;
+    }
+    return false;
+}
+
 std::optional<SlotPlace> DragItemCtrl::shelter() const {
     ZongMenCtrl* player = ZongMenCtrl::zmc_player.get();
     ZongMen* zm = player ? player->zm() : nullptr;
-    if (zm == nullptr)
+    // Only the player's own items go to the player's warehouse; another party's item stays in its
+    // own container's record, where nothing is lost either.
+    if (zm == nullptr || !playersOwn(drag.origin, *player))
         return std::nullopt;
     ItemSlots& store = zm->zongMenStore.slots;
     int index = store.firstEmpty();

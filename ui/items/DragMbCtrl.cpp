@@ -1,5 +1,6 @@
 #include "ui/items/DragMbCtrl.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"

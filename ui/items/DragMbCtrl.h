@@ -3,6 +3,7 @@
 // back so that a strip of it stays in reach. Positions are design units, which are the screen's
 // pixels here (engine/ui/Screen.h); the window's pivot is taken to be its centre.
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/PointerEvent.h"
 
@@ -24,6 +25,14 @@ public:
 
     // The place a window of size `size` dropped at `dropped` is given, on a screen of `screen`.
     static engine::Vec3 pullBack(engine::Vec3 dropped, engine::Vec2 size, engine::Vec2 screen);
+
+    // Nothing to set in a file; a window copied mid-drag carries on the same drag.
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("offset", self.offset, engine::state);
+        v("rectTra", self.rectTra, engine::state);
+        v("pos_xianZhi", self.pos_xianZhi, engine::state);
+    }
 
     void onBeginDrag(engine::ui::PointerEvent& e) override;
     void onDrag(engine::ui::PointerEvent& e) override;

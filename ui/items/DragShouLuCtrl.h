@@ -1,14 +1,9 @@
 #pragma once
-// The drag handler of manual widgets (tag "shoulubook") of the pavilion and the comprehension slot. Its
-// enabled flag is the widget's drag switch: only the player's own disciples' widgets are switched on. The
-// drag itself runs on the shared protocol (ui/items/DragProtocol.h); the drop rules come with the sect's
-// panels, until then every drop puts the widget back where it came from.
-#include <optional>
-#include <string>
+// The drag handler of manual widgets (tag "shoulubook") in the pavilion and the comprehension slot
+// (ui/items/SlotWidgetDrag.h).
+#include "ui/items/SlotWidgetDrag.h"
 
-#include "ui/items/DragProtocol.h"
-
-class DragShouLuCtrl : public DragProtocol {
+class DragShouLuCtrl : public SlotWidgetDrag {
 public:
     // dragParent, begainParent, dragcanvas, gzLock and the drag in flight of this class.
     static DragShared drag;
@@ -18,9 +13,4 @@ public:
 
 protected:
     DragShared& shared() const override { return drag; }
-    std::string placeholderTemplate() const override;
-    void dressPlaceholder(engine::Object& placeholder) const override;
-    std::optional<SlotPlace> locate(engine::Object& slot) const override;
-    bool drop(engine::Object* target) override;
-    std::optional<SlotPlace> shelter() const override { return std::nullopt; }
 };

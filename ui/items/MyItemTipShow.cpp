@@ -40,15 +40,19 @@ std::string twoDecimals(double v) {
     return ec == std::errc() ? std::string(buf, end) : std::to_string(r);
 }
 
-// The block is placed `below` units under the name line (both sit in the same parent).
+// The block is placed `below` units under the name line (both sit in the same parent with the
+// same anchors). Set as anchored positions: a block not laid out yet, or hidden while the panel
+// changed height, would otherwise be moved back by the next layout pass.
 void placeBelowName(const engine::ObjectHandle& block, float below) {
     const engine::Object* name = MyItemTipCtrl::mingcheng.get();
     engine::Object* o = block.get();
-    if (name == nullptr || o == nullptr)
+    auto* nameRect = name ? name->getComponent<engine::ui::RectTransform>() : nullptr;
+    auto* rect = o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
+    if (nameRect == nullptr || rect == nullptr)
         return;
-    engine::Vec3 p = o->localPosition();
-    p.y = name->localPosition().y - below;
-    o->setLocalPosition(p);
+    engine::Vec2 p = rect->anchoredPosition();
+    p.y = nameRect->anchoredPosition().y - below;
+    rect->setAnchoredPosition(p);
 }
 
 void setHeight(float h) {

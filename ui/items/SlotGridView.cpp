@@ -121,6 +121,11 @@ void SlotGridView::sync(int index) {
     engine::ObjectHandle& handle = widgets_[static_cast<size_t>(index)];
     const MyItem* item = slots_->contents(index);
     engine::Object* widget = handle.get();
+    if (widget != nullptr && widget->destroying()) {
+        // Going (destroyed in flight, say): the slot gets a widget of its own again.
+        widget = nullptr;
+        handle = {};
+    }
     if (item == nullptr) {
         SlotStore::discard(widget);
         handle = {};

@@ -4,7 +4,7 @@
 // (named "gz_" + index, tagged with the grid's tag; slots the template already has are taken
 // over in order) and one item widget, a copy of "prefabs/myItem", in each slot that holds an item.
 //
-// How the spec's widget rules map here. "The widget in the slot is where the item is": the slot's
+// How rules phrased in widgets map here. "The widget in the slot is where the item is": the slot's
 // record holds the item and this view puts the widget there whenever the slot changes. "The count
 // is the nums text": the text always shows the record's count (pills and materials); weapons,
 // manuals and the furnace keep the template's "1". A slot in flight (a drag under way) is left to

@@ -154,6 +154,40 @@ TEST_F(DragFaults, AnOriginPanelGoneSendsTheItemToThePlayersWarehouse) {
     EXPECT_EQ(player.store().size(), 21);
 }
 
+TEST_F(DragFaults, AnotherSectsOriginPanelGoneKeepsTheItemInItsOwnBag) {
+    Sect& other = addSect("落霞派", false);
+    Person& c = addPerson(other, "丙", 350);
+    ASSERT_TRUE(c.bagSlots().put(1, sword()));
+    engine.step(1.0f / 60.0f);
+    const auto before = census();
+    const int dragged = serialAt(c.bagSlots(), 1);
+    const int warehouseSize = player.store().size();
+    beginDrag(bagSlot(c, 1));
+    engine.destroyImmediate(c.bag);
+    c.bag = nullptr;
+    releaseOverNothing();
+    EXPECT_EQ(serialAt(c.bagSlots(), 1), dragged) << "the item stays where it was";
+    EXPECT_FALSE(c.bagSlots().isPlaceholder(1));
+    EXPECT_EQ(player.store().size(), warehouseSize);
+    EXPECT_EQ(census(), before) << "nothing lost";
+    ASSERT_TRUE(DragItemCtrl::drag.gzLock);
+    EXPECT_EQ(DragItemCtrl::drag.gzLock->parent(), engine::find("dragcanvas"));
+}
+
+TEST_F(DragFaults, AWidgetDestroyedInFlightIsShownAnewInItsSlot) {
+    ASSERT_TRUE(a.bagSlots().put(2, stack(4)));
+    engine.step(1.0f / 60.0f);
+    const int dragged = serialAt(a.bagSlots(), 2);
+    beginDrag(bagSlot(a, 2));
+    engine.destroyImmediate(DragItemCtrl::draggedWidget());
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(serialAt(a.bagSlots(), 2), dragged);
+    Object* shown = widgetIn(bagSlot(a, 2));
+    ASSERT_NE(shown, nullptr) << "the slot shows its item again";
+    EXPECT_EQ(SlotStore::itemIn(bagSlot(a, 2)), a.bagSlots().itemAt(2));
+    checkTidy("after the widget went");
+}
+
 TEST_F(DragFaults, ADropOntoASlotThatFilledUpPutsTheWidgetBack) {
     ASSERT_TRUE(a.bagSlots().put(0, stack(3)));
     engine.step(1.0f / 60.0f);

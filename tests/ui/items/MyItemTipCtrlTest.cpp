@@ -6,6 +6,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "records/WqSkillTypeListSO.h"
 #include "support/ItemScene.h"
 #include "ui/items/LockItemCtrl.h"
@@ -47,7 +48,11 @@ protected:
     }
     static const MyItemTipMb& mb() { return *MyItemTipMb::instance; }
     static std::string text(const engine::Ref<engine::ui::Text>& t) { return t->text(); }
-    static float y(const engine::ObjectHandle& h) { return h->localPosition().y; }
+    // Where a block stands once the layout pass has placed it.
+    static float y(const engine::ObjectHandle& h) {
+        engine::ui::UiSystem::ensure().layoutNow();
+        return h->localPosition().y;
+    }
     static float height() {
         return MyItemTipCtrl::myitemtip->getComponent<engine::ui::RectTransform>()->size().y;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/EngineTestSupport.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
@@ -58,43 +59,61 @@ protected:
     testing_support::IsolatedWorld world;
 };
 
-// The pointer drags the window by the mouse's dispatch; the window follows it and is pulled back
-// when dropped past an edge.
+// The pointer drags the window by the mouse's dispatch, grabbed at `grabOffset` from its centre;
+// the window follows it and is pulled back when dropped past an edge.
+void dragAndPullBack(engine::Engine& engine, engine::Object* window, Vec2 grabOffset = {10, 0}) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->getComponent<DragMbCtrl>(), nullptr) << "the player may move it";
+    for (engine::Object* o = window; o; o = o->parent())
+        o->setActive(true);
+    engine.step(1.0f / 60.0f);
+    const auto* rect = window->getComponent<engine::ui::RectTransform>();
+    const float w = rect->width();
+    const Vec3 start = window->position();
+
+    // Moved within the screen: follows exactly.
+    const Vec2 grab{start.x + grabOffset.x, start.y + grabOffset.y};
+    Pointer::moveTo(grab);
+    Pointer::press();
+    Pointer::moveTo(Vec2{grab.x - 200, grab.y + 30});
+    Pointer::moveTo(Vec2{grab.x - 300, grab.y + 50});
+    EXPECT_EQ(window->position().x, start.x - 300);
+    EXPECT_EQ(window->position().y, start.y + 50);
+    Pointer::release();
+    EXPECT_EQ(window->position().x, start.x - 300) << "dropped on screen: stays";
+
+    // Dropped with its right edge at 10: the right edge is put 64 from the left border.
+    const Vec3 now = window->position();
+    Pointer::moveTo(Vec2{now.x + grabOffset.x, now.y + grabOffset.y});
+    Pointer::press();
+    Pointer::moveTo(Vec2{now.x + grabOffset.x - 5, now.y + grabOffset.y});
+    Pointer::moveTo(Vec2{10 - w / 2 + grabOffset.x, now.y + grabOffset.y});
+    EXPECT_EQ(window->position().x, 10 - w / 2) << "it follows off screen";
+    Pointer::release();
+    EXPECT_EQ(window->position().x, 64 - w / 2);
+    EXPECT_EQ(window->position().y, now.y);
+    window->setPosition(start);
+}
+
 TEST_F(SceneWindows, DraggedWindowsFollowThePointerAndComeBack) {
-    for (const char* path : {"root/nanyidumb/window", "msgcanvas/msgmb", "timecanvas/timemb"}) {
+    for (const char* path :
+         {"root/nanyidumb/window", "msgcanvas/msgmb", "timecanvas/timemb", "itemtipcanvas/itemtipmb"}) {
         SCOPED_TRACE(path);
-        engine::Object* window = engine.scene().find(path, true);
-        ASSERT_NE(window, nullptr);
-        ASSERT_NE(window->getComponent<DragMbCtrl>(), nullptr) << "the player may move it";
-        for (engine::Object* o = window; o; o = o->parent())
-            o->setActive(true);
-        engine.step(1.0f / 60.0f);
-        const auto* rect = window->getComponent<engine::ui::RectTransform>();
-        const float w = rect->width();
-        const Vec3 start = window->position();
+        dragAndPullBack(engine, engine.scene().find(path, true));
+    }
+}
 
-        // Grabbed 10 units right of its centre and moved within the screen: follows exactly.
-        const Vec2 grab{start.x + 10, start.y};
-        Pointer::moveTo(grab);
-        Pointer::press();
-        Pointer::moveTo(Vec2{grab.x - 200, grab.y + 30});
-        Pointer::moveTo(Vec2{grab.x - 300, grab.y + 50});
-        EXPECT_EQ(window->position().x, start.x - 300);
-        EXPECT_EQ(window->position().y, start.y + 50);
-        Pointer::release();
-        EXPECT_EQ(window->position().x, start.x - 300) << "dropped on screen: stays";
-
-        // Dropped with its right edge at 10: the right edge is put 64 from the left border.
-        const Vec3 now = window->position();
-        Pointer::moveTo(Vec2{now.x + 10, now.y});
-        Pointer::press();
-        Pointer::moveTo(Vec2{now.x + 5, now.y});
-        Pointer::moveTo(Vec2{10 - w / 2 + 10, now.y});
-        EXPECT_EQ(window->position().x, 10 - w / 2) << "it follows off screen";
-        Pointer::release();
-        EXPECT_EQ(window->position().x, 64 - w / 2);
-        EXPECT_EQ(window->position().y, now.y);
-        window->setPosition(start);
+// The bag and warehouse windows are dragged by their headers.
+TEST_F(SceneWindows, BagAndWarehouseWindowsMayBeMoved) {
+    engine::Object* canvas = engine.scene().find("itemtipcanvas", true);
+    ASSERT_NE(canvas, nullptr);
+    for (const char* name : {"prefabs/bagyzt", "prefabs/zmckyzt"}) {
+        SCOPED_TRACE(name);
+        const engine::Object* yzt = engine::loadTemplate(name);
+        ASSERT_NE(yzt, nullptr);
+        engine::Object* window = engine.instantiate(*yzt, canvas);
+        const float h = window->getComponent<engine::ui::RectTransform>()->height();
+        dragAndPullBack(engine, window, {0, h / 2 - 25});
     }
 }
 

@@ -6,8 +6,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -15,7 +13,6 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "support/MessageTestSupport.h"
 #include "support/RealWindow.h"
 #include "world/MapCtrl.h"
@@ -35,22 +32,7 @@ protected:
 
     // Mouse events as the system would queue them, read by the window's pump in the next frame.
     void mouse(Uint32 type, engine::Vec2 design) {
-        const engine::Vec2 p = engine::ui::Screen::designToWindow(design);
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = SDL_GetWindowID(window->sdl());
-            e.motion.x = static_cast<int>(p.x);
-            e.motion.y = static_cast<int>(p.y);
-        } else {
-            e.button.windowID = SDL_GetWindowID(window->sdl());
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<int>(p.x);
-            e.button.y = static_cast<int>(p.y);
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        ASSERT_TRUE(real.pushMouse(type, design));
         frames(1);
     }
     void click(engine::Vec2 at) {
@@ -64,14 +46,7 @@ protected:
         return c.value_or(engine::Vec2{});
     }
     std::set<uint32_t> coloursAround(engine::Vec2 design, int radius) {
-        std::set<uint32_t> out;
-        const int w = renderer->capturedWidth();
-        const engine::Vec2 c = engine::ui::Screen::designToWindow(design);
-        for (int y = int(c.y) - radius; y <= int(c.y) + radius; ++y) {
-            for (int x = int(c.x) - radius; x <= int(c.x) + radius; ++x)
-                out.insert(renderer->capturedPixels()[static_cast<size_t>(y) * w + x]);
-        }
-        return out;
+        return real.coloursAround(design, radius);
     }
 
     testing_support::RealWindow real;
@@ -105,31 +80,7 @@ TEST_F(MessagesWindow, TheMouseDragsTheListBackOnScreenAndATipComesAndGoes) {
     frames(1);
     const engine::Vec2 header = centreOf("tipmsgcanvas/msgmb/header");
     EXPECT_GT(coloursAround(header, 40).size(), 3u) << "the header and its text are drawn";
-    const auto shot = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "messages-window.bmp";
-    {
-        const int sw = renderer->capturedWidth(), sh = renderer->capturedHeight();
-        auto pixels = renderer->capturedPixels();
-        SDL_Surface* s =
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), sw, sh, 32, sw * 4, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(s, nullptr) << SDL_GetError();
-        std::filesystem::remove(shot);
-        EXPECT_EQ(SDL_SaveBMP(s, shot.c_str()), 0) << SDL_GetError();
-        SDL_FreeSurface(s);
-        ASSERT_TRUE(std::filesystem::exists(shot));
-        EXPECT_GT(std::filesystem::file_size(shot), static_cast<uintmax_t>(sw) * sh * 3);
-        SDL_Surface* back = SDL_LoadBMP(shot.c_str());
-        ASSERT_NE(back, nullptr);
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < argb->h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                                y * argb->pitch);
-            colours.insert(row, row + argb->w);
-        }
-        EXPECT_GT(colours.size(), 16u) << "the screenshot is not one flat colour";
-        SDL_FreeSurface(argb);
-        SDL_FreeSurface(back);
-    }
+    EXPECT_GT(real.keepScreenshot("messages-window.bmp"), 16u) << "the screenshot is not one flat colour";
     frames(7);  // 2 s after the tip
     EXPECT_TRUE(MsgTipCtrl::isShown());
     frames(1);
