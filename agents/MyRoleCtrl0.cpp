@@ -15,15 +15,11 @@ namespace {
 
 // Shows the container on the grid's slot view; false when the grid has none.
 bool bindGrid(engine::Object* grid, ItemSlots& slots, const RecordRef<MyRole>& owner) {
-    if (grid == nullptr)
+    SlotViewBinder* binder = MyRoleCtrl0::slotViewOf(grid);
+    if (binder == nullptr)
         return false;
-    for (int i = 0; i < grid->componentCount(); ++i) {
-        if (auto* binder = dynamic_cast<SlotViewBinder*>(grid->component(i))) {
-            binder->showContainer(slots, owner.shared());
-            return true;
-        }
-    }
-    return false;
+    binder->showContainer(slots, owner.shared());
+    return true;
 }
 
 }  // namespace
@@ -67,16 +63,4 @@ void MyRoleCtrl0::refreshBagLingShi() {
     auto* text = o ? o->getComponent<engine::ui::Text>() : nullptr;
     if (r != nullptr && text != nullptr)
         text->setText(std::to_string(r->bag.lingShi));
-}
-
-void MyRoleCtrl0::resetShuXing() {
-    MyRole* r = person();
-    if (r == nullptr)
-        return;
-    r->wqList.clear();
-    for (int i = 0; i < r->zbSlots.size(); ++i) {
-        if (const auto* w = itemCast<MyWuQi>(r->zbSlots.contents(i)))
-            r->wqList.push_back(*w);
-    }
-    r->resetShuXingByLevel000();
 }

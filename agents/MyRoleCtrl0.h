@@ -1,17 +1,31 @@
 #pragma once
-// The live agent of one person: its record, its site controller and the panels of its bag and
-// equipment slots. Only what the item panels need so far; the per-frame step, work and tasks come
-// with the agents themselves.
+// The live agent of one person: its record, its site controller, its step and the person's three
+// slot panels (bag, equipment, skills with the comprehension slot).
 //
-// The bag and equipment panels are views of the person's containers (`role->bag.slots`,
-// `role->zbSlots`): showBag and showEquipment hand the container to the panel's slot grid.
+// The panels are views of the person's containers (records/ItemSlots.h): the bag `role->bag.slots`,
+// the weapon slots `role->zbSlots`, the active skill slots `role->jnSlots`, the skill list
+// `role->allJnSlots` and the comprehension slot `role->lingWuSlot`. Where the rules speak of "the
+// widget in the slot", read the slot's record; the panel's grid makes and moves the widgets to
+// match (ui/items/SlotGridView.h). A slot beyond the person's allowance is locked in its container
+// and carries the overlay "suoding" in its panel.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "records/MuBiaoDian.h"
+#include "records/MyItem.h"
 #include "records/MyRole.h"
 #include "records/MyRoleRef.h"
 
 class ZongMenCtrl;
+class RouteCtrl;
+class AutoZhanDouCtrl;
+namespace engine::ui {
+class SpriteAnimator;
+}
 
 class MyRoleCtrl0 : public engine::Component {
 public:
@@ -37,7 +51,214 @@ public:
 
     // Writes the bag's spirit stones into the bag panel's header.
     void refreshBagLingShi();
-    // The equipped weapons become what the equipment slots hold (a weapon being dragged out
-    // counts where it came from), then every derived statistic is recomputed.
+
+    // ---- Members: the panels of initData, the bag and slot panels, the rebuild of statistics ----
+    // (MyRoleCtrl0Setup.cpp, MyRoleCtrl0Bag.cpp, MyRoleCtrl0Stats.cpp)
+
+    // The skill panel "jns_" + userId (the equipment panel is `zbgzs`'s parent "zbs_" + userId).
+    engine::ObjectHandle jiNengs;
+
+    // After `role` (and `zmCtrl`) are set: the route follower, then the bag panel "bag_" + userId
+    // under `bags`, the equipment panel under `zbgzs_all` and the skill panel under `jiNengs_all`,
+    // each hidden, each showing its containers; slots within the person's allowances are free,
+    // the others locked. A missing template or holder is an error naming it; that panel is not
+    // made. The sort button "header/zhengli" tidies the bag.
+    void initData();
+    // The three panels go (a dead person's, with its figure); the containers stay in the record.
+    void destroyPanels();
+
+    // A new item in the first empty bag slot: false (nothing changes, the item is handed back in
+    // `item`) when the bag is full. A computer sect's person gets it unlocked and cannot drag it;
+    // a locked item of a player's disciple stays locked.
+    bool putItemToBag(AnyItem& item);
+    bool putItemToBag(AnyItem&& item);
+    // An item widget of another container: its item moves into the first empty bag slot (false
+    // when full or when the widget shows no container's item), draggable while the person trades
+    // or belongs to the player's sect.
+    bool putItemToBag(engine::Object* widget);
+    // Merges equal pill and material stacks of the same lock state (a sum past the int range
+    // saturates, the rest staying in the later stack), then fills the first holes from the back.
+    bool autoZhengLiBag();
+    // The sort button.
+    void zhengLiBag();
+    // The drag switches of the panel regions (skill and manual widgets also get their tags).
+    void setBagItemDragTo(bool on);
+    void setZhuangBeiDragTo(bool on);
+    void setJiNengDragTo(bool on);
+    void setAllJiNengDragTo(bool on);
+    void setLingWuJiNengDragTo(bool on);
+    // Lock overlays of the active skill slots (limit `maxFightSkillCount`) and the weapon slots
+    // (limit `wuqiMaxCount`): slots below the limit are freed, the others locked; items stay put.
+    void resetJiNengLan();
+    void resetWuQiLan();
+    // The skill of a widget goes into the first active slot with nothing in it; nothing when all
+    // are taken.
+    void zhuangBeiJiNeng(engine::Object* widget);
+    // The older merge pass over the sect warehouse, run only while the store's sort flag is on.
+    bool autoZhengLiCk000();
+
+    // The slot view on a panel's grid object (the interface layer's grid), or null.
+    static SlotViewBinder* slotViewOf(const engine::Object* grid);
+
+    // The rebuild: the weapon and active skill lists become the records of the unlocked slots that
+    // hold an item (shared, not copied), every statistic is recomputed, the name colour refreshed,
+    // the route speed reset outside battle, the boss den's boosts added, the open detail panel
+    // redrawn.
     void resetShuXing();
+
+    // ---- The agent: its step, death and clearing, work choice and icons ----
+    // (MyRoleCtrl0Step.cpp, MyRoleCtrl0Death.cpp, MyRoleCtrl0Work.cpp, MyRoleCtrl0Icons.cpp)
+    //
+    // The step runs from update() while the game runs: throttled to one run whenever more than
+    // three frame times of scaled clock have passed, each run advancing the timers by three frame
+    // times. It ends at once when the person dies in it. A failure inside it is logged and clears
+    // the person.
+
+    // The body's animation player ("walk", "idle") and the body display "shentiui", set by the
+    // member builders.
+    engine::Ref<engine::ui::SpriteAnimator> dh_role;
+    engine::ObjectHandle shenTiUiCell;
+    // The battle the person fights in; held weakly, so an ended battle reads as none.
+    engine::Ref<AutoZhanDouCtrl> autoZdCtrl;
+    engine::Ref<RouteCtrl> routeCtrl;
+    bool isShow = false;
+    // The sect the person garrisons.
+    engine::Ref<ZongMenCtrl> zhuShouZm;
+    double lastRunTime = 0;
+    float taoPaoTimer = 10;
+    // The comprehension slot "jnmb/lingwuing/gz" of the skill panel, the view of `role->lingWuSlot`.
+    engine::ObjectHandle jnLingWuIngGz;
+    float xiuLian1 = 10;
+    float xiuLian2 = 10;
+    float xiuLian3 = 10;
+    float tipTimer_ckIsFull = 0;
+
+    static constexpr double moveSpeedXiShu = 50;
+    static constexpr float kArrival = 30;
+    // Roots and templates of the persons' panels, found and loaded by initStaticData.
+    static engine::ObjectHandle bags;
+    static engine::ObjectHandle bagYzt;
+    static engine::ObjectHandle suoDing;
+    static engine::ObjectHandle zbgzs_all;
+    static engine::ObjectHandle zbgzsyzt;
+    static engine::ObjectHandle jiNengs_all;
+    static engine::ObjectHandle jiNengsYzt;
+    static engine::ObjectHandle tempNodeYzt;
+    // Work and task icons; the roster shows them too. A path without a sprite leaves its field null.
+    static engine::Sprite fangSongIcon;
+    static engine::Sprite zanTingIcon;
+    static engine::Sprite lianDanIcon;
+    static engine::Sprite lianQiIcon;
+    static engine::Sprite caiYaoIcon;
+    static engine::Sprite caiKuangIcon;
+    static engine::Sprite jingShangIcon;
+    static engine::Sprite xiuLianIcon;
+    static engine::Sprite yanJiuIcon;
+    static engine::Sprite zhanDouIcon;
+    static engine::Sprite lingWuIcon;
+    static engine::Sprite zhuaBuIcon;
+    static engine::Sprite zhaoMuIcon;
+    static engine::Sprite songLiIcon;
+    static engine::Sprite liJianIcon;
+    static engine::Sprite xieHuoIcon;
+    static engine::Sprite naHuoIcon;
+    // Name colours by realm.
+    static constexpr engine::Color color_pz1 = engine::Color::rgba8(200, 200, 200, 255);
+    static constexpr engine::Color color_pz2 = engine::Color::rgba8(0, 200, 0, 255);
+    static constexpr engine::Color color_pz3 = engine::Color::rgba8(50, 50, 255, 255);
+    static constexpr engine::Color color_pz4 = engine::Color::rgba8(200, 0, 200, 255);
+    static constexpr engine::Color color_pz5 = engine::Color::rgba8(200, 50, 0, 255);
+
+    // Once per scene load, before any agent is built: the icons, the panels' roots and templates,
+    // the temporary node template. A root or template that is missing is an error naming it.
+    static void initStaticData();
+    // The first step of initData: the route follower on the figure, at map speed without the map
+    // scale, arriving within 30.
+    void initRoute();
+    // The follower's speed at the current map scale.
+    void MapCtrl_OnMapScale();
+
+    // One day of cultivation; the step calls it with 1, the cultivation work with 0.5.
+    void xiulian2(float beiShu);
+    void shouMingCheck();
+    void setZhiYe();
+    void TaoTuo();
+    void huiXueLan();
+
+    // Ends `r0`'s task, battle, trade, stop and garrison duty and, unless idle, its work, sending it
+    // home idle. Called on an agent for itself, or by an attacker or captor for another person.
+    void clearWorkAndTask(MyRoleCtrl0* r0);
+    // Out of battle: the fighter's swords and aura go, bars and marks hide, map speed again.
+    void setToNormal();
+    // The person dies: marked dead in its record (which stays in the site's list), out of its
+    // site's members and of any garrison, its panels and figure destroyed.
+    void die();
+    // The sect that holds this prisoner, or null.
+    ZongMenCtrl* getZmOfFuLu() const;
+    // Stands inside another site's interior (up to five areas up); `ta` plays no part.
+    bool checkIsInZmOfTargetRole(MyRoleCtrl0* ta) const;
+    // The route target becomes the site's interior.
+    void routeHome();
+    bool isDeadAndGone() const { return gone_; }
+
+    // Work choice by the weights of the person's priorities; true when a work was picked.
+    bool getWork();
+    void anPaiBanYunTask();
+    void setWorkTo(int workType0);
+    void toWork22();
+    MuBiaoDian getRandomMuBiaoDianOfZongMen() const;
+    MuBiaoDian getRandomMuBiaoDianOfZongMen2() const;
+    engine::Object* createTempNodeInArea(engine::Object* area, const MuBiaoDian& mb) const;
+    void moveToMbd(engine::Object* mb0);
+    // Rest: mood up to the comfort threshold, then work again.
+    void toSanXin();
+    // The automatic level rise after a day of cultivation.
+    void tuPo();
+
+    // Routes to the task's target; on arrival runs the task (the handlers come with the tasks).
+    void setTaskTarget();
+    void toDoTask();
+    // `lveDuoCiShu` draws of the site's warehouse slots into this person's bag, then spirit stones.
+    void LveDuo(ZongMenCtrl* currentZm, int lveDuoCiShu);
+
+    void showWorkIcon(int workType);
+    void showTaskIcon(int taskType);
+    void showWorkUi(bool bb);
+    void showShenTiUi(bool bb);
+    engine::Color getColorByLevel() const;
+    void resetNameColor();
+    void set_dh_role();
+    // The icon of a work or task type, null for a type without one.
+    static engine::Sprite workIcon(int workType);
+    static engine::Sprite taskIcon(int taskType);
+
+protected:
+    void update() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void agentStep(MyRole& r, double t, float dt);
+    void freeStep(MyRole& r, double t);
+    // The route follower's step; true while travelling (also without a follower).
+    bool travelling();
+    int siteKind() const;
+    bool hasTask() const;
+    void playAnimation(const char* state);
+    void refreshRoster();
+    void showIcon(const engine::Sprite& icon, float fill);
+    // The fighter beside the agent: its swords and aura go; then it is switched off.
+    void endFighter();
+    void disableFighter();
+
+    bool gone_ = false;
+    int scaleListener_ = 0;
+    // ---- end of the agent's block ----
+
+    // The members' helpers.
+    bool isInFight() const;
+    // Slots below `limit` lose their overlays and are freed; the others get one and are locked.
+    void fillSlotLimit(ItemSlots& slots, engine::Object* grid, int limit);
+    void setRegionDrag(ItemSlots& slots, engine::Object* grid, bool on, const char* drag, const char* tag,
+                       bool skipLocked);
 };

@@ -40,7 +40,7 @@ bool ItemSlots::resize(int count) {
     if (count < 0)
         return false;
     for (int i = count; i < size(); ++i) {
-        if (!isEmpty(i))
+        if (slot(i).item || slot(i).inFlight)
             return false;
     }
     if (count == size())
@@ -51,7 +51,18 @@ bool ItemSlots::resize(int count) {
 }
 
 bool ItemSlots::isEmpty(int index) const {
-    return valid(index) && !slot(index).item && !slot(index).inFlight;
+    return valid(index) && !slot(index).item && !slot(index).inFlight && !slot(index).locked;
+}
+
+bool ItemSlots::isLocked(int index) const {
+    return valid(index) && slot(index).locked;
+}
+
+void ItemSlots::setLocked(int index, bool on) {
+    if (!valid(index) || slot(index).locked == on)
+        return;
+    slot(index).locked = on;
+    changed(index);
 }
 
 bool ItemSlots::isPlaceholder(int index) const {
@@ -59,7 +70,7 @@ bool ItemSlots::isPlaceholder(int index) const {
 }
 
 MyItem* ItemSlots::itemAt(int index) const {
-    if (!valid(index) || slot(index).inFlight)
+    if (!valid(index) || slot(index).inFlight || slot(index).locked)
         return nullptr;
     return slot(index).item.get();
 }
@@ -185,30 +196,35 @@ void ItemSlots::writeLists(ItemLists out) const {
     out.wqList.clear();
     out.dyList.clear();
     out.fsList.clear();
-    for (const Slot& s : slots_) {
-        const MyItem* item = s.item.get();
-        if (item == nullptr)
-            continue;
-        if (const auto* w = itemCast<MyWuQi>(item)) {
-            out.wqList.push_back(*w);
-        } else if (const auto* f = itemCast<FightSkill2>(item)) {
-            out.fsList.push_back(*f);
-        } else if (const auto* d = itemCast<DanYao>(item)) {
-            out.dyList.push_back(*d);
-        } else {
-            // A record whose kind claims a class it was not built as keeps its base keys rather
-            // than being dropped.
-            if (item->itemType >= MyItem::kWeapon && item->itemType <= MyItem::kPill)
-                ZM_LOG_WARN("records", "an item of kind " + std::to_string(item->itemType) +
-                                           " is not a record of its class; saved with the base keys");
-            out.list.push_back(s.item);
-        }
+    for (const Slot& s : slots_)
+        fileItem(out, s.item);
+}
+
+void ItemSlots::fileItem(ItemLists out, const AnyItem& entry) {
+    const MyItem* item = entry.get();
+    if (item == nullptr)
+        return;
+    if (const auto* w = itemCast<MyWuQi>(item)) {
+        out.wqList.push_back(*w);
+    } else if (const auto* f = itemCast<FightSkill2>(item)) {
+        out.fsList.push_back(*f);
+    } else if (const auto* d = itemCast<DanYao>(item)) {
+        out.dyList.push_back(*d);
+    } else {
+        // A record whose kind claims a class it was not built as keeps its base keys rather
+        // than being dropped.
+        if (item->itemType >= MyItem::kWeapon && item->itemType <= MyItem::kPill)
+            ZM_LOG_WARN("records", "an item of kind " + std::to_string(item->itemType) +
+                                       " is not a record of its class; saved with the base keys");
+        out.list.push_back(entry);
     }
 }
 
 std::vector<AnyItem> ItemSlots::readLists(const ItemLists& in) {
-    for (Slot& s : slots_)
-        s = Slot();
+    for (Slot& s : slots_) {
+        s.item = AnyItem();
+        s.inFlight = false;
+    }
     std::vector<AnyItem> left;
     auto place = [&](AnyItem item) {
         const int index = firstEmpty();

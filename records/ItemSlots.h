@@ -19,6 +19,11 @@
 // of them clears the mark; a drop that does not happen calls cancelDrag. Only the origin of a drop
 // may be marked; a marked slot is never a target.
 //
+// Locked slots. A weapon or skill slot beyond the person's allowance is locked (the interface shows
+// its overlay "suoding"): it is never empty, so first-empty scans and drops pass it by, and
+// itemAt hands out no item from it; an item already lying there stays in it (contents still
+// shows it, so a save keeps it).
+//
 // A save reads the records. writeLists replaces the saved lists with the contents of the slots in
 // slot order, an item in flight included where it came from; readLists empties the slots and
 // refills them from the lists after a load. The slots themselves are never saved.
@@ -32,6 +37,9 @@
 #include "records/MyWuQi.h"
 
 class ItemSlots;
+namespace engine {
+class Object;
+}
 
 // What the interface layer implements to keep a panel in step with its container.
 class SlotView {
@@ -50,6 +58,12 @@ class SlotViewBinder {
 public:
     virtual ~SlotViewBinder() = default;
     virtual void showContainer(ItemSlots& slots, std::shared_ptr<const void> keepAlive) = 0;
+    // Whether the player may drag the widgets of unlocked items out of the panel.
+    virtual void setDraggable(bool on) = 0;
+    // The container shown (null for none), and the index of one of the panel's slot objects in it
+    // (-1 for an object that is none of them).
+    virtual ItemSlots* shownSlots() const = 0;
+    virtual int indexOfSlot(const engine::Object* slot) const = 0;
 };
 
 // The saved lists of a mixed container, one per item class: `MyBag` (list, wqList, dyList, fsList)
@@ -78,12 +92,15 @@ public:
     // slot is occupied.
     bool resize(int count);
 
-    // Neither an item nor a drag in flight.
+    // Neither an item nor a drag in flight nor a lock.
     bool isEmpty(int index) const;
+    bool isLocked(int index) const;
+    // Locks or frees a slot; its item, if any, stays.
+    void setLocked(int index, bool on);
     // Occupied by a drag in flight: its item stays here until the drop.
     bool isPlaceholder(int index) const;
-    // The item that item operations see: null for an empty slot, a slot in flight or an index
-    // out of range.
+    // The item that item operations see: null for an empty slot, a slot in flight, a locked slot
+    // or an index out of range.
     MyItem* itemAt(int index) const;
     // What the slot holds, an item in flight included; what a save reads.
     const MyItem* contents(int index) const;
@@ -100,6 +117,13 @@ public:
     int putFirstEmpty(AnyItem&& item);
     // Takes the item out of the slot; nothing for an empty slot or one in flight.
     AnyItem take(int index);
+    // The slot's item record itself, shared (a person's equipped weapons and active skills are
+    // these records), an item in flight included; null for an empty or locked slot or an item of
+    // another class.
+    template <class T>
+    std::shared_ptr<T> share(int index) const {
+        return valid(index) && !slot(index).locked ? slot(index).item.template share<T>() : nullptr;
+    }
 
     bool beginDrag(int index);
     void cancelDrag(int index);
@@ -121,6 +145,8 @@ public:
     // The save's side: the lists replaced by the slots' items in slot order, each to the list of
     // its class (kind 1 weapons, 2 manuals, 3 pills, any other kind the plain list).
     void writeLists(ItemLists out) const;
+    // Appends one record to the list of its class.
+    static void fileItem(ItemLists out, const AnyItem& item);
     // After a load: empties the slots and refills them from `list`, `wqList`, `dyList` and `fsList`,
     // in that order, each into the first empty slot. Answers the records that found no slot, so that
     // the caller decides where they go instead of losing them.
@@ -134,6 +160,7 @@ private:
     struct Slot {
         AnyItem item;
         bool inFlight = false;
+        bool locked = false;
     };
 
     bool valid(int index) const { return index >= 0 && index < size(); }

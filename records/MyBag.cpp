@@ -33,6 +33,8 @@ int MyBag::GetLingShi_2(int count) {
 
 void MyBag::saveSlots() {
     slots.writeLists({list, wqList, dyList, fsList});
+    for (const AnyItem& item : overflow)
+        ItemSlots::fileItem({list, wqList, dyList, fsList}, item);
 }
 
 std::vector<AnyItem> MyBag::loadSlots() {

@@ -18,6 +18,11 @@
 
 struct MyBag {
     static constexpr int kWarehouseSize = 20;
+    // The most slots a warehouse may have: a save's maxSize is held to it, and growth (10 slots
+    // a step from 20) stops at it, so that a damaged or hostile save cannot make a panel of
+    // millions of slots.
+    static constexpr int kWarehouseMaxSize = 1000;
+    static int clampWarehouseSize(int n) { return n < 0 ? 0 : n > kWarehouseMaxSize ? kWarehouseMaxSize : n; }
     static constexpr int kBagSize = 10;
 
     int lingShi = 0;
@@ -31,6 +36,10 @@ struct MyBag {
     std::vector<DanYao> dyList;
     std::vector<FightSkill2> fsList;
     double sellMaxPrice = 10000;
+    // Records that found no slot when the slots were filled (a bag fuller than its slots, surplus
+    // weapons or skills of a person): kept here, not shown, and written back into the lists by
+    // saveSlots so that no save loses them. Not saved as such.
+    std::vector<AnyItem> overflow;
     // The live store; not saved. Made with `maxSize` slots; the panel's owner resizes it.
     ItemSlots slots{maxSize};
 

@@ -103,15 +103,19 @@ const T* itemCast(const MyItem* item) {
     return itemCast<T>(const_cast<MyItem*>(item));
 }
 
-// One entry of a list that mixes item kinds. It owns its record and keeps its class while the game
-// runs; the save has no type tag, so it is written and read with the base keys only.
+// One entry of a list that mixes item kinds. It owns its record (shared with whoever asked for it
+// through share()) and keeps its class while the game runs; the save has no type tag, so it is written and
+// read with the base keys only.
 class AnyItem {
 public:
     AnyItem() = default;
     explicit AnyItem(std::unique_ptr<MyItem> item) : item_(std::move(item)) {}
+    // Holds that very record: a list that shares it (a person's equipped weapons) sees every
+    // change made through the slot.
+    explicit AnyItem(std::shared_ptr<MyItem> item) : item_(std::move(item)) {}
     template <class T>
     requires std::is_base_of_v<MyItem, std::remove_cvref_t<T>>
-    explicit AnyItem(T&& item) : item_(std::make_unique<std::remove_cvref_t<T>>(std::forward<T>(item))) {}
+    explicit AnyItem(T&& item) : item_(std::make_shared<std::remove_cvref_t<T>>(std::forward<T>(item))) {}
     AnyItem(const AnyItem& other) : item_(other.item_ ? other.item_->clone() : nullptr) {}
     AnyItem(AnyItem&&) noexcept = default;
     AnyItem& operator=(const AnyItem& other) {
@@ -129,7 +133,11 @@ public:
     T* as() const {
         return itemCast<T>(item_.get());
     }
-    std::unique_ptr<MyItem> release() { return std::move(item_); }
+    // The record itself, shared, as its own class; null for another class or none.
+    template <class T>
+    std::shared_ptr<T> share() const {
+        return itemCast<T>(item_.get()) ? std::static_pointer_cast<T>(item_) : nullptr;
+    }
 
     template <class Self, class V>
     static void jsonFields(Self& self, V& v) {
@@ -146,5 +154,6 @@ public:
 
 private:
     static const MyItem& blank();
-    std::unique_ptr<MyItem> item_;
+    // Shared only through share(); a copy of the entry is a copy of the record.
+    std::shared_ptr<MyItem> item_;
 };

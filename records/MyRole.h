@@ -4,6 +4,7 @@
 // skills, talent, personality, life skills, pills, bag, work and task.
 #include <map>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@
 #include "records/XingGe.h"
 
 struct ZongMen;
+
+// The records of a list of shared records, for reading them in a range-for.
+template <class T>
+auto recordsOf(const std::vector<RecordRef<T>>& list) {
+    return list | std::views::filter([](const RecordRef<T>& r) { return static_cast<bool>(r); }) |
+           std::views::transform([](const RecordRef<T>& r) -> T& { return *r; });
+}
 
 template <>
 struct RecordBlank<RoleTask> {
@@ -99,12 +107,19 @@ struct MyRole : RecordLife {
     double chuShiXiuLianSuDu = 0;
     double zhanDouLi = 0;
     int wuqiMaxCount = 0;
-    std::vector<MyWuQi> wqList;
-    // The live equipment slots (records/ItemSlots.h), shown by the equipment panel; `wqList` is
-    // what they held at the last rebuild (MyRoleCtrl0::resetShuXing) and what saves carry. Not saved.
+    // The equipped weapons: after a rebuild (MyRoleCtrl0::resetShuXing) the very records that lie in
+    // the equipment slots, so that what a battle adds to a weapon stays with the slot's item.
+    // Saved as plain weapon records.
+    std::vector<RecordRef<MyWuQi>> wqList;
+    // The live slots (records/ItemSlots.h), not saved: equipment, active skills, the skill list
+    // and the comprehension slot, shown by the person's equipment and skill panels.
     ItemSlots zbSlots;
+    ItemSlots jnSlots;
+    ItemSlots allJnSlots;
+    ItemSlots lingWuSlot{1};
     std::vector<LiveSkill> liveSkillList;
-    std::vector<FightSkill2> fightSkillList;
+    // The active skills; like `wqList`, the records of the active skill slots after a rebuild.
+    std::vector<RecordRef<FightSkill2>> fightSkillList;
     int maxFightSkillCount = 0;
     std::vector<FightSkill2> allSkillList;
     RecordRef<FightSkill2> currentXueXiSkill0;

@@ -364,14 +364,14 @@ void MyRole::resetWuQiByLevel(int level0) {
         if (auto w = MyWuQi::createWuQiRandom(0.0, 0.0))
             pool.push_back(std::move(*w));
     }
-    for (MyWuQi& w : wqList)
+    for (MyWuQi& w : recordsOf(wqList))
         pool.push_back(std::move(w));
     std::stable_sort(pool.begin(), pool.end(),
                      [](const MyWuQi& a, const MyWuQi& b) { return a.itemPrice > b.itemPrice; });
     const size_t keep = wuqiMaxCount > 0 ? static_cast<size_t>(wuqiMaxCount) : 0;
     if (pool.size() > keep)
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(keep), pool.end());
-    wqList = std::move(pool);
+    wqList.assign(pool.begin(), pool.end());
 }
 
 std::string MyRole::toString0() const {

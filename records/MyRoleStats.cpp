@@ -87,7 +87,7 @@ int MyRole::getMaxAge() const {
 
 double MyRole::affixSum(int kind) const {
     double sum = 0;
-    for (const MyWuQi& w : wqList) {
+    for (const MyWuQi& w : recordsOf(wqList)) {
         for (const CiTiao& ct : w.ciTiaoList) {
             if (ct.ctIndex == kind)
                 sum += ct.ctValue;
@@ -120,7 +120,7 @@ double MyRole::liveSkillBonus(int kind) const {
 }
 
 const FightSkill2* MyRole::firstSkill(int itemId) const {
-    for (const FightSkill2& s : fightSkillList) {
+    for (const FightSkill2& s : recordsOf(fightSkillList)) {
         if (s.itemId == itemId)
             return &s;
     }
@@ -198,7 +198,7 @@ void MyRole::keepFinite() {
                       &lianDanCglPer, &lianQiSdPer,   &lianQiCglPer, &jingShangHuoDePer,
                       &zhanDouLi})
         fix(*v);
-    for (FightSkill2& s : fightSkillList)
+    for (FightSkill2& s : recordsOf(fightSkillList))
         fix(s.shiJiLengQueSj);
 }
 
@@ -217,7 +217,7 @@ void MyRole::resetMaxAgeByLevel() {
 void MyRole::resetMaxHealthByLevel() {
     const int base = levelHealth(level);
     double flat = 0;
-    for (const MyWuQi& w : wqList)
+    for (const MyWuQi& w : recordsOf(wqList))
         flat += w.health;
     flat += affixSum(CiTiao::kShengMingShangXianDian);
     if (const FightSkill2* s = firstSkill(kSkillXiuLuo))
@@ -249,7 +249,7 @@ void MyRole::resetAttackSpeed() {
     const double base = chuShiAttackSpeed + levelStep(level, 0.2f);
     const double t = talentValue({Talent::kXiaoTou, Talent::kCiKe, Talent::kLanMao});
     double sum = base;
-    for (const MyWuQi& w : wqList)
+    for (const MyWuQi& w : recordsOf(wqList))
         sum += w.attackSpeed;
     const double n = static_cast<double>(wqList.size());
     const double frac = t + affixSum(CiTiao::kGongSuPer);
@@ -260,7 +260,7 @@ void MyRole::resetDamage() {
     const double t = talentValue({Talent::kZhanShi, Talent::kJianShi, Talent::kJianSheng, Talent::kBaiGou});
     // Weapon damage adds up; it is not averaged.
     double sum = chuShiDamage + (10.0 * level - 10.0);
-    for (const MyWuQi& w : wqList)
+    for (const MyWuQi& w : recordsOf(wqList))
         sum += w.wqDamage;
     const double frac = t + affixSum(CiTiao::kShangHaiPer);
     double flat = affixSum(CiTiao::kShangHaiDian);
@@ -274,7 +274,7 @@ void MyRole::resetDamage() {
 void MyRole::resetMaxAtackDistanse() {
     const double base = chuShiAtackDistanse + levelStep(level, 0.1f);
     double sum = base;
-    for (const MyWuQi& w : wqList)
+    for (const MyWuQi& w : recordsOf(wqList))
         sum += w.maxAtackDistanse;
     const double n = static_cast<double>(wqList.size());
     maxAtackDistanse = affixSum(CiTiao::kGongJiJuLiDian) +
@@ -352,7 +352,7 @@ void MyRole::resetFanShang() {
 void MyRole::resetShanBi() {
     // Only the first dodge affix of each weapon counts.
     double sum = talentValue({Talent::kXiuLuo, Talent::kLeiShen, Talent::kXiaZi});
-    for (const MyWuQi& w : wqList) {
+    for (const MyWuQi& w : recordsOf(wqList)) {
         for (const CiTiao& ct : w.ciTiaoList) {
             if (ct.ctIndex == CiTiao::kShanBiPer) {
                 sum += ct.ctValue;
@@ -421,7 +421,7 @@ void MyRole::resetJingShangHuiBaoPer() {
 
 void MyRole::resetJiNengLengQue() {
     const bool fixedOneSecond = zhiYe && zhiYe->sId == Talent::kZhaoLan;
-    for (FightSkill2& s : fightSkillList) {
+    for (FightSkill2& s : recordsOf(fightSkillList)) {
         if (fixedOneSecond) {
             s.shiJiLengQueSj = 1.0;
         } else {
@@ -433,7 +433,7 @@ void MyRole::resetJiNengLengQue() {
 
 void MyRole::resetZhanDouLi() {
     int64_t s = 0;
-    for (const FightSkill2& f : fightSkillList) {
+    for (const FightSkill2& f : recordsOf(fightSkillList)) {
         if (f.itemId == 2062 || f.itemId == 2063 || f.itemId == 2064)
             continue;
         s += f.itemPrice / 5;

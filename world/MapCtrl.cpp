@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
 #include "records/WorldState.h"
+#include "world/INodeCtrl.h"
 #include "world/TimeCtrl.h"
 
 ZM_REGISTER_COMPONENT(MapCtrl);
@@ -22,6 +24,64 @@ ZM_WORLD_STATE(MapCtrl::zms_xy, Game, "zms_xy");
 ZM_WORLD_STATE(MapCtrl::isStart, Game, WorldState::kNotSaved);
 ZM_WORLD_STATE(MapCtrl::ditu, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(MapCtrl::showMainBtns, Scene, WorldState::kNotSaved);
+engine::ObjectHandle MapCtrl::icons;
+engine::ObjectHandle MapCtrl::roles;
+engine::ObjectHandle MapCtrl::otherMap;
+MapCtrl::ScaleEvent MapCtrl::OnMapScale;
+float MapCtrl::suofang = 1.0f;
+ZM_WORLD_STATE(MapCtrl::icons, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(MapCtrl::roles, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(MapCtrl::otherMap, Scene, WorldState::kNotSaved);
+// Its handlers are the scene's walking figures and the zoom slider.
+ZM_WORLD_STATE(MapCtrl::OnMapScale, Scene, WorldState::kNotSaved);
+// Saved under the save root's mapScale, which the save code writes and restores with SetSuoFang.
+ZM_WORLD_STATE(MapCtrl::suofang, Run, WorldState::kNotSaved);
+
+int MapCtrl::ScaleEvent::add(std::function<void()> fn) {
+    const int id = nextId_++;
+    handlers_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void MapCtrl::ScaleEvent::remove(int id) {
+    std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
+}
+
+void MapCtrl::ScaleEvent::raise() const {
+    const auto snapshot = handlers_;
+    for (const auto& h : snapshot)
+        h.second();
+}
+
+void MapCtrl::initData() {
+    engine::Object* map = engine::find(kMapPath, true);
+    if (map == nullptr)
+        ZM_LOG_ERROR("world", std::string("the scene has no map '") + kMapPath + "'");
+    ditu = map ? map->handle() : engine::ObjectHandle();
+    engine::Object* iconLayer = map ? map->find("icons") : nullptr;
+    engine::Object* roleLayer = map ? map->find("roles") : nullptr;
+    if (map != nullptr && (iconLayer == nullptr || roleLayer == nullptr))
+        ZM_LOG_ERROR("world", "the map " + map->path() + " lacks its layer 'icons' or 'roles'");
+    icons = iconLayer ? iconLayer->handle() : engine::ObjectHandle();
+    roles = roleLayer ? roleLayer->handle() : engine::ObjectHandle();
+    auto* rootArea = roleLayer ? roleLayer->getComponent<AreaNodeCtrl>() : nullptr;
+    if (rootArea != nullptr)
+        rootArea->node = MyNode::rootNode;
+    engine::Object* other = engine::find("othermapcanvas/othermap", true);
+    otherMap = other ? other->handle() : engine::ObjectHandle();
+    if (auto* otherArea = other ? other->getComponent<AreaNodeCtrl>() : nullptr; otherArea && roleLayer) {
+        engine::Object* door = roleLayer->find("ru_othermap");
+        otherArea->entrance = door ? door->handle() : engine::ObjectHandle();
+        otherArea->parent = engine::Ref<AreaNodeCtrl>(rootArea);
+    }
+}
+
+void MapCtrl::SetSuoFang(float sf) {
+    if (sf > kMaxScale || sf < kMinScale)
+        return;
+    suofang = sf;
+    OnMapScale.raise();
+}
 
 std::string MapCtrl::cellKey(int c, int d) {
     return std::to_string(c) + "-" + std::to_string(d);

@@ -1,8 +1,10 @@
 #pragma once
-// The world map's component. Its class-wide part holds the running flag and the placement grid:
-// 31 × 17 cells of 100 units over the map's figure layer, and the keys of the occupied cells.
+// The world map's component. Its class-wide part holds the running flag, the placement grid (31 ×
+// 17 cells of 100 units over the map's figure layer, and the keys of the occupied cells), the map's
+// layers and its scale with the event that tells of a new scale.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,6 +32,36 @@ public:
     static engine::ObjectHandle ditu;
     // Shows the main button bar; filled in by the bar's own initialiser.
     static std::function<void()> showMainBtns;
+    // The map's children "icons" (site icons) and "roles" (the map area: figures, resource points,
+    // site anchors), and the off-map area "othermapcanvas/othermap".
+    static engine::ObjectHandle icons;
+    static engine::ObjectHandle roles;
+    static engine::ObjectHandle otherMap;
+
+    // A change of the map scale; handlers are added and removed by id.
+    class ScaleEvent {
+    public:
+        int add(std::function<void()> fn);
+        void remove(int id);
+        int count() const { return static_cast<int>(handlers_.size()); }
+        // Calls a snapshot, so that a handler may remove itself.
+        void raise() const;
+
+    private:
+        std::vector<std::pair<int, std::function<void()>>> handlers_;
+        int nextId_ = 1;
+    };
+    static ScaleEvent OnMapScale;
+    // The map scale, 0.3 to 1; outlives scene loads.
+    static float suofang;
+    static constexpr float kMinScale = 0.3f;
+    static constexpr float kMaxScale = 1.0f;
+    static constexpr const char* kMapPath = "Canvas/mb/ditu_mb/ditu";
+
+    // Finds the map and its layers in the scene; the map area's node is the root node.
+    static void initData();
+    // Ignores a scale outside 0.3 to 1; else sets it and raises OnMapScale.
+    static void SetSuoFang(float sf);
 
     static std::string cellKey(int c, int d);
     // Strict reading of a key of a cell inside the grid; false for anything else.

@@ -1,28 +1,105 @@
 #pragma once
-// The live controller of one site: its record, its member agents and the class-wide controller
-// lists by kind. Only what the item panels need so far; the site timers, interior view, warehouse
-// and pavilion windows come with the sites themselves.
+// The live controller of one map site, the component on the site's map icon: its record, its
+// member agents, its interior view and, for sects, the warehouse and pavilion windows; the
+// class-wide controller lists by kind; the builders that turn a site record into its scene objects
+// (ZongMenCtrlBuild.cpp) and the end of an empty site (ZongMenCtrlEnd.cpp).
+//
+// Scene objects of a site, <p> the kind's prefix and <id> its zmId: the anchor "<p>empty_<id>"
+// under the map's figure layer (a FixedNodeCtrl in the map area: the door of the interior), the
+// icon "<p><id>" under the map's icon layer (this component; children "zm_png", "zmname",
+// "Image"), the interior (ZmNeiBuCtrl) under the hidden-interiors holder, and for sects "ck_<id>"
+// and "cjg_<id>" under their windows' holders. None of them is a child of the icon.
+//
+// A builder checks every template and named child it needs before it makes anything: when one is
+// missing it logs an error naming it and answers null, leaving nothing behind. The callers, not
+// the builders, add a controller to its kind's list and show its icon.
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "records/MyRoleRef.h"
 #include "records/ZongMen.h"
 
 class MyRoleCtrl0;
+class ZmNeiBuCtrl;
+class ZmCkCtrl;
+class CangJingGeCtrl;
+class AreaNodeCtrl;
 
 class ZongMenCtrl : public engine::Component {
 public:
-    RecordRef<ZongMen> myZm;
-    // Member agents in join order; a captured member stays in it.
-    std::vector<engine::Ref<MyRoleCtrl0>> roleCtrlList;
+    static constexpr const char* iconYztPath = "prefabs/zmicon_yzt";
 
-    // Live sects (an ended sect leaves), cities, and the player's sect. Emptied and rebuilt at
+    // Live controllers by kind, in build order: sects (an ended sect leaves), cities, monster
+    // lairs, battlefield ruins, immortal caves, summon lairs, boss dens; emptied and rebuilt at
     // every start of the game scene.
     static std::vector<engine::Ref<ZongMenCtrl>> zmCtrlList;
     static std::vector<engine::Ref<ZongMenCtrl>> chengZhenList;
+    static std::vector<engine::Ref<ZongMenCtrl>> guaiWuCtrlList;
+    static std::vector<engine::Ref<ZongMenCtrl>> yiZhiList;
+    static std::vector<engine::Ref<ZongMenCtrl>> dongFuList;
+    static std::vector<engine::Ref<ZongMenCtrl>> zhaoHuanWuList;
+    static std::vector<engine::Ref<ZongMenCtrl>> bossList;
     static engine::Ref<ZongMenCtrl> zmc_player;
+    // The map icon template, loaded by initData.
+    static engine::ObjectHandle iconYzt;
+
+    engine::Ref<ZmNeiBuCtrl> zmnbc;
+    RecordRef<ZongMen> myZm;
+    // Member agents in join order; a captured member stays in it.
+    std::vector<engine::Ref<MyRoleCtrl0>> roleCtrlList;
+    // Sects only; set by the windows themselves (attachSite).
+    engine::Ref<ZmCkCtrl> zmCkCtrl;
+    engine::Ref<CangJingGeCtrl> cangJingGeCtrl;
+    // Members of other sects on garrison duty here.
+    std::vector<engine::Ref<MyRoleCtrl0>> zhuShouRoles;
+
+    // Every listed controller goes (hidden, unlisted, detached, destroyed a second later), then the
+    // seven lists start empty and the icon template is loaded.
+    static void initData();
+    // The list of a site kind 0 to 6; null for any other kind.
+    static std::vector<engine::Ref<ZongMenCtrl>>* listOfKind(int zmType);
+    // The icon prefix of a site kind ("zm_", "cz_", "cx_", "yz_", "df_", "zhw_", "boss_"); "" for
+    // any other kind.
+    static std::string kindPrefix(int zmType);
+
+    // The site builders, one per kind; each answers the new controller with its icon inactive, or
+    // null (see the header comment).
+    static ZongMenCtrl* initZongMenCtrl(const RecordRef<ZongMen>& zm);
+    static ZongMenCtrl* initChengZhenCtrl(const RecordRef<ZongMen>& zm);
+    static ZongMenCtrl* initChaoXue(const RecordRef<ZongMen>& zm);
+    static ZongMenCtrl* initYiZhi(const RecordRef<ZongMen>& zm);
+    static ZongMenCtrl* initDongFu(const RecordRef<ZongMen>& zm);
+    static ZongMenCtrl* createZhaoHuanWuChaoXue(const RecordRef<ZongMen>& zm);
+    static ZongMenCtrl* createBossLingDi(const RecordRef<ZongMen>& zm);
+
+    // The interior builders: the copy under the hidden-interiors holder, zmnbc with its site and
+    // buttons. The sect's also gives the record a route node when it has none.
+    bool createZmNeiBuCtrl();
+    bool createChengZhenNeiBu();
+    bool createChaoXueNeiBu();
+    bool createYiZhiNeiBu();
+    bool createDongFuNeiBu();
+    bool createBossLingDiNeiBu();
+    // The sect's warehouse and pavilion windows, inactive.
+    bool createCangKu();
+    bool createCangJingGe();
+    // The player's sect starts with fresh message boxes; other sites keep theirs.
+    void createMsgSystem();
+    // The icon's "zmname" shows the site's name; nothing without the label.
+    void setZmName();
+
+    // Not called by the running game: a fresh computer sect as this controller's record, and the
+    // route node of the record on the icon.
+    RecordRef<ZongMen> createZmAi();
+    void setZmNode();
+
+    // Ends this site when it has no member agent left (by kind; cities, summon lairs and boss dens
+    // never end). A sect first lets its prisoners of other sites go.
+    void tryDestroy();
+    void shiFangAllQiuFan();
 
     // The member with that userId: in the sect of id `zmid0`, or in the player's sect when the id
     // is empty; null when not found.
@@ -35,4 +112,56 @@ public:
     bool isPlayer() const { return zm() != nullptr && zm()->isPlayer; }
     // The first member whose person has that userId, or null.
     MyRoleCtrl0* findMember(int roleid0) const;
+    // The interior's root object (the parent of "guangchang"), or null.
+    engine::Object* interiorRoot() const;
+
+    // ---- Members: built in ZongMenCtrlMembers.cpp ----
+    // A member object under the interior for every living member of the record, in list order:
+    // the figure "dizi_" + userId (tag "role") with its agent and panels, its body (the index drawn
+    // once and stored in the record), the slots filled from the record, statistics rebuilt, listed,
+    // given a profession and life-skill speeds, out of battle and idle. Lair and ruin members are
+    // hidden. A dead member gets no figure; with the figure frame missing nobody gets one.
+    void createRoles(ZongMenCtrl* zmc);
+    // The figure of one new person (a city dweller, a summon): frame, agent and panels, name, body;
+    // no parent, no site controller, no slot contents, in no list. Null (and an error) without the
+    // figure frame.
+    static MyRoleCtrl0* createMyRoleCtrl0(const RecordRef<MyRole>& mr);
+    // Not called by the running game: an alchemy furnace widget, undraggable, on the first child of
+    // the area that carries a FixedNodeCtrl.
+    void setLianDanLu(AreaNodeCtrl* liandanfang0);
+    // The body kinds of the two builders by site kind.
+    static int bodyKindOfSite(int zmType);
+    static int bodyKindOfNewMember(int zmType);
+
+private:
+    // The five fills, in the order createRoles runs them, each after the agent's initData. A
+    // record that finds no slot stays in the record (the bag's overflow, written back by the
+    // next save) and is logged.
+    static void initBagItem(MyRoleCtrl0* mrc0);
+    static void initLingWuGeZiSkill(MyRoleCtrl0* mrc0);
+    static void initJiNengLan(MyRoleCtrl0* mrc0);
+    static void initAllJiNengs(MyRoleCtrl0* mrc0);
+    static void initZhuangBeiLan(MyRoleCtrl0* mrc0);
+    // A computer member without a profession takes the first of the highest level it unlocked.
+    void xiuFuZhiYe(MyRoleCtrl0* mrc00);
+    // Each life skill grows at the starting speed of its like value.
+    void tiaoZhengLiveSkill(MyRoleCtrl0* mrc00);
+    // The figure frame with its agent for `r`, named and placed under `parent` (none: the root).
+    static MyRoleCtrl0* makeFigure(const RecordRef<MyRole>& r, engine::Object* parent);
+    // The body of kind `kind` under "shentiui"; an index no template has is logged and drawn anew.
+    static void attachBody(MyRoleCtrl0& mrc, int kind);
+
+public:
+    // ---- end of the members' block ----
+
+private:
+    struct Kind;
+    static ZongMenCtrl* build(const RecordRef<ZongMen>& zm, const Kind& kind);
+    bool createNeiBu(const engine::Object* yzt, const std::string& name);
+
+    // The windows createCangKu and createCangJingGe made, so that a failed build takes them too.
+    engine::ObjectHandle ckWindow_;
+    engine::ObjectHandle cjgWindow_;
+    // Earliest scaled time at which the site may next send a ransom envoy.
+    float shuRenTimerStart = 0.0f;
 };

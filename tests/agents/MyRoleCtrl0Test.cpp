@@ -33,7 +33,7 @@ TEST_F(Agent, TheBagPanelNamesItsOwnerAndShowsTheStones) {
 TEST_F(Agent, ResetShuXingTakesTheWeaponsOfTheEquipmentSlotsAndRecomputes) {
     Sect player = addSect("云宵宗", true);
     Person p = addPerson(player, "张三");
-    ASSERT_EQ(p.role().zbSlots.size(), 4) << "the panel asks for four slots";
+    ASSERT_EQ(p.role().zbSlots.size(), 5) << "the panel asks for five slots";
     AnyItem spear = weapon(2, 3);
     AnyItem sword = weapon(5, 2);
     itemCast<MyWuQi>(spear.get())->wqDamage = 40;
@@ -47,8 +47,8 @@ TEST_F(Agent, ResetShuXingTakesTheWeaponsOfTheEquipmentSlotsAndRecomputes) {
 
     p.mrc->resetShuXing();
     ASSERT_EQ(p.role().wqList.size(), 2u);
-    EXPECT_EQ(p.role().wqList[0].id0, spearId) << "slot order";
-    EXPECT_EQ(p.role().wqList[1].id0, swordId);
+    EXPECT_EQ(p.role().wqList[0]->id0, spearId) << "slot order";
+    EXPECT_EQ(p.role().wqList[1]->id0, swordId);
     EXPECT_GT(p.role().damage, bare) << "the statistics were recomputed with the weapons";
 
     // A weapon being dragged out still counts where it came from.
@@ -59,7 +59,7 @@ TEST_F(Agent, ResetShuXingTakesTheWeaponsOfTheEquipmentSlotsAndRecomputes) {
     p.role().zbSlots.take(1);
     p.mrc->resetShuXing();
     ASSERT_EQ(p.role().wqList.size(), 1u);
-    EXPECT_EQ(p.role().wqList[0].id0, swordId);
+    EXPECT_EQ(p.role().wqList[0]->id0, swordId);
 }
 
 }  // namespace

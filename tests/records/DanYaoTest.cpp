@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScopedDraws.h"
 #include "engine/platform/JsonRecord.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 

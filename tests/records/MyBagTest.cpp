@@ -4,9 +4,9 @@
 
 #include <limits>
 
-#include "support/ScopedDraws.h"
 #include "engine/platform/JsonRecord.h"
 #include "records/Equipment.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 

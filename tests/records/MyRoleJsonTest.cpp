@@ -147,7 +147,8 @@ MyRole fullyEquippedPerson() {
     r.wqList = {sword, weapon(500, 0.5, 15, 0.5, {affix(22, 0.15f), affix(44, 0.015f), affix(47, 1.2f)}),
                 weapon(300, 1, 45, 6, {affix(63, 0.3f)})};
     r.fightSkillList = {skill(2042, 0.05f, 25, 4000), skill(2045, 0.01, 30, 6000, 1234)};
-    r.allSkillList = r.fightSkillList;
+    for (const FightSkill2& s : recordsOf(r.fightSkillList))
+        r.allSkillList.push_back(s);
     r.allSkillList.push_back(skill(2061, 1, 15, 3000));
     r.currentXueXiSkill0 = skill(2041, 0.5, 40, 9000);
     r.currentXueXiSkill0->currentjingyan = 77;
@@ -205,8 +206,8 @@ TEST(MyRoleJson, FullyEquippedPersonRoundTripsBitExact) {
     EXPECT_EQ(engine::json::dump(engine::json::toJson(back)), text) << "every value back bit-exact";
     EXPECT_TRUE(back.getZongMen() == nullptr) << "the site link is not saved";
     ASSERT_EQ(back.wqList.size(), 3u);
-    EXPECT_EQ(back.wqList[0].ciTiaoList.size(), 3u);
-    EXPECT_EQ(back.wqList[0].wqSkills.size(), 1u);
+    EXPECT_EQ(back.wqList[0]->ciTiaoList.size(), 3u);
+    EXPECT_EQ(back.wqList[0]->wqSkills.size(), 1u);
     EXPECT_EQ(back.bag.list.size(), 1u);
     EXPECT_EQ(back.roleTask->shiXiaoTime, 1234.5678901234);
     EXPECT_EQ(back.currentDiDian->y, 1e-310);

@@ -318,7 +318,7 @@ TEST(MyRoleOldWork, MoodResetAndWeaponRefit) {
         r.resetWuQiByLevel(3);
     }
     ASSERT_EQ(r.wqList.size(), 1u);
-    EXPECT_EQ(r.wqList[0].itemPrice, 900);
+    EXPECT_EQ(r.wqList[0]->itemPrice, 900);
 
     zm->isPlayer = true;
     zm->isAi = false;

@@ -169,14 +169,14 @@ TEST(MyRoleStats, EffectiveCooldowns) {
     r.wqList = {weapon(0, 1.0, 0, 1, {affix(47, 0.3f), affix(48, 0.03f)})};
     r.fightSkillList = {skill(2001, 0, 20), skill(2002, 0, 0.2)};
     r.resetShuXingByLevel000();
-    EXPECT_DOUBLE_EQ(r.fightSkillList[0].shiJiLengQueSj,
+    EXPECT_DOUBLE_EQ(r.fightSkillList[0]->shiJiLengQueSj,
                      20 * (1 - static_cast<double>(0.03f)) - static_cast<double>(0.3f));
-    EXPECT_EQ(r.fightSkillList[1].shiJiLengQueSj, 0.0) << "never below 0";
+    EXPECT_EQ(r.fightSkillList[1]->shiJiLengQueSj, 0.0) << "never below 0";
 
     r.zhiYe = talent(131, 1);
     r.resetShuXingByLevel000();
-    EXPECT_EQ(r.fightSkillList[0].shiJiLengQueSj, 1.0);
-    EXPECT_EQ(r.fightSkillList[1].shiJiLengQueSj, 1.0);
+    EXPECT_EQ(r.fightSkillList[0]->shiJiLengQueSj, 1.0);
+    EXPECT_EQ(r.fightSkillList[1]->shiJiLengQueSj, 1.0);
 }
 
 TEST(MyRoleStats, RealmPillsCountInTheirRealm) {
@@ -236,7 +236,7 @@ TEST(MyRoleStats, CombatPowerTakesIntegerPartsOfHealthAndSpirit) {
     ASSERT_EQ(r.maxLan, 567);
     EXPECT_DOUBLE_EQ(r.zhanDouLi, r.attackSpeed * (236 + r.damage * 20));
     const double before = r.zhanDouLi;
-    r.wqList[0].health = 1089;  // 1239 / 10 is still 123
+    r.wqList[0]->health = 1089;  // 1239 / 10 is still 123
     r.resetShuXingByLevel000();
     EXPECT_EQ(r.zhanDouLi, before);
 
@@ -289,7 +289,7 @@ TEST(MyRoleStats, HealthStepAlone) {
     r.fightSkillList = {skill(2045, 0.01, 20, 0, 0)};
     r.resetShuXingByLevel000();
     r.changeHealth(-100);
-    r.fightSkillList[0].jiaChengShuXing = 77;
+    r.fightSkillList[0]->jiaChengShuXing = 77;
     const double damage = r.damage;
     r.resetMaxHealthByLevel();
     EXPECT_EQ(r.maxHealth, 300 + 77);
@@ -364,9 +364,9 @@ TEST(MyRoleStats, WorkedCaseByHand) {
     EXPECT_DOUBLE_EQ(r.jingShangHuoDePer, 6 * b);
     EXPECT_EQ(r.quanJuSdPer, 0.0);
     // Cooldowns: base × (1 − 0.06f) − 0.6f.
-    EXPECT_DOUBLE_EQ(r.fightSkillList[0].shiJiLengQueSj, 18.200000002980232);
-    EXPECT_DOUBLE_EQ(r.fightSkillList[1].shiJiLengQueSj, 27.600000016391277);
-    EXPECT_DOUBLE_EQ(r.fightSkillList[2].shiJiLengQueSj, 8.799999989569187);
+    EXPECT_DOUBLE_EQ(r.fightSkillList[0]->shiJiLengQueSj, 18.200000002980232);
+    EXPECT_DOUBLE_EQ(r.fightSkillList[1]->shiJiLengQueSj, 27.600000016391277);
+    EXPECT_DOUBLE_EQ(r.fightSkillList[2]->shiJiLengQueSj, 8.799999989569187);
     // Combat power: S = 3000 / 5 + 5000 / 5 (2062 left out) = 1600; Q = 285 + 224 + damage × 20 +
     // huiXue × 5 + lengQue × 10 = 5711.5000172; × (1 + 0.06f) × (1 + 0.03f) × attack speed.
     EXPECT_DOUBLE_EQ(r.zhanDouLi, 13921.97198383127);

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "support/ScopedDraws.h"
 #include "records/MyWuQi.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScopedDraws.h"
 #include "engine/platform/JsonRecord.h"
 #include "records/WqSkillTypeListSO.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 

@@ -48,13 +48,16 @@ TEST(WorldStateEntries, EachSavedFieldHasItsKeyOfTheSaveRootAndNoOtherHasOne) {
         {"RoleTask::idStart", Category::Run, "taskIdStart"},
         {"MyMessage::idStart", Category::Run, "msgIdStart"},
         {"NanDuModel::nanDuType", Category::Run, "nanDuModel"},
+        {"ZiYuan::zyList", Category::Game, "ziYuanList"},
+        {"ZiYuan::idStart", Category::Run, "ziYuanIdStart"},
     };
     const std::vector<Row> notSaved = {
-        {"MyItem::idStart", Category::Run, ""},        {"MyNode::idStart", Category::Run, ""},
-        {"WarRelation0::warList", Category::Game, ""}, {"XuanYan::xuanYanList", Category::Game, ""},
-        {"MyMessage::messages", Category::Game, ""},   {"ZongMen::myZongMenOfPlayer", Category::Game, ""},
-        {"MapCtrl::isStart", Category::Game, ""},      {"NanDuModel::Instance", Category::Scene, ""},
-        {"TimeCtrl::mb", Category::Scene, ""},
+        {"MyItem::idStart", Category::Run, ""},         {"MyNode::idStart", Category::Run, ""},
+        {"WarRelation0::warList", Category::Game, ""},  {"XuanYan::xuanYanList", Category::Game, ""},
+        {"MyMessage::messages", Category::Game, ""},    {"ZongMen::myZongMenOfPlayer", Category::Game, ""},
+        {"MapCtrl::isStart", Category::Game, ""},       {"NanDuModel::Instance", Category::Scene, ""},
+        {"TimeCtrl::mb", Category::Scene, ""},          {"MapCtrl::suofang", Category::Run, ""},
+        {"ZongMenCtrl::bossList", Category::Scene, ""}, {"ZiYuanCtrl::zycList", Category::Scene, ""},
     };
     for (const auto* rows : {&saved, &notSaved}) {
         for (const Row& r : *rows) {

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "support/ScopedDraws.h"
 #include "records/MyWuQi.h"
 #include "records/WqSkillTypeListSO.h"
+#include "support/ScopedDraws.h"
 
 namespace {
 

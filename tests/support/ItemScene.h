@@ -111,6 +111,9 @@ protected:
         p.equipment->setName("zbs_" + std::to_string(role->userId));
         p.equipment->setLocalPosition({at.x, at.y + 260, 0});
         mrc->showEquipment(p.equipment->find("zbs"));
+        // Four of the panel's five weapon slots usable; the fifth keeps its lock overlay.
+        role->wuqiMaxCount = 4;
+        mrc->resetWuQiLan();
         return p;
     }
 

@@ -61,6 +61,10 @@ std::optional<SlotPlace> DragItemCtrl::draggedPlace() {
 }
 
 void DragItemCtrl::dressPlaceholder(engine::Object& placeholder) const {
+    dressAsPlaceholder(placeholder);
+}
+
+void DragItemCtrl::dressAsPlaceholder(engine::Object& placeholder) {
     if (auto* tip = placeholder.getComponent<MyItemTipCtrl>()) {
         MyItem none;
         none.itemId = -1;
@@ -70,6 +74,10 @@ void DragItemCtrl::dressPlaceholder(engine::Object& placeholder) const {
 }
 
 std::optional<SlotPlace> DragItemCtrl::locate(engine::Object& slot) const {
+    return placeOf(slot);
+}
+
+std::optional<SlotPlace> DragItemCtrl::placeOf(engine::Object& slot) {
     SlotGridView* view = SlotGridView::of(&slot);
     if (view == nullptr || view->store() == nullptr)
         return std::nullopt;

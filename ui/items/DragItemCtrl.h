@@ -35,6 +35,11 @@ public:
     // The container slot that holds the item in flight.
     static std::optional<SlotPlace> draggedPlace();
 
+    // The placeholder's record (item id and kind -1), and the container slot behind a slot
+    // object of a shown grid; shared with the skill and manual drags.
+    static void dressAsPlaceholder(engine::Object& placeholder);
+    static std::optional<SlotPlace> placeOf(engine::Object& slot);
+
     // The drop rules of the three modes; each answers whether the drop happened.
     bool jiaoYi(engine::Object* target);
     bool songLi(engine::Object* target);

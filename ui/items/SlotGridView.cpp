@@ -2,7 +2,9 @@
 
 #include "engine/assets/FieldReader.h"
 
+#include "battles/FightSkillCtrl.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -84,7 +86,8 @@ void SlotGridView::fitSlots(int n) {
                 break;
             }
         }
-        slot->setName("gz_" + std::to_string(i));
+        if (!keepNames)
+            slot->setName("gz_" + std::to_string(i));
         if (!tag.empty())
             slot->setTag(tag);
         slotObjects_.push_back(slot->handle());
@@ -129,14 +132,15 @@ void SlotGridView::sync(int index) {
         return;
     }
     if (widget == nullptr) {
-        const engine::Object* yzt = ZmCkCtrl::itemTemplate();
-        widget = yzt ? engine::instantiate(*yzt, slot) : nullptr;
+        widget = makeWidget(slot, *item);
         if (widget == nullptr)
             return;
         handle = widget->handle();
     } else if (widget->parent() != slot) {
         widget->setParent(slot, false);
     }
+    if (!widgetTag.empty() && widget->tag() != widgetTag)
+        widget->setTag(widgetTag);
     if (!widget->activeSelf())
         widget->setActive(true);
     widget->setAsFirstSibling();
@@ -145,4 +149,39 @@ void SlotGridView::sync(int index) {
     if (auto* tip = widget->getComponent<MyItemTipCtrl>())
         tip->bindSlot(this, index);
     SlotStore::dress(widget, *item, draggable);
+    if (!showNums)
+        SlotStore::setShown(widget->find(SlotStore::kNums), false);
+}
+
+void SlotGridView::setDraggable(bool on) {
+    draggable = on;
+    for (int i = 0; i < size(); ++i)
+        sync(i);
+}
+
+engine::Object* SlotGridView::makeWidget(engine::Object* slot, const MyItem& item) {
+    const engine::Object* itemYzt = ZmCkCtrl::itemTemplate();
+    const engine::Object* yzt =
+        drag == "DragSkillCtrl" ? FightSkillCtrl::widgetTemplate(item.itemId, itemYzt) : itemYzt;
+    engine::Object* widget = yzt ? engine::instantiate(*yzt, slot) : nullptr;
+    if (widget == nullptr) {
+        ZM_LOG_ERROR("ui", std::string("item widget template '") + ZmCkCtrl::itemYztPath + "' is missing; " +
+                               slot->path() + " shows no widget");
+        return nullptr;
+    }
+    if (!drag.empty() && drag != "DragItemCtrl") {
+        // Skills and manuals have drag rules of their own: the item drag leaves the widget.
+        for (int i = 0; i < widget->componentCount(); ++i) {
+            engine::Component* c = widget->component(i);
+            if (c->typeName() == "DragItemCtrl") {
+                c->setEnabled(false);
+                c->destroy();
+            }
+        }
+        if (const engine::ComponentType* type = engine::ComponentRegistry::find(drag))
+            widget->addComponent(type->create(), type);
+        else
+            ZM_LOG_ERROR("ui", "no drag handler '" + drag + "' for " + slot->path());
+    }
+    return widget;
 }

@@ -13,7 +13,10 @@
 //
 // Asset settings: "tag" (the slots' tag), "cell" (the slot template, "prefabs/gzCell"), "count"
 // (slots the panel asks for at least: a container with fewer grows to it), "draggable" (whether
-// widgets of unlocked items can be dragged here).
+// widgets of unlocked items can be dragged here), "keepNames" (the slots keep the template's names,
+// as the comprehension slot "gz" does), "drag" (the widgets' drag handler when it is not the item
+// drag: "DragSkillCtrl" for skills, "DragShouLuCtrl" for manuals), "widgetTag" (the widgets' tag
+// when it is not "myitem": a pavilion's manuals are "shoulubook"), "showNums" (the count text; off for weapon, skill and manual slots).
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +31,16 @@ public:
     std::string cell = "prefabs/gzCell";
     int count = 0;
     bool draggable = true;
+    bool keepNames = false;
+    std::string drag;
+    std::string widgetTag;
+    bool showNums = true;
 
     void showContainer(ItemSlots& slots, std::shared_ptr<const void> keepAlive) override;
+    // Every widget is dressed again with the new drag switch.
+    void setDraggable(bool on) override;
+    ItemSlots* shownSlots() const override { return slots_; }
+    int indexOfSlot(const engine::Object* slot) const override { return indexOf(slot); }
     // Shows nothing any more; the slots stay as objects without widgets.
     void detach();
     void slotChanged(int index) override;
@@ -56,6 +67,10 @@ public:
         v("cell", self.cell);
         v("count", self.count);
         v("draggable", self.draggable);
+        v("keepNames", self.keepNames);
+        v("drag", self.drag);
+        v("widgetTag", self.widgetTag);
+        v("showNums", self.showNums);
     }
 
 protected:
@@ -64,6 +79,8 @@ protected:
 private:
     void fitSlots(int n);
     void sync(int index);
+    // A new widget for slot `index`, with this grid's drag handler and tag.
+    engine::Object* makeWidget(engine::Object* slot, const MyItem& item);
 
     ItemSlots* slots_ = nullptr;
     std::shared_ptr<const void> keep_;

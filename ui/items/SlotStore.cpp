@@ -127,7 +127,9 @@ void SlotStore::setDragEnabled(engine::Object* widget, bool on) {
         return;
     for (int i = 0; i < widget->componentCount(); ++i) {
         engine::Component* c = widget->component(i);
-        if (c->typeName() == "DragItemCtrl" && c->enabled() != on)
+        const std::string& t = c->typeName();
+        if ((t == "DragItemCtrl" || t == "DragSkillCtrl" || t == "DragShouLuCtrl") &&
+            !c->destroyRequested() && c->enabled() != on)
             c->setEnabled(on);
     }
 }

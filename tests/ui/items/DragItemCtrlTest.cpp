@@ -62,9 +62,9 @@ protected:
     // A's weapon list holds a marker that only a recompute (a rebuild from the equipment) clears.
     void markShown() {
         a.role->wqList.assign(1, MyWuQi{});
-        a.role->wqList[0].itemId = -99;
+        a.role->wqList[0]->itemId = -99;
     }
-    bool recomputed() const { return a.role->wqList.empty() || a.role->wqList[0].itemId != -99; }
+    bool recomputed() const { return a.role->wqList.empty() || a.role->wqList[0]->itemId != -99; }
 };
 
 enum class Then { Back, Moves, Swaps };

@@ -1,0 +1,27 @@
+#pragma once
+// How an agent tells the player's roster of a change to one of its disciples without knowing the
+// roster panel: the panel installs its operations when it exists; until then each call does
+// nothing, as for a person without a roster cell.
+#include <functional>
+
+class MyRoleCtrl0;
+
+class RosterNotice {
+public:
+    struct Hooks {
+        // The cell's breakthrough marker and work icon.
+        std::function<void(MyRoleCtrl0&)> changeIcon;
+        // The prison marker on the cell.
+        std::function<void(MyRoleCtrl0&)> showJianYu;
+        // A dead disciple's cell goes.
+        std::function<void(MyRoleCtrl0&)> removePlayerFromList;
+    };
+
+    RosterNotice() = delete;
+
+    static void changeIcon(MyRoleCtrl0& mrc);
+    static void showJianYu(MyRoleCtrl0& mrc);
+    static void removePlayerFromList(MyRoleCtrl0& mrc);
+    // Answers the hooks it replaces, so that a caller can put them back.
+    static Hooks install(Hooks hooks);
+};

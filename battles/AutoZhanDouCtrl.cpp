@@ -1,0 +1,5 @@
+#include "battles/AutoZhanDouCtrl.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+ZM_REGISTER_COMPONENT(AutoZhanDouCtrl);

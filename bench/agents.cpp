@@ -1,0 +1,147 @@
+// One headless frame of 480 person agents at fivefold game speed: 16 sects of 30 members on a small
+// map, each sect with its square and eight rooms, every member choosing work by its weights,
+// walking to its building or to a gathering point near the sect, resting and working there, and
+// being cleared now and then as computer sects' members are.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "agents/MyRoleCtrl0.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "records/MyRole.h"
+#include "records/WorkPlan.h"
+#include "records/XingGe.h"
+#include "records/ZongMen.h"
+#include "world/INodeCtrl.h"
+#include "world/MapCtrl.h"
+#include "world/RouteCtrl.h"
+#include "world/ZmNeiBuCtrl.h"
+#include "world/ZongMenCtrl.h"
+
+namespace {
+
+constexpr int kSects = 16;
+constexpr int kMembers = 30;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct World {
+    engine::Engine engine;
+    engine::Object* roles = nullptr;
+    std::vector<MyRoleCtrl0*> agents;
+
+    engine::Object* child(engine::Object* parent, const std::string& name, float x, float y) {
+        engine::Object* o = engine.createObject(name, parent);
+        o->setLocalPosition({x, y, 0});
+        return o;
+    }
+    engine::Object* area(const std::string& name, float x, float y, engine::Object* parentArea,
+                         engine::Object* entrance) {
+        engine::Object* o = child(nullptr, name, x, y);
+        auto* node = o->addComponent<AreaNodeCtrl>();
+        node->parent = parentArea->getComponent<AreaNodeCtrl>();
+        node->entrance = entrance->handle();
+        node->exist = child(o, "men", 0, -100)->handle();
+        return o;
+    }
+
+    World() {
+        roles = child(nullptr, "roles", 0, 0);
+        roles->addComponent<AreaNodeCtrl>()->node = MyNode::rootNode;
+        MapCtrl::roles = roles->handle();
+        engine::Object* map = child(nullptr, "ditu", 0, 0);
+        map->addComponent<engine::ui::RectTransform>()->setSize({3000, 1600});
+        MapCtrl::ditu = map->handle();
+        MapCtrl::isStart = true;
+        MyRoleCtrl0::tempNodeYzt = engine::ObjectHandle(engine::loadTemplate("prefabs/tempnode_yzt"));
+        const engine::Object* frame = engine::loadTemplate("prefabs/myrole_2");
+        for (int s = 0; s < kSects; ++s)
+            addSect(s, *frame);
+    }
+
+    void addSect(int s, const engine::Object& frame) {
+        const float x = -1200.0f + 800.0f * static_cast<float>(s % 4);
+        const float y = -600.0f + 400.0f * static_cast<float>(s / 4);
+        auto zm = RecordRef<ZongMen>::make();
+        zm->zmId = "zm" + std::to_string(s);
+        zm->zmType = ZongMen::kSect;
+        zm->isAi = true;
+        zm->workPlan.initWorkPlan();
+        ZongMen::zongMenList.push_back(zm);
+        auto* site = child(roles, zm->zmId, x, y)->addComponent<ZongMenCtrl>();
+        site->myZm = zm;
+        ZongMenCtrl::zmCtrlList.emplace_back(site);
+        engine::Object* anchor = child(roles, "zm_empty_" + zm->zmId, x + 10, y);
+        anchor->addComponent<FixedNodeCtrl>()->parent = roles->getComponent<AreaNodeCtrl>();
+        engine::Object* square = area("guangchang_" + zm->zmId, 10000.0f * (s + 1), 0, roles, anchor);
+        auto* nb = square->addComponent<ZmNeiBuCtrl>();
+        nb->zmc = engine::Ref<ZongMenCtrl>(site);
+        site->zmnbc = engine::Ref<ZmNeiBuCtrl>(nb);
+        engine::Ref<engine::ui::CanvasGroup> ZmNeiBuCtrl::*const rooms[] = {
+            &ZmNeiBuCtrl::zm_lingtang,   &ZmNeiBuCtrl::zm_jianyu,       &ZmNeiBuCtrl::zm_liandanfang,
+            &ZmNeiBuCtrl::zm_lianqifang, &ZmNeiBuCtrl::zm_liangongfang, &ZmNeiBuCtrl::zm_cangjingge,
+            &ZmNeiBuCtrl::zm_dazuoshi,   &ZmNeiBuCtrl::zm_cangku};
+        float rx = -350;
+        for (auto room : rooms) {
+            engine::Object* door = child(square, "ru", rx, 200);
+            engine::Object* o = area("room", 10000.0f * (s + 1) + rx, 3000, square, door);
+            nb->*room = engine::Ref<engine::ui::CanvasGroup>(o->addComponent<engine::ui::CanvasGroup>());
+            rx += 100;
+        }
+        for (int m = 0; m < kMembers; ++m) {
+            auto role = RecordRef<MyRole>::make();
+            role->userId = s * 100 + m + 1;
+            role->userName = "弟子" + std::to_string(role->userId);
+            role->zongMen = zm.shared();
+            role->myWork = RecordRef<MyWork>::make();
+            role->xg = RecordRef<XingGe>::make();
+            role->worksYouXianJi = WorkPlan().initWorkPlan().wpList;
+            role->ageUpTimer = 400;
+            role->maxAge = 100000;
+            role->xiuWeiMax = 1000000;
+            zm->roleList.push_back(role);
+            engine::Object* o = engine::instantiate(frame, square);
+            auto* mrc = o->getComponent<MyRoleCtrl0>();
+            if (mrc == nullptr)
+                mrc = o->addComponent<MyRoleCtrl0>();
+            mrc->role = role;
+            mrc->zmCtrl = engine::Ref<ZongMenCtrl>(site);
+            mrc->initRoute();
+            site->roleCtrlList.emplace_back(mrc);
+            agents.push_back(mrc);
+        }
+    }
+};
+
+void BM_AgentsFrame(benchmark::State& state) {
+    auto world = std::make_unique<World>();
+    world->engine.clock().setTimeScale(5.0f);
+    // A second in, everybody has picked work and most have reached it; from then on about one in
+    // ten a game day is cleared, walks home and picks again.
+    const int warmUp = static_cast<int>(state.range(0));
+    for (int i = 0; i < warmUp; ++i)
+        world->engine.step(kFrame);
+    for (auto _ : state)
+        world->engine.step(kFrame);
+    int working = 0;
+    for (const MyRoleCtrl0* a : world->agents)
+        working += a->role->myWork && a->role->myWork->workType != 9 ? 1 : 0;
+    state.counters["agents"] = static_cast<double>(world->agents.size());
+    state.counters["not_idle"] = working;
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(world->agents.size()));
+}
+BENCHMARK(BM_AgentsFrame)
+    ->Arg(60)
+    ->Arg(600)
+    ->ArgName("warmUpFrames")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,59 @@
+#pragma once
+// What the site builders use of the item panels, which lie in the interface layer above the world:
+// the empty anchor template and the site sprites of the icon cache, and the sect's warehouse and
+// pavilion windows. The interface layer installs the sources once at program start
+// (ui/items/SitePanelsInstall.cpp); each window's component implements its interface, which the
+// builder finds on the window it made.
+#include <functional>
+
+#include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+#include "records/MyItem.h"
+
+namespace engine {
+class Object;
+}
+
+class ZongMenCtrl;
+
+// A sect's warehouse window (ZmCkCtrl).
+class WarehousePanel {
+public:
+    virtual ~WarehousePanel() = default;
+    // The window belongs to `site`: its owner field and the site's zmCkCtrl name each other.
+    virtual void attachSite(ZongMenCtrl& site) = 0;
+    // Title, buttons and slots; then the store's items; then the synthesis slots.
+    virtual void initData() = 0;
+    virtual void initItem() = 0;
+    virtual void initHeChengMbItem() = 0;
+};
+
+// A sect's pavilion window (CangJingGeCtrl).
+class PavilionPanel {
+public:
+    virtual ~PavilionPanel() = default;
+    // The site's cangJingGeCtrl names the window; its title and sort button are set.
+    virtual void attachSite(ZongMenCtrl& site) = 0;
+    virtual void initItem(ZongMenCtrl& zmc) = 0;
+};
+
+struct SitePanels {
+    // A window's template and the holder its copies stand in.
+    struct Source {
+        const engine::Object* yzt = nullptr;
+        engine::Object* holder = nullptr;
+    };
+    // ItemIconCtrl.empty_object.
+    std::function<const engine::Object*()> emptyObject;
+    // ItemIconCtrl.getZmSprite.
+    std::function<engine::Sprite(int zmType, int iconIndex)> getZmSprite;
+    // ZmCkCtrl.ckyzt / zmcks and CangJingGeCtrl.zmCjgYzt / zmCjgs.
+    std::function<Source()> warehouse;
+    std::function<Source()> pavilion;
+    // A new item widget under `parent` that shows `item` as its own record, dressed, its count
+    // hidden and its drag off; null without the widget template.
+    std::function<engine::Object*(engine::Object* parent, AnyItem item)> itemWidget;
+
+    // The installed sources; empty functions until the interface layer installs them.
+    static SitePanels& installed();
+};
