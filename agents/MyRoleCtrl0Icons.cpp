@@ -111,6 +111,18 @@ engine::Sprite MyRoleCtrl0::taskIcon(int taskType) {
     }
 }
 
+namespace {
+
+// Progress over amount as the bar's fill; an amount of 0 or less (a bad save) shows an empty bar
+// rather than a fill that is no number.
+float fillOf(int current, int max) {
+    if (max <= 0)
+        return 0.0f;
+    return static_cast<float>(current) / static_cast<float>(max);
+}
+
+}  // namespace
+
 void MyRoleCtrl0::showIcon(const engine::Sprite& icon, float fill) {
     engine::Object* ui = object().find("workui");
     if (ui == nullptr)
@@ -135,16 +147,14 @@ void MyRoleCtrl0::showIcon(const engine::Sprite& icon, float fill) {
 void MyRoleCtrl0::showWorkIcon(int workType) {
     const MyRole* r = person();
     const MyWork* w = r && r->myWork ? r->myWork.get() : nullptr;
-    const float fill =
-        w ? static_cast<float>(w->currentGongZuoLiang) / static_cast<float>(w->gongZuoLiangMax) : 0.0f;
+    const float fill = w ? fillOf(w->currentGongZuoLiang, w->gongZuoLiangMax) : 0.0f;
     showIcon(workIcon(workType), fill);
 }
 
 void MyRoleCtrl0::showTaskIcon(int taskType) {
     const MyRole* r = person();
     const RoleTask* t = r && r->roleTask ? r->roleTask.get() : nullptr;
-    const float fill =
-        t ? static_cast<float>(t->currentGongZuoLiang) / static_cast<float>(t->maxGongZuoLiang) : 0.0f;
+    const float fill = t ? fillOf(t->currentGongZuoLiang, t->maxGongZuoLiang) : 0.0f;
     showIcon(taskIcon(taskType), fill);
 }
 

@@ -70,6 +70,12 @@ TEST_F(AgentIcons, TheBarShowsProgressAndATypeWithoutIconHidesTheIcon) {
     EXPECT_EQ(iconShown(mrc), MyRoleCtrl0::caiYaoIcon);
     EXPECT_FLOAT_EQ(u2(mrc)->getComponent<engine::ui::Image>()->fillAmount(), 0.25f);
 
+    mrc->role->myWork->gongZuoLiangMax = 0;
+    mrc->showWorkIcon(3);
+    EXPECT_EQ(u2(mrc)->getComponent<engine::ui::Image>()->fillAmount(), 0.0f)
+        << "an amount of 0 fills nothing";
+    mrc->role->myWork->gongZuoLiangMax = 100;
+
     mrc->showWorkIcon(8);
     EXPECT_TRUE(u2(mrc)->activeSelf()) << "combat work: the bar";
     EXPECT_FALSE(u1(mrc)->activeSelf()) << "but no icon";
