@@ -58,7 +58,8 @@ void BM_CreateRolesOfASect(benchmark::State& state) {
         state.PauseTiming();
         auto zm = RecordRef<ZongMen>::make();
         zm->zmType = ZongMen::kSect;
-        zm->zmId = "m" + std::to_string(++n);
+        // Appended rather than prefixed: GCC 12 warns falsely (-Wrestrict) on "m" + to_string(n).
+        zm->zmId = std::string("m").append(std::to_string(++n));
         zm->zmName = "宗" + std::to_string(n);
         zm->isAi = true;
         zm->iconIndex = 1;
