@@ -25,6 +25,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "support/StrictLog.h"
@@ -92,6 +93,22 @@ public:
         const bool queued = SDL_PushEvent(&e) == 1;
         EXPECT_TRUE(queued) << SDL_GetError();
         return queued;
+    }
+
+    // Queues a mouse event at a design point and steps the engine a frame, in which the window's
+    // pump reads it.
+    void mouse(Uint32 type, engine::Vec2 design, float frame) {
+        if (pushMouse(type, design))
+            engine_->step(frame);
+    }
+    // A left click, frame by frame, on the centre of the object at `path` after a layout pass.
+    void click(const std::string& path, float frame) {
+        engine::ui::UiSystem::ensure().layoutNow();
+        const auto at = engine::ui::Pointer::centerOf(path);
+        ASSERT_TRUE(at) << path;
+        mouse(SDL_MOUSEMOTION, *at, frame);
+        mouse(SDL_MOUSEBUTTONDOWN, *at, frame);
+        mouse(SDL_MOUSEBUTTONUP, *at, frame);
     }
 
     // The captured pixel of the last frame at a design point (ARGB; 0 off the frame).

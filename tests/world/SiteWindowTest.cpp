@@ -28,18 +28,8 @@ protected:
             GTEST_SKIP() << why;
         renderer = real.renderer;
     }
-    void mouse(engine::Vec2 design, Uint32 type) {
-        ASSERT_TRUE(real.pushMouse(type, design));
-        steps(1, kFrame);
-    }
-    void click(const std::string& path) {
-        engine::ui::UiSystem::ensure().layoutNow();
-        const auto at = engine::ui::Pointer::centerOf(path);
-        ASSERT_TRUE(at) << path;
-        mouse(*at, SDL_MOUSEMOTION);
-        mouse(*at, SDL_MOUSEBUTTONDOWN);
-        mouse(*at, SDL_MOUSEBUTTONUP);
-    }
+    void mouse(engine::Vec2 design, Uint32 type) { real.mouse(type, design, kFrame); }
+    void click(const std::string& path) { real.click(path, kFrame); }
 
     testing_support::RealWindow real;
     engine::SdlRenderer* renderer = nullptr;

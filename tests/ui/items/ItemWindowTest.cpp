@@ -27,30 +27,16 @@ protected:
         renderer = real.renderer;
     }
 
-    void mouse(engine::Vec2 design, Uint32 type) {
-        ASSERT_TRUE(real.pushMouse(type, design));
-        steps(1, kFrame);
-    }
+    void mouse(engine::Vec2 design, Uint32 type) { real.mouse(type, design, kFrame); }
     engine::Vec2 centre(const std::string& path) {
         layout();
         auto c = engine::ui::Pointer::centerOf(path);
         EXPECT_TRUE(c) << path;
         return c.value_or(engine::Vec2{});
     }
-    void click(const std::string& path) {
-        const engine::Vec2 at = centre(path);
-        mouse(at, SDL_MOUSEMOTION);
-        mouse(at, SDL_MOUSEBUTTONDOWN);
-        mouse(at, SDL_MOUSEBUTTONUP);
-    }
+    void click(const std::string& path) { real.click(path, kFrame); }
     void keepScreenshot(const char* file) {
-        const auto& px = renderer->capturedPixels();
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint32_t*>(px.data()), renderer->capturedWidth(), renderer->capturedHeight(), 32,
-            renderer->capturedWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(SDL_SaveBMP(s, file), 0) << SDL_GetError();
-        SDL_FreeSurface(s);
+        EXPECT_GT(real.keepScreenshot(file), 16u) << "the screenshot is not one flat colour";
     }
 
     testing_support::RealWindow real;
