@@ -16,6 +16,7 @@
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/ZmCkCtrl.h"
+#include "world/GameCtrl.h"
 #include "world/ZongMenCtrl.h"
 
 namespace {
@@ -167,7 +168,10 @@ void SlotStore::setShown(engine::Object* o, bool on) {
 }
 
 engine::Object* SlotStore::laJiTong() {
-    return engine::find("lajitong", true);
+    if (engine::Object* holder = GameCtrl::laJiTong.get())
+        return holder;
+    // Before the start-up has found it (a panel made in a test without the scene's start-up).
+    return engine::find(GameCtrl::kLaJiTong, true);
 }
 
 void SlotStore::discard(engine::Object* o) {
