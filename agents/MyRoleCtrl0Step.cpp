@@ -20,6 +20,7 @@
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
+#include "world/SceneHandles.h"
 #include "world/ZmNeiBuCtrl.h"
 #include "world/ZongMenCtrl.h"
 
@@ -42,19 +43,7 @@ ZM_WORLD_STATE(MyRoleCtrl0::tempNodeYzt, Scene, WorldState::kNotSaved);
 
 namespace {
 
-engine::ObjectHandle templateHandle(const char* path) {
-    const engine::Object* t = engine::loadTemplate(path);
-    if (t == nullptr)
-        ZM_LOG_ERROR("agents", std::string("person template ") + path + " is missing");
-    return t ? t->handle() : engine::ObjectHandle();
-}
-
-engine::ObjectHandle sceneHandle(const std::string& path) {
-    engine::Object* o = engine::find(path, true);
-    if (o == nullptr)
-        ZM_LOG_ERROR("agents", "person panel root " + path + " is missing");
-    return o ? o->handle() : engine::ObjectHandle();
-}
+constexpr const char* kPanels = "the person panels";
 
 }  // namespace
 
@@ -77,14 +66,14 @@ void MyRoleCtrl0::initStaticData() {
     };
     for (const Icon& icon : icons)
         *icon.field = engine::Sprites::find(icon.path);
-    zbgzs_all = sceneHandle("roledetailcanvas/detailmb/basic/zb/zbgzs_all");
-    zbgzsyzt = templateHandle("prefabs/zbgzsyzt");
-    jiNengs_all = sceneHandle("roledetailcanvas/detailmb/basic/jn/jngzs_all");
-    jiNengsYzt = templateHandle("prefabs/jngzsyzt");
-    bags = sceneHandle("bagscanvas/bags");
-    bagYzt = templateHandle("prefabs/bagyzt");
-    suoDing = templateHandle("prefabs/suodingytz");
-    tempNodeYzt = templateHandle("prefabs/tempnode_yzt");
+    zbgzs_all = scene_handles::find("roledetailcanvas/detailmb/basic/zb/zbgzs_all", "agents", kPanels);
+    zbgzsyzt = scene_handles::loadTemplate("prefabs/zbgzsyzt");
+    jiNengs_all = scene_handles::find("roledetailcanvas/detailmb/basic/jn/jngzs_all", "agents", kPanels);
+    jiNengsYzt = scene_handles::loadTemplate("prefabs/jngzsyzt");
+    bags = scene_handles::find("bagscanvas/bags", "agents", kPanels);
+    bagYzt = scene_handles::loadTemplate("prefabs/bagyzt");
+    suoDing = scene_handles::loadTemplate("prefabs/suodingytz");
+    tempNodeYzt = scene_handles::loadTemplate("prefabs/tempnode_yzt");
 }
 
 void MyRoleCtrl0::initRoute() {

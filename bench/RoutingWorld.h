@@ -21,6 +21,28 @@ constexpr int kSites = 16;
 constexpr int kRoomsPerSite = 4;
 constexpr int kPointsPerRoom = 8;
 
+// An object at a local position under `parent` (the scene's root for null).
+inline engine::Object* child(engine::Engine& engine, engine::Object* parent, const std::string& name, float x,
+                             float y) {
+    engine::Object* o = engine.createObject(name, parent);
+    o->setLocalPosition({x, y, 0});
+    return o;
+}
+
+// An area at (x, y) on the scene's root; below `parentArea` it is entered through `entrance` and
+// left by its door "men", `doorY` from its centre.
+inline engine::Object* area(engine::Engine& engine, const std::string& name, float x, float y,
+                            engine::Object* parentArea, engine::Object* entrance, float doorY) {
+    engine::Object* o = child(engine, nullptr, name, x, y);
+    auto* node = o->addComponent<AreaNodeCtrl>();
+    if (parentArea) {
+        node->parent = parentArea->getComponent<AreaNodeCtrl>();
+        node->entrance = entrance->handle();
+        node->exist = child(engine, o, "men", 0, doorY)->handle();
+    }
+    return o;
+}
+
 // The agent's part: follow the route once a frame, and on arrival set out for another point.
 class Traveller : public engine::Component {
 public:
@@ -50,20 +72,11 @@ struct World {
     std::vector<Traveller*> travellers;
 
     engine::Object* child(engine::Object* parent, const std::string& name, float x, float y) {
-        engine::Object* o = engine.createObject(name, parent);
-        o->setLocalPosition({x, y, 0});
-        return o;
+        return routing_bench::child(engine, parent, name, x, y);
     }
     engine::Object* area(const std::string& name, float x, float y, engine::Object* parentArea,
                          engine::Object* entrance) {
-        engine::Object* o = child(nullptr, name, x, y);
-        auto* node = o->addComponent<AreaNodeCtrl>();
-        if (parentArea) {
-            node->parent = parentArea->getComponent<AreaNodeCtrl>();
-            node->entrance = entrance->handle();
-            node->exist = child(o, "men", 0, -300)->handle();
-        }
-        return o;
+        return routing_bench::area(engine, name, x, y, parentArea, entrance, -300.0f);
     }
 
     World(int figures, bool withLabels) {

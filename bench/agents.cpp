@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "bench/RoutingWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,18 +36,11 @@ struct World {
     std::vector<MyRoleCtrl0*> agents;
 
     engine::Object* child(engine::Object* parent, const std::string& name, float x, float y) {
-        engine::Object* o = engine.createObject(name, parent);
-        o->setLocalPosition({x, y, 0});
-        return o;
+        return routing_bench::child(engine, parent, name, x, y);
     }
     engine::Object* area(const std::string& name, float x, float y, engine::Object* parentArea,
                          engine::Object* entrance) {
-        engine::Object* o = child(nullptr, name, x, y);
-        auto* node = o->addComponent<AreaNodeCtrl>();
-        node->parent = parentArea->getComponent<AreaNodeCtrl>();
-        node->entrance = entrance->handle();
-        node->exist = child(o, "men", 0, -100)->handle();
-        return o;
+        return routing_bench::area(engine, name, x, y, parentArea, entrance, -100.0f);
     }
 
     World() {
