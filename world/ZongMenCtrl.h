@@ -27,6 +27,10 @@ class ZmNeiBuCtrl;
 class ZmCkCtrl;
 class CangJingGeCtrl;
 class AreaNodeCtrl;
+class AutoZhanDouCtrl;
+namespace engine {
+class Object;
+}
 
 class ZongMenCtrl : public engine::Component {
 public:
@@ -154,6 +158,47 @@ private:
 public:
     // ---- end of the members' block ----
 
+    // ---- Computer task choice: ZongMenCtrlTasks.cpp ----
+    // Every step tests MapCtrl::isStart first and ends quietly where a list is empty, a relation
+    // row or a battle side is missing.
+
+    // Earliest scaled time at which the site may next try a ransom; not saved.
+    float shuRenTimerStart = 0.0f;
+
+    // The last member (scanning from the back) that is alive, free, not fighting and without a
+    // task (a type-0 task counts as none); null when there is none.
+    MyRoleCtrl0* getDiZiRandom() const;
+    // The last member that is free and not fighting, whatever its task; null when none.
+    MyRoleCtrl0* getDiZiNotInFight() const;
+    // A computer sect's step (every 5 game days): its battles first (support, help, truce,
+    // surrender), in peace a ransom, a resource task or one envoy by the relation with a random
+    // other sect.
+    void anPaiRenWuRandom();
+    // Ransom of the first captured member, at most one try every 20 to 40 game days; true when a
+    // ransom task went out.
+    bool anPaiShuRenRenWu();
+    // A free member to a random resource point; true when a task was handed out.
+    bool anPaiZiYuanRenWu();
+    // A monster lair's daily step: its decision while the setting autoAttack is on.
+    void anPaiRenWuRandom_cx();
+    // About one day in ten: a raid on a random sect, or groups to its battles.
+    void anPaiRenWuRandom_cx_1();
+    // A battlefield ruin's step: every free member defends it in the battles against it.
+    void anPaiRenWuRandom_yz();
+
+private:
+    // The battle part of anPaiRenWuRandom; `s1`/`s2`: the sect is side 1/2 of some battle.
+    void anPaiZhanDou(bool s1, bool s2);
+    // The defence of the sect's own site in `b` (side 2, kind 2).
+    void fangShou(AutoZhanDouCtrl& b, bool s1);
+    // The envoy of the peace branch.
+    void paiShiZhe();
+    // The lair's group: k members, each shown and given the task against `tar`.
+    void paiQunTi(int cap, int targetType, int taskType, engine::Object* tar);
+
+public:
+    // ---- end of the computer task choice ----
+
 private:
     struct Kind;
     static ZongMenCtrl* build(const RecordRef<ZongMen>& zm, const Kind& kind);
@@ -162,6 +207,4 @@ private:
     // The windows createCangKu and createCangJingGe made, so that a failed build takes them too.
     engine::ObjectHandle ckWindow_;
     engine::ObjectHandle cjgWindow_;
-    // Earliest scaled time at which the site may next send a ransom envoy.
-    float shuRenTimerStart = 0.0f;
 };
