@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
+#include "records/FightSkill2.h"
 #include "records/MuBiaoDian.h"
 #include "records/MyItem.h"
 #include "records/MyRole.h"
@@ -231,6 +232,17 @@ public:
     // The icon of a work or task type, null for a type without one.
     static engine::Sprite workIcon(int workType);
     static engine::Sprite taskIcon(int taskType);
+
+    // ---- Instant comprehension of wild sites' persons: MyRoleCtrl0Skills.cpp ----
+    // The first bag manual of a skill the person lacks (same itemId and quality in an unlocked
+    // active slot or in the skill list) moves into the comprehension slot, its experience at 0 and
+    // unlearned; answers that manual, or null (nothing moves while the comprehension slot is
+    // occupied).
+    FightSkill2* getBookFromBag();
+    // Fetches a manual as above; then, when the comprehension slot holds one and the skill list
+    // has room, the manual is learned at once and goes into the first free active skill slot (it
+    // stays in the comprehension slot when none is free): true. Otherwise false.
+    bool lingWu_xianRen();
 
 protected:
     void update() override;

@@ -9,8 +9,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/platform/JsonRecord.h"
+#include "engine/ui/Text.h"
+
+class ZongMenCtrl;
 
 class MapCtrl : public engine::Component {
 public:
@@ -85,6 +89,63 @@ public:
     static engine::json::Json zmsXyToJson();
     static std::vector<std::string> zmsXyFromJson(const engine::json::Json& j,
                                                   const std::string& path = "zms_xy");
+
+    // ---- World generation: MapCtrlWorld.cpp ----
+    // The component sits on the map's parent "Canvas/mb/ditu_mb", which outlives the map object
+    // that every new world replaces with a fresh copy of "prefabs/dituyzt".
+    static constexpr const char* kDituYztPath = "prefabs/dituyzt";
+    static constexpr const char* kOtherMapPath = "othermapcanvas/othermap";
+    static constexpr int kDefaultZmCount = 7;
+
+    // The map template: "ditu" with "icons" and "roles" (an area holding the door "ru_othermap").
+    static engine::ObjectHandle dituyzt;
+    // Computer sects the spawner keeps up to; the wizard's count sets it; 0 becomes 7 at the next
+    // scene start. Saved as zmCount.
+    static int zmCount;
+    // This world's boss den has been made; a new game clears it. Saved as bossInInit.
+    static bool bossInInit;
+
+    // Set in the scene: the wizard's text holding the number of computer sects.
+    engine::Ref<engine::ui::Text> zmshuliang;
+
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("zmshuliang", self.zmshuliang);
+    }
+
+    // The world generator: a fresh map, every site list emptied and refilled (computer sects by
+    // the count text, 2 to 4 resource points, one lair, ruin, cave, city, summon lair and boss
+    // den), then the relation table. Nothing happens without the count text.
+    void initZongMen_Ai();
+
+    // The site factories: a cell, the record, its list, the built controller, its icon shown
+    // (the summon lair and the den stay hidden). None starts timers. Null when the builder failed.
+    static ZongMenCtrl* initZms_Ai2();
+    static engine::Object* initChengZhen();
+    static engine::Object* init_guaiWuChaoXue();
+    static engine::Object* init_yiZhi();
+    static engine::Object* init_dongFu();
+    static engine::Object* initZhaoHuanWuChaoXue();
+    // Null at once while this world already has its den.
+    static ZongMenCtrl* initBoss();
+    // A herb garden, ore vein or spirit-stone vein on a free cell; its cell is given back when its
+    // controller cannot be made.
+    static engine::Object* initZiYuan();
+
+    // Members of a new lair or ruin in game year `years`: clamp(draw 5..10 + years, 1, 50), at
+    // most GameSetCtrl::chaoXueRolesMax (which may make it 0).
+    static int chaoXueRoleNums(int years);
+    struct ChaoXueGrade {
+        int guaiWuLevel;
+        int leaderLevel;
+    };
+    // The grade table by a draw e of 1 to 100.
+    static ChaoXueGrade gradeOfDraw(int e);
+    // From year 50 on grade 5 with a leader of 21, without a draw.
+    static ChaoXueGrade drawGrade(int years);
+    // A further member's level from its draw of 2 to 5: on difficulty 3 or 4 raised by 4 for every
+    // 50 years, below the leader.
+    static int memberLevel(int draw, int years, int nanDu, int leaderLevel);
 
 private:
     static engine::Vec2 mapSize();
