@@ -227,6 +227,9 @@ public:
     void startRun();
     // Starts a city's timer; a second call adds none.
     void faZhan();
+    // The world starts running: startRun on every sect, monster lair, ruin and boss den, faZhan on
+    // every city (caves and summon lairs have no timers).
+    static void startRunAll();
     // Cancels every timer startRun or faZhan started (a sect's end).
     void stopRun();
     bool timersStarted() const { return timersStarted_; }

@@ -100,6 +100,19 @@ void ZongMenCtrl::faZhan() {
     startRow(*this, faZhanRow());
 }
 
+void ZongMenCtrl::startRunAll() {
+    for (auto* list : {&zmCtrlList, &guaiWuCtrlList, &yiZhiList, &bossList}) {
+        for (const engine::Ref<ZongMenCtrl>& c : std::vector<engine::Ref<ZongMenCtrl>>(*list)) {
+            if (ZongMenCtrl* site = c.get())
+                site->startRun();
+        }
+    }
+    for (const engine::Ref<ZongMenCtrl>& c : chengZhenList) {
+        if (ZongMenCtrl* city = c.get())
+            city->faZhan();
+    }
+}
+
 void ZongMenCtrl::stopRun() {
     cancelInvoke();
     timersStarted_ = false;
