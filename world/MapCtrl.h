@@ -62,7 +62,8 @@ public:
     static constexpr float kMaxScale = 1.0f;
     static constexpr const char* kMapPath = "Canvas/mb/ditu_mb/ditu";
 
-    // Finds the map and its layers in the scene; the map area's node is the root node.
+    // At every scene start: no cell taken, the map and its layers found and wired, the map
+    // template loaded, a sect count of 0 made 7.
     static void initData();
     // Ignores a scale outside 0.3 to 1; else sets it and raises OnMapScale.
     static void SetSuoFang(float sf);
@@ -112,6 +113,10 @@ public:
     static void fields(Self& self, V& v) {
         v("zmshuliang", self.zmshuliang);
     }
+
+    // Takes `map` as the current map with its layers: the map area's node is the root node, and
+    // the off-map area is entered from its door "ru_othermap" there. A missing part is an error.
+    static void wireMapLayers(engine::Object* map);
 
     // The world generator: a fresh map, every site list emptied and refilled (computer sects by
     // the count text, 2 to 4 resource points, one lair, ruin, cave, city, summon lair and boss
