@@ -339,8 +339,27 @@ ZongMenCtrl* MapCtrl::initBoss() {
 }
 
 engine::Object* MapCtrl::initZiYuan() {
-    // TODO(i13-ziyuan): the point's record and controller.
-    return nullptr;
+    std::string key;
+    const engine::Vec3 p = getRandomVectorInMap2(key);
+    RecordRef<ZiYuan> zy = ZiYuan::createZiYuan(MyUtils::getRandom(ZiYuan::kYaoYuan, ZiYuan::kLingShiMai));
+    ZiYuanCtrl* c = nullptr;
+    if (zy) {
+        zy->xyInMap = key;
+        zy->pos = pointOf(p);
+        c = ZiYuanCtrl::createZiYuan(zy);
+    }
+    if (c == nullptr) {
+        delXy(key);
+        return nullptr;
+    }
+    ZiYuan::addToList(zy);
+    c->addToList();
+    engine::Object& o = c->object();
+    o.setParent(roles.get(), false);
+    o.setLocalPosition(p);
+    o.setLocalScale({1.0f, 1.0f, 1.0f});
+    o.setActive(true);
+    return &o;
 }
 
 int MapCtrl::chaoXueRoleNums(int years) {
