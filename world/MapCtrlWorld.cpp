@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
 #include "records/MyNode.h"
 #include "records/MyTime.h"
 #include "records/MyUtils.h"
@@ -165,34 +166,32 @@ void MapCtrl::initZongMen_Ai() {
     engine::ui::Text* countText = zmshuliang.get();
     if (countText == nullptr)
         return;
-    engine::Object* old = ditu.get();
+    // This component stands on the map; without a known map it is its own.
+    engine::Object* old = ditu ? ditu.get() : &object();
     const engine::Object* yzt = dituyzt.get();
     if (yzt == nullptr) {
         ZM_LOG_ERROR("world", std::string("no new world: the map template ") + kDituYztPath + " is missing");
         return;
     }
-    engine::Object* holder = old != nullptr ? old->parent() : &object();
+    engine::Object* holder = old->parent();
     // What the generator fills, empty before anything new is made (a second run from the wizard
     // must not keep the first run's sites, points or den).
     emptyWorld();
 
     // 2. The old map goes with everything that stood on it.
-    engine::Vec3 position{};
-    engine::Vec3 scale{1.0f, 1.0f, 1.0f};
-    if (old != nullptr) {
-        position = old->localPosition();
-        scale = old->localScale();
-        old->setActive(false);
-        old->setTag("Untagged");
-        if (engine::Object* bin = GameCtrl::laJiTong.get())
-            old->setParent(bin, true);
-        old->destroy();
-    }
+    const engine::Vec3 position = old->localPosition();
+    const engine::Vec3 scale = old->localScale();
+    old->setActive(false);
+    old->setTag("Untagged");
+    if (engine::Object* bin = GameCtrl::laJiTong.get())
+        old->setParent(bin, true);
+    old->destroy();
     // 3.
     engine::Object* map = engine::instantiate(*yzt, holder, false);
     map->setName("ditu");
     map->setLocalPosition(position);
     map->setLocalScale(scale);
+    map->addComponent<MapCtrl>()->takeSceneParts(sceneParts());
     // 4.
     wireMapLayers(map);
     // 5.
