@@ -71,7 +71,8 @@ public:
     static constexpr float kMaxScale = 1.0f;
     static constexpr const char* kMapPath = "Canvas/mb/ditu_mb/ditu";
 
-    // Finds the map and its layers in the scene; the map area's node is the root node.
+    // At every scene start: no cell taken, the map and its layers found and wired, the map
+    // template loaded, a sect count of 0 made 7.
     static void initData();
     // Ignores a scale outside 0.3 to 1; else sets it and raises OnMapScale.
     static void SetSuoFang(float sf);
@@ -98,6 +99,60 @@ public:
     static engine::json::Json zmsXyToJson();
     static std::vector<std::string> zmsXyFromJson(const engine::json::Json& j,
                                                   const std::string& path = "zms_xy");
+
+    // ---- World generation: MapCtrlWorld.cpp ----
+    // Every new world replaces the map object with a fresh copy of "prefabs/dituyzt", which gets
+    // this component with the old map's scene parts.
+    static constexpr const char* kDituYztPath = "prefabs/dituyzt";
+    static constexpr const char* kOtherMapPath = "othermapcanvas/othermap";
+    static constexpr int kDefaultZmCount = 7;
+
+    // The map template: "ditu" with "icons" and "roles" (an area holding the door "ru_othermap").
+    static engine::ObjectHandle dituyzt;
+    // Computer sects the spawner keeps up to; the wizard's count sets it; 0 becomes 7 at the next
+    // scene start. Saved as zmCount.
+    static int zmCount;
+    // This world's boss den has been made; a new game clears it. Saved as bossInInit.
+    static bool bossInInit;
+
+    // Takes `map` as the current map with its layers: the map area's node is the root node, and
+    // the off-map area is entered from its door "ru_othermap" there. A missing part is an error.
+    static void wireMapLayers(engine::Object* map);
+
+    // The world generator: a fresh map, every site list emptied and refilled (computer sects by
+    // the count text, 2 to 4 resource points, one lair, ruin, cave, city, summon lair and boss
+    // den), then the relation table. Nothing happens without the count text. This component goes
+    // with the old map.
+    void initZongMen_Ai();
+
+    // The site factories: a cell, the record, its list, the built controller, its icon shown
+    // (the summon lair and the den stay hidden). None starts timers. Null when the builder failed.
+    static ZongMenCtrl* initZms_Ai2();
+    static engine::Object* initChengZhen();
+    static engine::Object* init_guaiWuChaoXue();
+    static engine::Object* init_yiZhi();
+    static engine::Object* init_dongFu();
+    static engine::Object* initZhaoHuanWuChaoXue();
+    // Null at once while this world already has its den.
+    static ZongMenCtrl* initBoss();
+    // A herb garden, ore vein or spirit-stone vein on a free cell; its cell is given back when its
+    // controller cannot be made.
+    static engine::Object* initZiYuan();
+
+    // Members of a new lair or ruin in game year `years`: clamp(draw 5..10 + years, 1, 50), at
+    // most GameSetCtrl::chaoXueRolesMax (which may make it 0).
+    static int chaoXueRoleNums(int years);
+    struct ChaoXueGrade {
+        int guaiWuLevel;
+        int leaderLevel;
+    };
+    // The grade table by a draw e of 1 to 100.
+    static ChaoXueGrade gradeOfDraw(int e);
+    // From year 50 on grade 5 with a leader of 21, without a draw.
+    static ChaoXueGrade drawGrade(int years);
+    // A further member's level from its draw of 2 to 5: on difficulty 3 or 4 raised by 4 for every
+    // 50 years, below the leader.
+    static int memberLevel(int draw, int years, int nanDu, int leaderLevel);
 
     // ---- The view and the founding (MapCtrlView.cpp) ----
     static constexpr float kZoomIn = 1.015f;

@@ -210,12 +210,8 @@ void StartCtrl::create() {
         ZM_LOG_ERROR("world", std::string("no world made: the scene has no map at ") + MapCtrl::kMapPath);
         return;
     }
-    const MapCtrl::SceneParts parts = map->sceneParts();
-    // The generator replaces the map with a fresh copy of its template, which lacks the scene's
-    // parts; the new map takes them over so that back and create again work on it.
-    // (The generator runs here.)
-    if (MapCtrl* fresh = MapCtrl::current(); fresh != nullptr && fresh != map)
-        fresh->takeSceneParts(parts);
+    // The generator replaces the map (and this ghost's parent) with a fresh copy.
+    map->initZongMen_Ai();
     xzChuShengDian();
 }
 
