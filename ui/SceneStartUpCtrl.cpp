@@ -12,6 +12,8 @@
 #include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RoleUiCtrl.h"
+#include "world/StartCtrl.h"
+#include "world/TimeCtrl.h"
 #include "world/ZiYuanCtrl.h"
 #include "world/ZmNeiBuCtrl.h"
 #include "world/ZongMenCtrl.h"
@@ -27,7 +29,7 @@ void (*const kInitialisers[])() = {
     &MsgTipCtrl::init,         &MyRoleCtrl0::initStaticData, &MyMsgCtrl::initData,
     &MyItemTipCtrl::initData,  &RoleUiCtrl::initData,        &ZmNeiBuCtrl::initData,
     &ZongMenCtrl::initData,    &ZiYuanCtrl::initData,        &ZmCkCtrl::initStaticData,
-    &ZmClickCtrl::initData,
+    &ZmClickCtrl::initData,    &StartCtrl::initData,         &TimeCtrl::initData,
 };
 
 }  // namespace

@@ -62,6 +62,11 @@ void StartCtrl::initData() {
     cjzmMb = child(startmb, "createzm_mb");
     cjdzMb = child(startmb, "createdz_mb");
     cjsjMb = child(startmb, "createworld_mb");
+    // The wizard stays hidden, and so unwoken, until a new game shows it; it is known from here.
+    engine::Object* root = startmb.get();
+    Instance = engine::Ref<StartCtrl>(root ? root->getComponent<StartCtrl>() : nullptr);
+    if (root != nullptr && !Instance)
+        ZM_LOG_ERROR("world", "the wizard " + root->path() + " carries no StartCtrl");
 }
 
 void StartCtrl::awake() {
@@ -91,6 +96,10 @@ void StartCtrl::start() {
     bind(btnReRoll, "btnReRoll", &StartCtrl::suiji_dz);
     bind(btnBackDiZi, "btnBackDiZi", &StartCtrl::shangyibu_dz);
     bind(btnNextDiZi, "btnNextDiZi", &StartCtrl::xiayibu_dz);
+    bind(engine::Ref<engine::ui::Button>(down ? down->getComponent<engine::ui::Button>() : nullptr), "down",
+         &StartCtrl::jianZmCount);
+    bind(engine::Ref<engine::ui::Button>(up ? up->getComponent<engine::ui::Button>() : nullptr), "up",
+         &StartCtrl::jiaZmCount);
     bind(btnBackWorld, "btnBackWorld", &StartCtrl::shangyibu_world);
     bind(btnCreate, "btnCreate", &StartCtrl::create);
     if (engine::ui::Button* b = btnBackPlace.get()) {
