@@ -75,4 +75,28 @@ TEST_F(ZiYuanWindow, EachKindsIconIsDrawnInItsColoursAndTakesTheMouse) {
     EXPECT_GT(real.keepScreenshot("ziyuan.bmp"), 20u);
 }
 
+TEST_F(ZiYuanWindow, EveryButtonOfTheInfoPanelTakesItsOwnClick) {
+    engine::Object* info = ZiYuanCtrl::mb_info.get();
+    ASSERT_NE(info, nullptr);
+    info->setActive(true);
+    steps(2, kFrame);
+    const engine::Ref<engine::ui::Button>* buttons[] = {
+        &ZiYuanCtrl::btn_chaKan,       &ZiYuanCtrl::btn_jiaoMie, &ZiYuanCtrl::btn_banYun,
+        &ZiYuanCtrl::btn_xiaoHui,      &ZiYuanCtrl::btn_quXiao,  &ZiYuanCtrl::btn_xiuLian,
+        &ZiYuanCtrl::btn_rolesFuJin,   &ZiYuanCtrl::btn_caiYao,  &ZiYuanCtrl::btn_caiKuang,
+        &ZiYuanCtrl::btn_caiJiLingShi,
+    };
+    std::vector<int> clicks(std::size(buttons), 0);
+    for (size_t i = 0; i < std::size(buttons); ++i)
+        (*buttons[i])->onClick.add([&clicks, i] { ++clicks[i]; });
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        real.click((*buttons[i])->object().path(), kFrame);
+        std::vector<int> expected(std::size(buttons), 0);
+        for (size_t k = 0; k <= i; ++k)
+            expected[k] = 1;
+        EXPECT_EQ(clicks, expected) << (*buttons[i])->object().path();
+    }
+    EXPECT_GT(real.keepScreenshot("ziyuan_info.bmp"), 20u);
+}
+
 }  // namespace
