@@ -96,8 +96,12 @@ void ZiYuanCtrl::initData() {
     const std::vector<engine::Ref<ZiYuanCtrl>> snapshot = zycList;
     try {
         for (const engine::Ref<ZiYuanCtrl>& ref : snapshot) {
-            if (ZiYuanCtrl* c = ref.get())
+            if (ZiYuanCtrl* c = ref.get()) {
+                // Going with its objects: a late removal must not take its record, which stays
+                // for the next build.
+                c->deleted_ = true;
                 c->destroyObjects();
+            }
         }
     } catch (const std::exception& e) {
         ZM_LOG_ERROR("world", std::string("clearing the resource points failed: ") + e.what());

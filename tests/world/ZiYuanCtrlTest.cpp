@@ -469,7 +469,10 @@ TEST_F(ZiYuanScene, AStartUpEmptiesTheControllersAndTheViewTakesTheList) {
     engine.step(kFrame);
     ZiYuanCtrl::initData();
     EXPECT_TRUE(ZiYuanCtrl::zycList.empty());
+    a->zy->ziYuanCount = 0;
+    a->tryDelThis();  // still there until the frame ends, and going already
     EXPECT_EQ(ZiYuan::zyList.size(), 3u) << "the records stay for the next build";
+    EXPECT_EQ(MapCtrl::zms_xy.size(), 2u);
     engine.step(kFrame);
     EXPECT_FALSE(aPanel);
     EXPECT_EQ(MapCtrl::roles->find("yaoyuan_" + std::to_string(ZiYuan::zyList[2]->id)), nullptr);
