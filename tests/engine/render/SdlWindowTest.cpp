@@ -65,6 +65,7 @@ TEST_F(SdlWindowTest, TheMainSceneDrawsItsChineseTitle) {
             ++gold;
     }
     EXPECT_GT(gold, 200) << "no title text was drawn";
+    EXPECT_GT(real.keepScreenshot("title.bmp"), 8u);
     EXPECT_GT(renderer->lastStats().texts, 0);
     EXPECT_GT(renderer->textCache().size(), 0u);
     // Unchanged labels are not rendered again.
