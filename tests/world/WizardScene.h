@@ -20,6 +20,8 @@
 #include "records/MyUtils.h"
 #include "records/ZongMen.h"
 #include "support/IsolatedWorld.h"
+#include "support/TitleScreen.h"
+#include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/StartCtrl.h"
 
@@ -47,15 +49,18 @@ class WizardScene : public engine_test::EngineTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    // The road of a new game: the scene, the main menu's start, the difficulty dialog's confirm.
     WizardScene() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
         engine.step(kFrame);
+        GameCtrl::startGame();
+        testing_support::leaveTitleScreen();
         wizard = StartCtrl::Instance.get();
         EXPECT_NE(wizard, nullptr);
-        open();
+        engine.step(kFrame);
     }
 
-    // What the new game does: the wizard's root shown on its naming panel.
+    // The naming panel shown again.
     void open() {
         wizard->showCreateZmMb_cjzm();
         engine.step(kFrame);
