@@ -129,6 +129,11 @@ struct World {
                     zm->cjg.slots.putFirstEmpty(AnyItem(f));
                 }
             }
+        }
+        // The new widgets start in a frame of their own, so that the measured frame is the steps'.
+        e.step(kFrame);
+        for (ZongMenCtrl* c : sites) {
+            const ZongMen* zm = c->zm();
             const bool city = zm && zm->zmType == ZongMen::kCity;
             const std::vector<ZongMenCtrl::TimerRow> rows =
                 city ? std::vector<ZongMenCtrl::TimerRow>{ZongMenCtrl::faZhanRow()}
