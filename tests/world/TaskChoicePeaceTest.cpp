@@ -123,6 +123,27 @@ INSTANTIATE_TEST_SUITE_P(
                     EnvoyRow{-21, 2, {}, {3}}, EnvoyRow{-59, 2, {}, {3}}, EnvoyRow{-60, 20, {}, {}},
                     EnvoyRow{-60, 21, {}, {2, 2, 2}}, EnvoyRow{-5000, 22, {}, {2, 2, 2}}));
 
+TEST_F(TaskChoicePeace, ARandomOtherSectTakesUpToTenDraws) {
+    Site a = site(ZongMen::kSect, 0);
+    Site b = site(ZongMen::kSect, 0);
+    Site city = site(ZongMen::kCity, 0);
+    {
+        GameDraws draws({0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(a.ctrl->getRandom(), b.ctrl) << "the tenth draw still counts";
+    }
+    {
+        GameDraws draws({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        EXPECT_EQ(a.ctrl->getRandom(), nullptr);
+    }
+    {
+        GameDraws draws({0});
+        EXPECT_EQ(city.ctrl->getRandom(), a.ctrl) << "a city is never in the list";
+    }
+    ZongMenCtrl::zmCtrlList.clear();
+    GameDraws none;
+    EXPECT_EQ(city.ctrl->getRandom(), nullptr);
+}
+
 TEST_F(TaskChoicePeace, ABefriendingEnvoyCarriesTheGiftInItsBag) {
     Site a = site(ZongMen::kSect, 1);
     Site b = site(ZongMen::kSect, 1);
