@@ -1,6 +1,7 @@
 #include "ui/SceneStartUpCtrl.h"
 
 #include "agents/MyRoleCtrl0.h"
+#include "battles/AutoZhanDouCtrl.h"
 #include "engine/core/ComponentRegistry.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ItemIconCtrl.h"
@@ -23,11 +24,11 @@ namespace {
 // In the game controller's fixed order; the initialisers of panels still to come take their
 // places in it as they arrive.
 void (*const kInitialisers[])() = {
-    &CangJingGeCtrl::initData, &ItemIconCtrl::initData,      &MapCtrl::initData,
-    &MsgTipCtrl::init,         &MyRoleCtrl0::initStaticData, &MyMsgCtrl::initData,
-    &MyItemTipCtrl::initData,  &RoleUiCtrl::initData,        &ZmNeiBuCtrl::initData,
-    &ZongMenCtrl::initData,    &ZiYuanCtrl::initData,        &ZmCkCtrl::initStaticData,
-    &ZmClickCtrl::initData,
+    &AutoZhanDouCtrl::initData, &CangJingGeCtrl::initData, &ItemIconCtrl::initData,
+    &MapCtrl::initData,         &MsgTipCtrl::init,         &MyRoleCtrl0::initStaticData,
+    &MyMsgCtrl::initData,       &MyItemTipCtrl::initData,  &RoleUiCtrl::initData,
+    &ZmNeiBuCtrl::initData,     &ZongMenCtrl::initData,    &ZiYuanCtrl::initData,
+    &ZmCkCtrl::initStaticData,  &ZmClickCtrl::initData,
 };
 
 }  // namespace
