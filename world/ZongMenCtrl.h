@@ -210,6 +210,11 @@ public:
     void jieSanDiZi();
     // ---- end of the computer task choice ----
 
+    // A site of an earlier world that a new one replaces (ZongMenCtrlDiscard.cpp): its members'
+    // panels, its interior with the members in it, its windows and its icon go, and its record
+    // and members read as gone.
+    void discardSite();
+
     // ---- Wild sites' equipment: ZongMenCtrlItems.cpp ----
     // Once, when a monster lair, battlefield ruin, immortal cave or boss den is created, after its
     // members are built: the leader's profession and weapons, weapons, manuals, pills and spirit
