@@ -16,8 +16,11 @@
 #include "engine/ui/Pointer.h"
 #include "records/MyTime.h"
 #include "records/ZiYuan.h"
+#include "support/TitleScreen.h"
 #include "world/CreateZmTempCtrl.h"
+#include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
+#include "world/NanDuModel.h"
 #include "world/WizardScene.h"
 #include "world/ZongMenCtrl.h"
 
@@ -30,8 +33,16 @@ constexpr float kRunFrame = 1.0f / 30.0f;
 
 class WorldRun : public wizard_test::WizardScene {
 protected:
-    // Through the wizard's panels with its buttons, "create", and a press on a free cell.
+    // The difficulty dialog's "medium" and confirm (easy worlds start without raids), then the
+    // wizard's panels with its buttons, "create", and a press on a free cell.
     void newWorld() {
+        GameCtrl::menu->setActive(true);
+        engine.scene().find("root/nanyidumb", true)->setActive(true);
+        ASSERT_TRUE(Pointer::click("root/nanyidumb/window/gzs/zhongdeng"));
+        ASSERT_TRUE(Pointer::click("root/nanyidumb/window/queding"));
+        testing_support::leaveTitleScreen();
+        engine.step(kFrame);
+        ASSERT_EQ(NanDuModel::getNanDuType(), 2);
         toWorld();
         for (int i = 0; i < 20 && text("createworld_mb/zmsl/shuliang") != std::to_string(kRivals); ++i)
             press("createworld_mb/zmsl/up");
@@ -173,6 +184,17 @@ TEST_F(WorldRun, FifteenRivalsLiveTwoYearsAtFivefoldSpeed) {
     zd->zhanDouInfo.type = 2;
     AutoZhanDouCtrl::zhanDouList.emplace_back(zd);
 
+    // One rival grows old all at once: its members die of age over its first days, one every game
+    // day, and the sect ends in the running world.
+    ZongMenCtrl* dying = ZongMenCtrl::zmCtrlList[3].get();
+    ASSERT_NE(dying, ZongMenCtrl::zmc_player.get());
+    const RecordRef<ZongMen> dyingZm = dying->myZm;
+    for (size_t i = 0; i < dying->roleCtrlList.size(); ++i) {
+        MyRole* r = dying->roleCtrlList[i]->person();
+        r->maxAge = r->age;
+        r->ageUpTimer = static_cast<double>(MyTime::oneDay) * static_cast<double>(i + 1);
+    }
+
     ASSERT_TRUE(Pointer::click("timecanvas/timemb/btns/speed3"));
     engine.step(kFrame);
     ASSERT_FLOAT_EQ(engine::Time::timeScale(), 5.0f);
@@ -195,6 +217,13 @@ TEST_F(WorldRun, FifteenRivalsLiveTwoYearsAtFivefoldSpeed) {
         }
     }
     EXPECT_GE(day, 2 * MyTime::oneYear);
+    EXPECT_TRUE(dyingZm->isDestroy) << "the old sect ended";
+    EXPECT_NE(std::find(ended.begin(), ended.end(), dyingZm), ended.end());
+    std::string seen;
+    for (const auto& [kind, n] : tasksByKind)
+        seen += " kind " + std::to_string(kind) + ": " + std::to_string(n);
+    RecordProperty("task_frames_by_kind", seen);
+    RecordProperty("sites_ended", static_cast<int>(ended.size()));
     for (const int kind : {ZongMen::kSect, ZongMen::kCity, ZongMen::kMonsterLair, ZongMen::kRuin})
         EXPECT_GT(tasksByKind[kind], 0) << "site kind " << kind << " handed out no task";
 }
