@@ -8,6 +8,7 @@
 #include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
+#include "ui/panels/RoleTaskCtrlPicker.h"
 #include "ui/panels/ZmClickCtrl.h"
 #include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
@@ -23,11 +24,13 @@ namespace {
 // In the game controller's fixed order; the initialisers of panels still to come take their
 // places in it as they arrive.
 void (*const kInitialisers[])() = {
-    &CangJingGeCtrl::initData, &ItemIconCtrl::initData,      &MapCtrl::initData,
-    &MsgTipCtrl::init,         &MyRoleCtrl0::initStaticData, &MyMsgCtrl::initData,
-    &MyItemTipCtrl::initData,  &RoleUiCtrl::initData,        &ZmNeiBuCtrl::initData,
-    &ZongMenCtrl::initData,    &ZiYuanCtrl::initData,        &ZmCkCtrl::initStaticData,
-    &ZmClickCtrl::initData,
+    &CangJingGeCtrl::initData,    &ItemIconCtrl::initData,
+    &MapCtrl::initData,           &MsgTipCtrl::init,
+    &MyRoleCtrl0::initStaticData, &MyMsgCtrl::initData,
+    &MyItemTipCtrl::initData,     &RoleTaskCtrlPicker::initStaticData,
+    &RoleUiCtrl::initData,        &ZmNeiBuCtrl::initData,
+    &ZongMenCtrl::initData,       &ZiYuanCtrl::initData,
+    &ZmCkCtrl::initStaticData,    &ZmClickCtrl::initData,
 };
 
 }  // namespace
