@@ -106,6 +106,9 @@ public:
     // the route speed reset outside battle, the boss den's boosts added, the open detail panel
     // redrawn.
     void resetShuXing();
+    // The boss den's boosts on top of a person's statistics: health +5000000 (from the current
+    // health), damage +3000, spirit and health regeneration, attack speed, lifespan.
+    static void addBossBoosts(MyRole& r);
 
     // ---- The agent: its step, death and clearing, work choice and icons ----
     // (MyRoleCtrl0Step.cpp, MyRoleCtrl0Death.cpp, MyRoleCtrl0Work.cpp, MyRoleCtrl0Icons.cpp)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "agents/MyRoleCtrl0.h"
+#include "battles/AutoZhanDouCtrl.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ItemIconCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
@@ -13,6 +14,7 @@
 #include "ui/panels/ZmClickCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RoleUiCtrl.h"
+#include "world/StartCtrl.h"
 #include "world/TimeCtrl.h"
 #include "world/ZiYuanCtrl.h"
 #include "world/ZmNeiBuCtrl.h"
@@ -24,8 +26,8 @@ namespace {
 // The order is fixed: later panels find what earlier ones made (the map before the sites, the
 // icons before the warehouses).
 constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
-    {"AutoZhanDouCtrl.initData", nullptr},  // battles
-    {"ButtonTipCtrl.initData", nullptr},    // the player's panels
+    {"AutoZhanDouCtrl.initData", &AutoZhanDouCtrl::initData},
+    {"ButtonTipCtrl.initData", nullptr},  // the player's panels
     {"CangJingGeCtrl.initData", &CangJingGeCtrl::initData},
     {"ChiYaoCtrl.initData", nullptr},      // the pill panels
     {"FightSkillCtrl.initData", nullptr},  // battles
@@ -45,7 +47,7 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"RoleFightCtrl.initData", nullptr},          // battles
     {"RoleTaskCtrl.initStaticData", &RoleTaskCtrlPicker::initStaticData},
     {"RoleUiCtrl.initData", &RoleUiCtrl::initData},
-    {"StartCtrl.initData", nullptr},         // the new-game wizard
+    {"StartCtrl.initData", &StartCtrl::initData},
     {"ShuRenCtrl.initData", nullptr},        // the envoy panels
     {"SongLiCtrl.initStaticData", nullptr},  // the envoy panels
     {"TingZhanCtrl.initData", nullptr},      // the envoy panels

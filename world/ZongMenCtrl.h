@@ -192,15 +192,28 @@ public:
 private:
     // The battle part of anPaiRenWuRandom; `s1`/`s2`: the sect is side 1/2 of some battle.
     void anPaiZhanDou(bool s1, bool s2);
-    // The defence of the sect's own site in `b` (side 2, kind 2).
-    void fangShou(AutoZhanDouCtrl& b, bool s1);
+    // The defence of the sect's own site in `b` (side 2, kind 2); false when the attacker is gone,
+    // which ends the run.
+    bool fangShou(AutoZhanDouCtrl& b, bool s1);
     // The envoy of the peace branch.
     void paiShiZhe();
     // The lair's group: k members, each shown and given the task against `tar`.
     void paiQunTi(int cap, int targetType, int taskType, engine::Object* tar);
 
 public:
+    // Also used by the site timers (ZongMenCtrlOthers.cpp):
+    // Up to ten draws of a position in zmCtrlList; the first sect drawn that is not this site, or
+    // null (ten draws of itself, or an empty list).
+    ZongMenCtrl* getRandom() const;
+    // Every member leaves, from the front: to the first city (both lists, routed to its interior;
+    // work and task kept), or, with no city on the map, hidden and in no site's lists.
+    void jieSanDiZi();
     // ---- end of the computer task choice ----
+
+    // A site of an earlier world that a new one replaces (ZongMenCtrlDiscard.cpp): its members'
+    // panels, its interior with the members in it, its windows and its icon go, and its record
+    // and members read as gone.
+    void discardSite();
 
     // ---- Wild sites' equipment: ZongMenCtrlItems.cpp ----
     // Once, when a monster lair, battlefield ruin, immortal cave or boss den is created, after its
