@@ -56,7 +56,7 @@ TEST(GameInitialisers, ThirtyEightRowsInTheirFixedOrderAreWhatTheControllerRuns)
         "MyMsgCtrl.initData",       "MyItemTipCtrl.initData",  "RoleTaskCtrl.initStaticData",
         "RoleUiCtrl.initData",      "TimeCtrl.initData",       "ZmNeiBuCtrl.initData",
         "ZongMenCtrl.initData",     "ZiYuanCtrl.initData",     "ZmCkCtrl.initStaticData",
-        "ZmClickCtrl.initData",
+        "ZmClickCtrl.initData",     "StartCtrl.initData",
     };
     const auto table = game_initialisers::table();
     ASSERT_EQ(table.size(), std::size(names));
