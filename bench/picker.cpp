@@ -26,8 +26,9 @@ void BM_RefillPickerOf300(benchmark::State& state) {
     e.step(kFrame);
     auto zm = RecordRef<ZongMen>::make();
     zm->zmType = ZongMen::kSect;
-    zm->zmId = "1";
-    zm->zmName = "云宵宗";
+    // Appended rather than assigned: GCC 12 warns falsely (-Wrestrict) on assigning a literal here.
+    zm->zmId.append("1");
+    zm->zmName.append("云宵宗");
     zm->isPlayer = true;
     zm->iconIndex = 1;
     zm->roleList = zm->createRoles(kDisciples);
