@@ -10,6 +10,7 @@
 #include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
+#include "ui/panels/RoleTaskCtrlPicker.h"
 #include "ui/panels/ZmClickCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RoleUiCtrl.h"
@@ -44,7 +45,7 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"QingQiuJiaRuCtrl.initData", nullptr},       // the envoy panels
     {"RoleDetailCtrl2.initStaticData", nullptr},  // the player's panels
     {"RoleFightCtrl.initData", nullptr},          // battles
-    {"RoleTaskCtrl.initStaticData", nullptr},     // the player's panels
+    {"RoleTaskCtrl.initStaticData", &RoleTaskCtrlPicker::initStaticData},
     {"RoleUiCtrl.initData", &RoleUiCtrl::initData},
     {"StartCtrl.initData", &StartCtrl::initData},
     {"ShuRenCtrl.initData", nullptr},        // the envoy panels

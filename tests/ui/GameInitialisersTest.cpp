@@ -53,9 +53,10 @@ TEST(GameInitialisers, ThirtyEightRowsInTheirFixedOrderAreWhatTheControllerRuns)
     const std::set<std::string> filled = {
         "AutoZhanDouCtrl.initData", "CangJingGeCtrl.initData", "ItemIconCtrl.initData",
         "MapCtrl.initData",         "MsgTipCtrl.init",         "MyRoleCtrl0.initStaticData",
-        "MyMsgCtrl.initData",       "MyItemTipCtrl.initData",  "RoleUiCtrl.initData",
-        "TimeCtrl.initData",        "ZmNeiBuCtrl.initData",    "ZongMenCtrl.initData",
-        "ZiYuanCtrl.initData",      "ZmCkCtrl.initStaticData", "ZmClickCtrl.initData",
+        "MyMsgCtrl.initData",       "MyItemTipCtrl.initData",  "RoleTaskCtrl.initStaticData",
+        "RoleUiCtrl.initData",      "TimeCtrl.initData",       "ZmNeiBuCtrl.initData",
+        "ZongMenCtrl.initData",     "ZiYuanCtrl.initData",     "ZmCkCtrl.initStaticData",
+        "ZmClickCtrl.initData",     "StartCtrl.initData",
     };
     const auto table = game_initialisers::table();
     ASSERT_EQ(table.size(), std::size(names));
