@@ -224,7 +224,7 @@ void MapCtrl::finish() {
     ZongMen::zongMenList.push_back(playerRef);
     ZmGuanXi2::initZmGx(*player);
 
-    // 9. The sites' timers.
+    // 9. Every site's timers, with the running world.
     ZongMenCtrl::startRunAll();
 
     // 10. The ghost and the placement panel go.
