@@ -338,6 +338,20 @@ TEST_F(WorldGen, ASecondRunEmptiesEverythingTheFirstMade) {
     EXPECT_EQ(MapCtrl::zms_xy.size(), 2 + 5 + ZiYuan::zyList.size());
 }
 
+TEST(GameSettings, StartValuesLastTheRun) {
+    testing_support::IsolatedWorld world;
+    EXPECT_FALSE(GameSetCtrl::autoTuPo);
+    EXPECT_FALSE(GameSetCtrl::autoSave);
+    EXPECT_TRUE(GameSetCtrl::autoAttack);
+    EXPECT_EQ(GameSetCtrl::chaoXueNums, 4);
+    EXPECT_EQ(GameSetCtrl::chaoXueRolesMax, 50);
+    GameSetCtrl::autoAttack = false;
+    GameSetCtrl::chaoXueRolesMax = 10;
+    WorldState::resetAll();
+    EXPECT_FALSE(GameSetCtrl::autoAttack) << "a new game keeps the settings";
+    EXPECT_EQ(GameSetCtrl::chaoXueRolesMax, 10);
+}
+
 TEST_F(WorldGen, ANewGameGetsItsOwnDen) {
     ASSERT_NE(MapCtrl::initBoss(), nullptr);
     EXPECT_EQ(MapCtrl::initBoss(), nullptr);
