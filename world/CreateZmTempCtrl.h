@@ -32,9 +32,13 @@ public:
     engine::Color red_ = engine::Color::rgba8(255, 0, 0, 150);
     engine::Color green_ = engine::Color::rgba8(0, 255, 0, 150);
 
-    // The cell of a ghost at world position `pos` over a map at world position `mapPos` and world
-    // scale `scale`: the map-local offset in cells, halves to the even neighbour.
+    // The cell of a point at world (px, py) over a map at world (mapX, mapY) with world scale
+    // `scale`: the map-local offset in cells, halves to the even neighbour.
     static void cellOf(float px, float py, float mapX, float mapY, float scale, int& a, int& b);
+    // The same over the current map; false without one.
+    static bool cellUnder(float px, float py, int& a, int& b);
+    // Inside the grid and not taken.
+    static bool cellIsFree(int a, int b);
     // Tests the cell under the ghost now and colours the icon.
     void checkXy();
 
@@ -44,4 +48,6 @@ protected:
 
 private:
     void testCell();
+
+    int seenPresses_ = 0;
 };

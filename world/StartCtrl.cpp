@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "records/WorldState.h"
 #include "records/ZongMen.h"
+#include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/SceneHandles.h"
 
@@ -62,6 +63,16 @@ void StartCtrl::initData() {
     cjzmMb = child(startmb, "createzm_mb");
     cjdzMb = child(startmb, "createdz_mb");
     cjsjMb = child(startmb, "createworld_mb");
+    // The wizard stays hidden, and so unwoken, until a new game shows it; it is known from here.
+    engine::Object* root = startmb.get();
+    Instance = engine::Ref<StartCtrl>(root ? root->getComponent<StartCtrl>() : nullptr);
+    if (root != nullptr && !Instance)
+        ZM_LOG_ERROR("world", "the wizard " + root->path() + " carries no StartCtrl");
+    // A new game opens the wizard on its naming panel.
+    GameCtrl::openWizard = [] {
+        if (StartCtrl* wizard = Instance.get())
+            wizard->showCreateZmMb_cjzm();
+    };
 }
 
 void StartCtrl::awake() {
@@ -91,6 +102,10 @@ void StartCtrl::start() {
     bind(btnReRoll, "btnReRoll", &StartCtrl::suiji_dz);
     bind(btnBackDiZi, "btnBackDiZi", &StartCtrl::shangyibu_dz);
     bind(btnNextDiZi, "btnNextDiZi", &StartCtrl::xiayibu_dz);
+    bind(engine::Ref<engine::ui::Button>(down ? down->getComponent<engine::ui::Button>() : nullptr), "down",
+         &StartCtrl::jianZmCount);
+    bind(engine::Ref<engine::ui::Button>(up ? up->getComponent<engine::ui::Button>() : nullptr), "up",
+         &StartCtrl::jiaZmCount);
     bind(btnBackWorld, "btnBackWorld", &StartCtrl::shangyibu_world);
     bind(btnCreate, "btnCreate", &StartCtrl::create);
     if (engine::ui::Button* b = btnBackPlace.get()) {
@@ -210,12 +225,8 @@ void StartCtrl::create() {
         ZM_LOG_ERROR("world", std::string("no world made: the scene has no map at ") + MapCtrl::kMapPath);
         return;
     }
-    const MapCtrl::SceneParts parts = map->sceneParts();
-    // The generator replaces the map with a fresh copy of its template, which lacks the scene's
-    // parts; the new map takes them over so that back and create again work on it.
-    // (The generator runs here.)
-    if (MapCtrl* fresh = MapCtrl::current(); fresh != nullptr && fresh != map)
-        fresh->takeSceneParts(parts);
+    // The generator replaces the map (and this ghost's parent) with a fresh copy.
+    map->initZongMen_Ai();
     xzChuShengDian();
 }
 
