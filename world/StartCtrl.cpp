@@ -75,10 +75,6 @@ void StartCtrl::initData() {
     };
 }
 
-void StartCtrl::awake() {
-    Instance = engine::Ref<StartCtrl>(this);
-}
-
 void StartCtrl::start() {
     const engine::Ref<StartCtrl> self(this);
     auto bind = [&](const engine::Ref<engine::ui::Button>& button, const char* what,

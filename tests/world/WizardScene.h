@@ -53,7 +53,7 @@ protected:
     WizardScene() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
         engine.step(kFrame);
-        GameCtrl::startGame();
+        GameCtrl::gameCtrl->startGame();
         testing_support::leaveTitleScreen();
         wizard = StartCtrl::Instance.get();
         EXPECT_NE(wizard, nullptr);
