@@ -194,8 +194,9 @@ public:
 private:
     // The battle part of anPaiRenWuRandom; `s1`/`s2`: the sect is side 1/2 of some battle.
     void anPaiZhanDou(bool s1, bool s2);
-    // The defence of the sect's own site in `b` (side 2, kind 2).
-    void fangShou(AutoZhanDouCtrl& b, bool s1);
+    // The defence of the sect's own site in `b` (side 2, kind 2); false when the attacker is gone,
+    // which ends the run.
+    bool fangShou(AutoZhanDouCtrl& b, bool s1);
     // The envoy of the peace branch.
     void paiShiZhe();
     // The lair's group: k members, each shown and given the task against `tar`.
@@ -203,6 +204,11 @@ private:
 
 public:
     // ---- end of the computer task choice ----
+
+    // A site of an earlier world that a new one replaces (ZongMenCtrlDiscard.cpp): its members'
+    // panels, its interior with the members in it, its windows and its icon go, and its record
+    // and members read as gone.
+    void discardSite();
 
     // ---- Site timers: ZongMenCtrlTimers.cpp ----
     // A site's repeating timers belong to its controller and end with it; an ended sect's stop at
@@ -283,11 +289,6 @@ public:
     // controller's person is a living member of the record (checks for tests and the world run).
     bool memberListsAgree() const;
     // ---- end of the membership ----
-
-    // A site of an earlier world that a new one replaces (ZongMenCtrlDiscard.cpp): its members'
-    // panels, its interior with the members in it, its windows and its icon go, and its record
-    // and members read as gone.
-    void discardSite();
 
     // ---- Wild sites' equipment: ZongMenCtrlItems.cpp ----
     // Once, when a monster lair, battlefield ruin, immortal cave or boss den is created, after its

@@ -19,10 +19,11 @@ using testing_support::GameDraws;
 
 class AgentTask : public AgentWorld {
 protected:
+    // A war-spoils pile whose map icon is the point itself.
     engine::Object* point(engine::Vec2 at) {
         engine::Object* o = child(roles, "point", at);
         o->addComponent<FixedNodeCtrl>()->parent = roles->getComponent<AreaNodeCtrl>();
-        return o;
+        return makePile(o);
     }
 };
 

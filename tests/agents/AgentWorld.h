@@ -28,6 +28,7 @@
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
+#include "world/ZiYuanCtrl.h"
 #include "world/ZmNeiBuCtrl.h"
 #include "world/ZongMenCtrl.h"
 
@@ -161,6 +162,15 @@ protected:
         return o;
     }
     static engine::Object* routeTarget(const MyRoleCtrl0* mrc) { return mrc->routeCtrl->targetObject.get(); }
+    // Makes `o` a war-spoils pile whose map icon is `o` itself: a target of kind 4 that a task's
+    // route goes to directly.
+    static engine::Object* makePile(engine::Object* o) {
+        auto* zy = o->addComponent<ZiYuanCtrl>();
+        zy->zy = RecordRef<ZiYuan>::make();
+        zy->zy->type = 1;
+        zy->icon = o->handle();
+        return o;
+    }
 
     testing_support::IsolatedWorld world;
     engine::Object* roles = nullptr;
