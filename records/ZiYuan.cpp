@@ -43,3 +43,9 @@ void ZiYuan::addToList(const RecordRef<ZiYuan>& zy0) {
     if (zy0)
         zyList.push_back(zy0);
 }
+
+RecordRef<ZiYuan> ZiYuan::createZiYuan(int) {
+    return {};
+}
+
+void ZiYuan::zaiSheng() {}

@@ -52,8 +52,14 @@ struct ZiYuan {
 
     // "战力品", "灵泉", "药园", "矿脉", "灵石脉" for kinds 1 to 5; "" for any other.
     static std::string getName(int type0);
+    // A new record of kind 2 to 5 with its amount drawn (its maximum the same); empty for any
+    // other kind.
+    static RecordRef<ZiYuan> createZiYuan(int type0);
     // Appends the record to zyList; a missing record is ignored.
     static void addToList(const RecordRef<ZiYuan>& zy0);
+    // One regrowth step: the amount grows by the floor of its single-precision product with the
+    // rate, uncapped.
+    void zaiSheng();
 
     template <class Self, class V>
     static void jsonFields(Self& self, V& v) {

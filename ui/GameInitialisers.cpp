@@ -12,6 +12,7 @@
 #include "ui/panels/ZmClickCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RoleUiCtrl.h"
+#include "world/StartCtrl.h"
 #include "world/TimeCtrl.h"
 #include "world/ZiYuanCtrl.h"
 #include "world/ZmNeiBuCtrl.h"
@@ -44,7 +45,7 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"RoleFightCtrl.initData", nullptr},          // battles
     {"RoleTaskCtrl.initStaticData", nullptr},     // the player's panels
     {"RoleUiCtrl.initData", &RoleUiCtrl::initData},
-    {"StartCtrl.initData", nullptr},         // the new-game wizard
+    {"StartCtrl.initData", &StartCtrl::initData},
     {"ShuRenCtrl.initData", nullptr},        // the envoy panels
     {"SongLiCtrl.initStaticData", nullptr},  // the envoy panels
     {"TingZhanCtrl.initData", nullptr},      // the envoy panels

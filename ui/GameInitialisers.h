@@ -5,7 +5,7 @@
 // yet holds no function and names its owner.
 //
 // Filled: CangJingGeCtrl, ItemIconCtrl, MapCtrl, MsgTipCtrl, MyRoleCtrl0, MyMsgCtrl,
-// MyItemTipCtrl, RoleUiCtrl, TimeCtrl, ZmNeiBuCtrl, ZongMenCtrl, ZiYuanCtrl, ZmCkCtrl,
+// MyItemTipCtrl, RoleUiCtrl, StartCtrl, TimeCtrl, ZmNeiBuCtrl, ZongMenCtrl, ZiYuanCtrl, ZmCkCtrl,
 // ZmClickCtrl.
 #include <span>
 

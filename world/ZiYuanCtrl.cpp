@@ -31,3 +31,17 @@ void ZiYuanCtrl::addToList() {
     if (std::find(zycList.begin(), zycList.end(), self) == zycList.end())
         zycList.push_back(self);
 }
+
+// ---- bodies still to come ----
+ZiYuanCtrl* ZiYuanCtrl::createZiYuan(const RecordRef<ZiYuan>&) {
+    return nullptr;
+}
+int ZiYuanCtrl::changeCount(MyRoleCtrl0*, int) {
+    return 0;
+}
+void ZiYuanCtrl::tryDelThis() {}
+void ZiYuanCtrl::del() {}
+void ZiYuanCtrl::delZyByCount() {}
+void ZiYuanCtrl::loadZiYuanS() {}
+void ZiYuanCtrl::zaiSheng() {}
+void ZiYuanCtrl::start() {}

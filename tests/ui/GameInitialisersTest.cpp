@@ -53,9 +53,9 @@ TEST(GameInitialisers, ThirtyEightRowsInTheirFixedOrderAreWhatTheControllerRuns)
     const std::set<std::string> filled = {
         "CangJingGeCtrl.initData", "ItemIconCtrl.initData",      "MapCtrl.initData",
         "MsgTipCtrl.init",         "MyRoleCtrl0.initStaticData", "MyMsgCtrl.initData",
-        "MyItemTipCtrl.initData",  "RoleUiCtrl.initData",        "TimeCtrl.initData",
-        "ZmNeiBuCtrl.initData",    "ZongMenCtrl.initData",       "ZiYuanCtrl.initData",
-        "ZmCkCtrl.initStaticData", "ZmClickCtrl.initData",
+        "MyItemTipCtrl.initData",  "RoleUiCtrl.initData",        "StartCtrl.initData",
+        "TimeCtrl.initData",       "ZmNeiBuCtrl.initData",       "ZongMenCtrl.initData",
+        "ZiYuanCtrl.initData",     "ZmCkCtrl.initStaticData",    "ZmClickCtrl.initData",
     };
     const auto table = game_initialisers::table();
     ASSERT_EQ(table.size(), std::size(names));
