@@ -1,8 +1,10 @@
 #include "records/ZiYuan.h"
 
+#include <cmath>
 #include <limits>
 
 #include "records/MyTime.h"
+#include "records/MyUtils.h"
 #include "records/WorldState.h"
 
 std::vector<RecordRef<ZiYuan>> ZiYuan::zyList;
@@ -44,8 +46,35 @@ void ZiYuan::addToList(const RecordRef<ZiYuan>& zy0) {
         zyList.push_back(zy0);
 }
 
-RecordRef<ZiYuan> ZiYuan::createZiYuan(int) {
-    return {};
+RecordRef<ZiYuan> ZiYuan::createZiYuan(int type0) {
+    // The amount's bounds by kind; a pile is made by its battle, not here.
+    int lo = 0;
+    int hi = 0;
+    switch (type0) {
+        case kLingQuan:
+            lo = 50, hi = 1000;
+            break;
+        case kYaoYuan:
+        case kKuangMai:
+            lo = 100, hi = 1000;
+            break;
+        case kLingShiMai:
+            lo = 5000, hi = 50000;
+            break;
+        default:
+            return {};
+    }
+    auto zy = RecordRef<ZiYuan>::make();
+    zy->type = type0;
+    zy->name = getName(type0);
+    zy->ziYuanCount = MyUtils::getRandom(lo, hi);
+    zy->isZaiSheng = type0 == kLingQuan || type0 == kYaoYuan;
+    zy->ziYuanMax = zy->ziYuanCount;
+    return zy;
 }
 
-void ZiYuan::zaiSheng() {}
+void ZiYuan::zaiSheng() {
+    // The product is narrowed to single precision before the floor, as every amount rule does.
+    const float grown = static_cast<float>(ziYuanCount * zaiShengSd);
+    ziYuanCount += std::floor(static_cast<double>(grown));
+}

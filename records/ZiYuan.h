@@ -1,8 +1,8 @@
 #pragma once
 // A resource point (spirit spring, herb garden, ore vein, spirit-stone vein) or a war-spoils pile:
 // its place, kind, amount and, for a pile, its contents; and the class-wide list of every point
-// on the map, which saves carry. Kinds and their creation, regrowth and removal come with the
-// resource points themselves.
+// on the map, which saves carry. The counter and the list are not locked: the game runs on one
+// thread. The live side (icons, panels, the regrowth timer, removal) is world/ZiYuanCtrl.
 #include <string>
 #include <vector>
 

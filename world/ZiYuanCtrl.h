@@ -9,15 +9,19 @@
 // the piles themselves), or the nearby-persons panel "mb_fujin_<kind>_<id>" of a point of kind 2
 // to 5 under the hidden-panels holder, whose child "roles" is the area where work there happens.
 // The icon's click (`open_mb_info`) and the nearby-persons panel's close button
-// (`open_mb_rolesFuJin`) are bound by the resource-point panel: the builder gives the icon its
-// button and leaves both bindings to it (`onIconBuilt`).
-#include <functional>
+// (`open_mb_rolesFuJin`) belong to the resource-point panel, which comes later: the builder gives
+// the icon its button and the panel its close button, and leaves both unbound until then.
+//
+// A builder checks every template and part it needs before it makes anything: when one is
+// missing it logs an error naming it and answers null, leaving nothing behind.
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "records/MyRoleRef.h"
 #include "records/ZiYuan.h"
 
@@ -58,21 +62,16 @@ public:
     static engine::ObjectHandle mbs;
     static engine::ObjectHandle mbs_yinCang;
     static engine::ObjectHandle mb_info;
-    static engine::ObjectHandle btn_chaKan;
-    static engine::ObjectHandle btn_jiaoMie;
-    static engine::ObjectHandle btn_banYun;
-    static engine::ObjectHandle btn_xiaoHui;
-    static engine::ObjectHandle btn_quXiao;
-    static engine::ObjectHandle btn_xiuLian;
-    static engine::ObjectHandle btn_rolesFuJin;
-    static engine::ObjectHandle btn_caiYao;
-    static engine::ObjectHandle btn_caiKuang;
-    static engine::ObjectHandle btn_caiJiLingShi;
-
-    // Called for every controller the builder made, after its icon has its button and, for kinds
-    // 2 to 5, its nearby-persons panel: the resource-point panel binds the icon's click and the
-    // panel's close button here. Unset, the buttons stay unbound.
-    static std::function<void(ZiYuanCtrl&)> onIconBuilt;
+    static engine::Ref<engine::ui::Button> btn_chaKan;
+    static engine::Ref<engine::ui::Button> btn_jiaoMie;
+    static engine::Ref<engine::ui::Button> btn_banYun;
+    static engine::Ref<engine::ui::Button> btn_xiaoHui;
+    static engine::Ref<engine::ui::Button> btn_quXiao;
+    static engine::Ref<engine::ui::Button> btn_xiuLian;
+    static engine::Ref<engine::ui::Button> btn_rolesFuJin;
+    static engine::Ref<engine::ui::Button> btn_caiYao;
+    static engine::Ref<engine::ui::Button> btn_caiKuang;
+    static engine::Ref<engine::ui::Button> btn_caiJiLingShi;
 
     // Destroys every listed controller's object that still exists, starts an empty list and finds
     // the sprites, templates, holders and the info panel.
@@ -86,16 +85,39 @@ public:
     int changeCount(MyRoleCtrl0* a, int count0);
     // Removes the point when nothing is left in it and, for kinds 2 to 5, nobody is inside.
     void tryDelThis();
-    // Removes the point at once: both lists, its grid cell, its icon and side panel.
+    // Removes the point at once: both lists, its grid cell, its icon and side panel. A second call
+    // does nothing.
     void del();
-    // Offers every exhausted point of kind 2 to 5 for removal.
+    // Offers every exhausted point of kind 2 to 5 for removal, walking a snapshot of the list.
     static void delZyByCount();
     // Builds a controller for every record of ZiYuan::zyList after a load; a record of an unknown
     // kind is dropped and its cell freed.
     static void loadZiYuanS();
-    // The regrowth timer's step.
+    // The regrowth timer's step: a point of kind 2 or 3 below its maximum grows; any other kind
+    // cancels the timer for good.
     void zaiSheng();
 
+    // Someone stands in the nearby-persons area (a figure's route node under its "roles").
+    bool hasRolesInside() const;
+
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("zy", self.zy, engine::state);
+        v("icon", self.icon, engine::state);
+        v("mb_zlp", self.mb_zlp, engine::state);
+        v("gzs_zlp", self.gzs_zlp, engine::state);
+        v("mb_rolesFuJin", self.mb_rolesFuJin, engine::state);
+    }
+
 protected:
+    // Starts the regrowth timer: first after a game day, then every game day, on scaled time.
     void start() override;
+
+private:
+    // The icon and both side panels go; figures still in the nearby area step out onto the map.
+    void destroyObjects();
+    // What keeps a pile on the map.
+    bool pileHoldsSomething() const;
+
+    bool deleted_ = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "records/WorldState.h"
+#include "world/ZiYuanCtrl.h"
 
 ZM_REGISTER_COMPONENT(ZmGxCtrl0);
 
@@ -15,4 +16,5 @@ void ZmGxCtrl0::awake() {
 
 void ZmGxCtrl0::initData() {
     gxs = ZmGuanXi2::gxs;
+    zycList = ZiYuanCtrl::zycList;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Scene component that keeps a view of the relation table for inspection; nothing in the game
-// reads it. Refreshed when the player's sect is founded and after a load.
+// Scene component that keeps a view of the relation table and of the live resource points for
+// inspection; nothing in the game reads it. Refreshed when the player's sect is founded and after a load.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "records/MyRoleRef.h"
 #include "records/ZmGuanXi2.h"
+#include "world/ZiYuanCtrl.h"
 
 class ZmGxCtrl0 : public engine::Component {
 public:
@@ -16,6 +17,8 @@ public:
 
     // The rows as they stood at the last initData (the rows themselves are shared).
     std::vector<RecordRef<ZmGuanXi2>> gxs;
+    // The resource points' live controllers as they stood at the last initData.
+    std::vector<engine::Ref<ZiYuanCtrl>> zycList;
 
     void initData();
 
@@ -23,6 +26,7 @@ public:
     template <class Self, class V>
     static void fields(Self& self, V& v) {
         v("gxs", self.gxs, engine::state);
+        v("zycList", self.zycList, engine::state);
     }
 
 protected:

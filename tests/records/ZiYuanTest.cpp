@@ -3,11 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/JsonRecord.h"
+#include "engine/platform/Random.h"
+#include "records/MyUtils.h"
 #include "support/IsolatedWorld.h"
 
 namespace {
+
+// Answers every draw with one end of the range asked for, and keeps the ranges.
+class EndDraws : public engine::RandomSource {
+public:
+    explicit EndDraws(bool high) : high_(high) {}
+    int64_t intRange(int64_t lo, int64_t hiExclusive) override {
+        ranges.emplace_back(lo, hiExclusive - 1);
+        return high_ ? hiExclusive - 1 : lo;
+    }
+    float floatRange(float lo, float) override { return lo; }
+    float value01() override { return 0.0f; }
+    std::vector<std::pair<int64_t, int64_t>> ranges;
+
+private:
+    bool high_;
+};
 
 TEST(ZiYuan, ConstructionTakesTheNextSerialAndTheRegrowthDefaults) {
     testing_support::IsolatedWorld world;
@@ -78,6 +99,81 @@ TEST(ZiYuan, AddToListIgnoresAMissingRecord) {
     EXPECT_TRUE(ZiYuan::zyList.empty());
     ZiYuan::addToList(RecordRef<ZiYuan>::make());
     EXPECT_EQ(ZiYuan::zyList.size(), 1u);
+}
+
+TEST(ZiYuan, CreationByKindDrawsItsAmountAtBothEndsAndSetsItsMaximumToIt) {
+    struct Row {
+        int type;
+        int lo;
+        int hi;
+        bool regrows;
+        const char* name;
+    };
+    const Row rows[] = {
+        {ZiYuan::kLingQuan, 50, 1000, true, "灵泉"},
+        {ZiYuan::kYaoYuan, 100, 1000, true, "药园"},
+        {ZiYuan::kKuangMai, 100, 1000, false, "矿脉"},
+        {ZiYuan::kLingShiMai, 5000, 50000, false, "灵石脉"},
+    };
+    for (const Row& r : rows) {
+        for (const bool high : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (high ? " high" : " low"));
+            testing_support::IsolatedWorld world;
+            auto draws = std::make_shared<EndDraws>(high);
+            auto old = MyUtils::setSource(draws);
+            const RecordRef<ZiYuan> zy = ZiYuan::createZiYuan(r.type);
+            MyUtils::setSource(old);
+            ASSERT_TRUE(zy);
+            ASSERT_EQ(draws->ranges.size(), 1u) << "one draw: the amount";
+            EXPECT_EQ(draws->ranges[0], (std::pair<int64_t, int64_t>{r.lo, r.hi}));
+            EXPECT_EQ(zy->type, r.type);
+            EXPECT_EQ(zy->name, r.name);
+            EXPECT_EQ(zy->ziYuanCount, high ? r.hi : r.lo);
+            EXPECT_EQ(zy->ziYuanMax, zy->ziYuanCount);
+            EXPECT_EQ(zy->isZaiSheng, r.regrows);
+            EXPECT_EQ(zy->id, 1) << "the serial is taken";
+            EXPECT_TRUE(zy->xyInMap.empty()) << "the caller places it";
+            EXPECT_TRUE(ZiYuan::zyList.empty()) << "the caller lists it";
+        }
+    }
+}
+
+TEST(ZiYuan, CreationOfAnyOtherKindGivesNothingAndDrawsNothing) {
+    for (const int type : {-1, 0, ZiYuan::kZhanLiPin, 6, 9}) {
+        SCOPED_TRACE(type);
+        testing_support::IsolatedWorld world;
+        auto draws = std::make_shared<EndDraws>(false);
+        auto old = MyUtils::setSource(draws);
+        EXPECT_FALSE(ZiYuan::createZiYuan(type));
+        MyUtils::setSource(old);
+        EXPECT_TRUE(draws->ranges.empty());
+        EXPECT_EQ(ZiYuan::idStart, 0) << "no serial taken";
+    }
+}
+
+TEST(ZiYuan, RegrowthAddsTheFloorOfTheSinglePrecisionShareAndIsNotCapped) {
+    struct Row {
+        double before;
+        double after;
+    };
+    const Row rows[] = {
+        {999, 999},      // 0.999 rounds down to nothing
+        {1000, 1001},    // exactly one
+        {1999, 2000},    // 1.999
+        {2500, 2502},    // 2.5
+        {50, 50},        // the smallest spring
+        {1e6, 1001000},  // far above any maximum: no cap
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.before);
+        testing_support::IsolatedWorld world;
+        ZiYuan z;
+        z.ziYuanMax = 1000;
+        z.ziYuanCount = r.before;
+        z.zaiSheng();
+        EXPECT_EQ(z.ziYuanCount, r.after);
+        EXPECT_EQ(z.ziYuanMax, 1000) << "the maximum is not touched";
+    }
 }
 
 }  // namespace
