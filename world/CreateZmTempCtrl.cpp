@@ -9,7 +9,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Raycaster.h"
 #include "engine/ui/Text.h"
 #include "records/WorldState.h"
 #include "world/MapCtrl.h"
@@ -56,6 +55,7 @@ bool CreateZmTempCtrl::cellIsFree(int a, int b) {
 
 void CreateZmTempCtrl::start() {
     zmTemp = object().handle();
+    seenPresses_ = MapCtrl::pointerDowns;
     engine::Object* png = object().find("zm_png");
     engine::Object* label = object().find("zmname");
     auto* image = png ? png->getComponent<engine::ui::Image>() : nullptr;
@@ -97,15 +97,15 @@ void CreateZmTempCtrl::update() {
     const float z = object().position().z;
     object().setPosition({p.x, p.y, z});
     checkXy();
-    if (engine::Input::getMouseButtonDown(0)) {
+    // A press on a panel above the map (the placement panel's back button, the wizard's "create"
+    // that made the ghost) is no press on a cell: only presses the map received count.
+    const bool onMap = MapCtrl::pointerDowns != seenPresses_;
+    seenPresses_ = MapCtrl::pointerDowns;
+    if (onMap && engine::Input::getMouseButtonDown(0)) {
+        // The last check may be up to 0.1 s old: a press right after moving onto a taken cell
+        // must not found the sect there.
+        testCell();
         if (!xyIsAble)
-            return;
-        // A press on a panel above the map (the placement panel's back button) is no press on a
-        // cell.
-        engine::Engine* engine = engine::Engine::current();
-        const engine::Object* hit = engine ? engine::ui::Raycaster::hit(engine->scene(), p) : nullptr;
-        const engine::Object* map = MapCtrl::ditu.get();
-        if (map != nullptr && hit != nullptr && hit != map && !hit->isChildOf(map))
             return;
         object().setPosition({p.x, p.y, z});
         x0 = p.x;

@@ -48,4 +48,6 @@ protected:
 
 private:
     void testCell();
+
+    int seenPresses_ = 0;
 };

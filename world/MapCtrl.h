@@ -25,7 +25,8 @@ class MapCtrl : public engine::Component,
                 public engine::ui::DragHandler,
                 public engine::ui::EndDragHandler,
                 public engine::ui::ScrollHandler,
-                public engine::ui::PointerClickHandler {
+                public engine::ui::PointerClickHandler,
+                public engine::ui::PointerDownHandler {
 public:
     static constexpr int kColMin = -15;
     static constexpr int kColMax = 15;
@@ -200,6 +201,10 @@ public:
     void onEndDrag(engine::ui::PointerEvent& e) override;
     void onScroll(engine::ui::PointerEvent& e) override;
     void onPointerClick(engine::ui::PointerEvent& e) override;
+    // Counts the presses that land on the map (or on what stands on it), so that the ghost can
+    // tell a press on a cell from one on a panel above the map.
+    void onPointerDown(engine::ui::PointerEvent& e) override;
+    static int pointerDowns;
 
     template <class Self, class V>
     static void fields(Self& self, V& v) {

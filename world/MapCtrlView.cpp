@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "records/WorldState.h"
 #include "records/ZmGuanXi2.h"
 #include "records/ZongMen.h"
 #include "world/CreateZmTempCtrl.h"
@@ -48,6 +49,9 @@ void setLabel(engine::Object* root, const char* child, const std::string& s) {
 }
 
 }  // namespace
+
+int MapCtrl::pointerDowns = 0;
+ZM_WORLD_STATE(MapCtrl::pointerDowns, Scene, WorldState::kNotSaved);
 
 MapCtrl* MapCtrl::current() {
     engine::Object* map = ditu.get();
@@ -118,6 +122,11 @@ void MapCtrl::onPointerClick(engine::ui::PointerEvent& e) {
         t->setText(y);
     if (engine::ui::Text* t = xy_MouseClick.get())
         t->setText(x + ":" + y);
+}
+
+void MapCtrl::onPointerDown(engine::ui::PointerEvent& e) {
+    if (e.button == 0)
+        ++pointerDowns;
 }
 
 void MapCtrl::shangyibu() {

@@ -69,10 +69,6 @@ void StartCtrl::initData() {
         ZM_LOG_ERROR("world", "the wizard " + root->path() + " carries no StartCtrl");
 }
 
-void StartCtrl::awake() {
-    Instance = engine::Ref<StartCtrl>(this);
-}
-
 void StartCtrl::start() {
     const engine::Ref<StartCtrl> self(this);
     auto bind = [&](const engine::Ref<engine::ui::Button>& button, const char* what,

@@ -49,21 +49,18 @@ class WizardScene : public engine_test::EngineTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    // The road of a new game: the scene, the main menu's start, the difficulty dialog's confirm.
     WizardScene() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
         engine.step(kFrame);
+        GameCtrl::gameCtrl->startGame();
+        testing_support::leaveTitleScreen();
         wizard = StartCtrl::Instance.get();
         EXPECT_NE(wizard, nullptr);
-        // What the difficulty dialog's confirm does: a new game puts the title screen away and
-        // shows the wizard.
-        testing_support::leaveTitleScreen();
-        if (GameCtrl* g = GameCtrl::gameCtrl.get())
-            g->startGame();
-        EXPECT_TRUE(GameCtrl::gameCtrl);
-        open();
+        engine.step(kFrame);
     }
 
-    // The wizard's root shown on its naming panel.
+    // The naming panel shown again.
     void open() {
         wizard->showCreateZmMb_cjzm();
         engine.step(kFrame);
