@@ -32,14 +32,15 @@ using testing_support::GameDraws;
 
 class WorldGen : public SiteScene {
 protected:
-    // The wizard's count text, as the wizard hands it to the map's component.
+    // The wizard's count text, which the scene hands to the map's component, holding `count` as
+    // the wizard's count editor writes it.
     MapCtrl* mapWithCount(const std::string& count) {
         MapCtrl* mc = MapCtrl::current();
         EXPECT_NE(mc, nullptr);
-        if (countText_ == nullptr)
-            countText_ = engine.createObject("zmshuliang")->addComponent<engine::ui::Text>();
-        countText_->setText(count);
-        mc->zmshuliang = engine::Ref<engine::ui::Text>(countText_);
+        countText_ = mc->zmshuliang.get();
+        EXPECT_NE(countText_, nullptr) << "the scene gives the map the wizard's count text";
+        if (countText_ != nullptr)
+            countText_->setText(count);
         return mc;
     }
     void generate(const std::string& count) {
