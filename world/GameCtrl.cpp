@@ -186,8 +186,11 @@ void GameCtrl::startGame() {
         if (engine::Object* o = h->get())
             o->setActive(false);
     }
-    if (engine::Object* wizard = StartCtrl::startmb.get())
-        wizard->setActive(true);
+    // The wizard opens on its naming panel.
+    if (StartCtrl* wizard = StartCtrl::Instance.get())
+        wizard->showCreateZmMb_cjzm();
+    else if (engine::Object* root = StartCtrl::startmb.get())
+        root->setActive(true);
     else
         ZM_LOG_ERROR("world", std::string("a new game with no new-game wizard '") + StartCtrl::kStartMbPath +
                                   "' to open");
