@@ -183,6 +183,7 @@ TEST_F(StartUp, ANewGameStartsFromACleanWorldAndKeepsTheRunsCounters) {
     ZiYuan::zyList = {RecordRef<ZiYuan>::make()};
     MapCtrl::zms_xy = {"0-0", "3--2"};
     MapCtrl::isStart = true;
+    MapCtrl::bossInInit = true;
     MyTime::getTime().years = 7;
     MyTime::getTime().days = 12;
     const int nextRole = MyRole::idStart;
@@ -202,6 +203,7 @@ TEST_F(StartUp, ANewGameStartsFromACleanWorldAndKeepsTheRunsCounters) {
     EXPECT_TRUE(ZiYuan::zyList.empty());
     EXPECT_TRUE(MapCtrl::zms_xy.empty());
     EXPECT_FALSE(MapCtrl::isStart) << "the world waits for the player's sect";
+    EXPECT_FALSE(MapCtrl::bossInInit) << "the new world gets its own den";
     EXPECT_EQ(MyTime::getTime().years, 1);
     EXPECT_EQ(MyTime::getTime().days, 1);
     EXPECT_EQ(MyTime::getTime().seconds, 1);
