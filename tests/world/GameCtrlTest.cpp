@@ -238,3 +238,38 @@ TEST_F(StartUp, AMissingMenuButtonIsAnErrorNamingItsPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameCtrlFields, TheClassWideNamesAndThePermissionListRowByRow) {
+    EXPECT_FALSE(GameCtrl::isToLoad);
+    EXPECT_EQ(GameCtrl::menuScene, "menuScene");
+    EXPECT_EQ(GameCtrl::failedScene, "failedScene");
+    EXPECT_EQ(GameCtrl::gameScene, "mainScene");
+    const char* const permissions[] = {
+        "android.permission.INTERNET",
+        "android.permission.READ_PHONE_STATE",
+        "android.permission.READ_EXTERNAL_STORAGE",
+        "android.permission.WRITE_EXTERNAL_STORAGE",
+        "android.permission.ACCESS_WIFI_STATE",
+        "android.permission.ACCESS_NETWORK_STATE",
+        "android.permission.GET_TASKS",
+        "android.permission.REQUEST_INSTALL_PACKAGES",
+        "android.permission.WAKE_LOCK",
+        "android.permission.SYSTEM_ALERT_WINDOW",
+        "android.permission.CHANGE_WIFI_STATE",
+        "android.permission.CHANGE_NETWORK_STATE",
+        "android.permission.ACCESS_COARSE_LOCATION",
+        "android.permission.ACCESS_FINE_LOCATION",
+        "android.permission.SYSTEM_OVERLAY_WINDOW",
+        "android.permission.ACCESS_COARSE_UPDATES",
+        "android.permission.WRITE_SETTINGS",
+        "android.permission.BATTERY_STATS",
+        "android.permission.MOUNT_UNMOUNT_FILESYSTEMS",
+    };
+    ASSERT_EQ(GameCtrl::strs.size(), std::size(permissions));
+    for (size_t i = 0; i < std::size(permissions); ++i)
+        EXPECT_EQ(GameCtrl::strs[i], permissions[i]) << "row " << i + 1;
+}
+
+}  // namespace
