@@ -221,4 +221,17 @@ private:
     engine::Engine* engine_ = nullptr;
 };
 
+// A headless scene fixture `Scene` drawn in a real window of `W` × `H` window pixels; a test of it
+// skips itself where there is no display.
+template <class Scene, int W = 960, int H = 540>
+class InRealWindow : public Scene {
+protected:
+    void SetUp() override {
+        const std::string why = real.open(this->engine, W, H);
+        if (!why.empty())
+            GTEST_SKIP() << why;
+    }
+    RealWindow real;
+};
+
 }  // namespace testing_support

@@ -24,15 +24,7 @@ constexpr float kHalfW = 1700.0f;
 constexpr float kHalfH = 950.0f;
 constexpr uint32_t kBorder = 0xFFC8B078;
 
-class WorldMapWindow : public site_test::SiteScene {
-protected:
-    void SetUp() override {
-        const std::string why = real.open(engine, 960, 540);
-        if (!why.empty())
-            GTEST_SKIP() << why;
-    }
-    testing_support::RealWindow real;
-};
+using WorldMapWindow = testing_support::InRealWindow<site_test::SiteScene>;
 
 TEST_F(WorldMapWindow, FifteenRivalsStandInsideTheBorderOfTheMap) {
     NanDuModel::nanDuType = NanDuModel::kZhongDeng;
