@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
+#include "records/FightSkill2.h"
 #include "records/MuBiaoDian.h"
 #include "records/MyItem.h"
 #include "records/MyRole.h"
@@ -105,6 +106,9 @@ public:
     // the route speed reset outside battle, the boss den's boosts added, the open detail panel
     // redrawn.
     void resetShuXing();
+    // The boss den's boosts on top of a person's statistics: health +5000000 (from the current
+    // health), damage +3000, spirit and health regeneration, attack speed, lifespan.
+    static void addBossBoosts(MyRole& r);
 
     // ---- The agent: its step, death and clearing, work choice and icons ----
     // (MyRoleCtrl0Step.cpp, MyRoleCtrl0Death.cpp, MyRoleCtrl0Work.cpp, MyRoleCtrl0Icons.cpp)
@@ -231,6 +235,17 @@ public:
     // The icon of a work or task type, null for a type without one.
     static engine::Sprite workIcon(int workType);
     static engine::Sprite taskIcon(int taskType);
+
+    // ---- Instant comprehension of wild sites' persons: MyRoleCtrl0Skills.cpp ----
+    // The first bag manual of a skill the person lacks (same itemId and quality in an unlocked
+    // active slot or in the skill list) moves into the comprehension slot, its experience at 0 and
+    // unlearned; answers that manual, or null (nothing moves while the comprehension slot is
+    // occupied).
+    FightSkill2* getBookFromBag();
+    // Fetches a manual as above; then, when the comprehension slot holds one and the skill list
+    // has room, the manual is learned at once and goes into the first free active skill slot (it
+    // stays in the comprehension slot when none is free): true. Otherwise false.
+    bool lingWu_xianRen();
 
 protected:
     void update() override;

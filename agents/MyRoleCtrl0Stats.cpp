@@ -40,13 +40,17 @@ void MyRoleCtrl0::resetShuXing() {
     if (site && site->zmType == kBossDen) {
         // On top of the recomputed values, which refilled the current health: rebuilding again
         // gives the same maximum.
-        r->maxHealth = numbers::roundFloat(static_cast<float>(r->currentHealth + 5000000.0));
-        r->currentHealth = r->maxHealth;
-        r->damage = numbers::roundFloat(static_cast<float>(r->damage + 3000));
-        r->huiLing += 5000;
-        r->huiXue += 20000;
-        r->attackSpeed += 3;
-        r->maxAge = numbers::satAdd(r->maxAge, 100000);
+        addBossBoosts(*r);
     }
     // The open detail panel's redraw joins here when the disciple detail panel comes.
+}
+
+void MyRoleCtrl0::addBossBoosts(MyRole& r) {
+    r.maxHealth = numbers::roundFloat(static_cast<float>(r.currentHealth + 5000000.0));
+    r.currentHealth = r.maxHealth;
+    r.damage = numbers::roundFloat(static_cast<float>(r.damage + 3000));
+    r.huiLing += 5000;
+    r.huiXue += 20000;
+    r.attackSpeed += 3;
+    r.maxAge = numbers::satAdd(r.maxAge, 100000);
 }

@@ -1,16 +1,86 @@
 #pragma once
-// The game controller of the scene's root. So far its discard holder: objects that leave a panel
-// or the map wait under it, hidden, until they are destroyed. The start-up sequence, main menu and
-// world timers come with the game controller itself.
-#include "engine/core/Handle.h"
+// The game controller on the scene's root: made anew with every load of the scene, it runs the
+// start-up (the panels' initialisers, the main menu, the discard holder), begins a new game and
+// quits. Every change of scene goes through FadeOutToScene.
+//
+// Start-up steps 1 to 5 are here. The four world timers ("DingShiQi", "clearZmData",
+// "clearZdData", "autoSave") and the hand-over to a pending save load come with saving; until
+// then the main menu's load button is shown disabled.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
-class GameCtrl {
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+
+class GameCtrl : public engine::Component {
 public:
     static constexpr const char* kLaJiTong = "lajitong";
+    static constexpr const char* kStartBtn = "btns/kaishiyouxi";
+    static constexpr const char* kQuitBtn = "btns/tuichuyouxi";
+    static constexpr const char* kLoadBtn = "btns/dudang";
+    static constexpr const char* kNanDuDialog = "nanyidumb";
 
-    // The scene object "lajitong".
+    // One class-wide initialiser of a panel or controller, by the name it is known by
+    // ("MapCtrl.initData"); `run` is empty while its owner does not exist yet.
+    struct Initialiser {
+        std::string_view name;
+        void (*run)();
+    };
+
+    // Nothing reads it; it stays false.
+    static bool isToLoad;
+    static const std::string menuScene;
+    static const std::string failedScene;
+    // The scene that every change of scene loads.
+    static const std::string gameScene;
+    // The live controller: set when it is created and again when it is enabled.
+    static engine::Ref<GameCtrl> gameCtrl;
+    // The scene object "lajitong": objects that leave a panel or the map wait under it, hidden,
+    // until they are destroyed.
     static engine::ObjectHandle laJiTong;
+    // The title screen and the main menu: the controller's children "bg" and "menu".
+    static engine::ObjectHandle bg;
+    static engine::ObjectHandle menu;
+    // Permission names of the phone build; nothing reads them here.
+    static const std::vector<std::string> strs;
+
+    // The save-slot controller of the autosave slot, set in the scene; empty until saving exists.
+    engine::ObjectHandle aotuCunDang;
+
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("aotuCunDang", self.aotuCunDang);
+    }
+
+    // The initialisers of step 3, in their order; the interface layer installs the table once at
+    // program start (ui/GameInitialisers.cpp).
+    static void installInitialisers(std::span<const Initialiser> table);
+    static std::span<const Initialiser> initialisers();
+    // Runs every filled initialiser in table order.
+    static void runInitialisers();
 
     // Finds the discard holder of the loaded scene; step 5 of the start-up.
     static void findLaJiTong();
+
+    // Steps 1 to 5 of the start-up.
+    void startUp();
+    void sheZhiQuanXian();
+    // Binds the three main-menu buttons, each cleared of its listeners first.
+    void setMenu();
+    // Begins a new game from a clean world and opens the new-game wizard.
+    void startGame();
+    void existGame();
+    // Time scale 1, then the root's fader fades to black and loads `sceneName0`.
+    static void FadeOutToScene(const std::string& sceneName0);
+
+protected:
+    void awake() override;
+    void onEnable() override;
+
+private:
+    // A child of the controller's object; an error naming its path when it is missing.
+    engine::ObjectHandle child(const char* name, const char* what) const;
 };

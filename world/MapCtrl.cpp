@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -11,6 +12,7 @@
 #include "records/Numbers.h"
 #include "records/WorldState.h"
 #include "world/INodeCtrl.h"
+#include "world/SceneHandles.h"
 #include "world/TimeCtrl.h"
 
 ZM_REGISTER_COMPONENT(MapCtrl);
@@ -54,26 +56,18 @@ void MapCtrl::ScaleEvent::raise() const {
 }
 
 void MapCtrl::initData() {
+    zms_xy = {};
+    engine::Object* other = engine::find(kOtherMapPath, true);
+    if (other == nullptr)
+        ZM_LOG_ERROR("world", std::string("the scene has no off-map area '") + kOtherMapPath + "'");
+    otherMap = other ? other->handle() : engine::ObjectHandle();
     engine::Object* map = engine::find(kMapPath, true);
     if (map == nullptr)
         ZM_LOG_ERROR("world", std::string("the scene has no map '") + kMapPath + "'");
-    ditu = map ? map->handle() : engine::ObjectHandle();
-    engine::Object* iconLayer = map ? map->find("icons") : nullptr;
-    engine::Object* roleLayer = map ? map->find("roles") : nullptr;
-    if (map != nullptr && (iconLayer == nullptr || roleLayer == nullptr))
-        ZM_LOG_ERROR("world", "the map " + map->path() + " lacks its layer 'icons' or 'roles'");
-    icons = iconLayer ? iconLayer->handle() : engine::ObjectHandle();
-    roles = roleLayer ? roleLayer->handle() : engine::ObjectHandle();
-    auto* rootArea = roleLayer ? roleLayer->getComponent<AreaNodeCtrl>() : nullptr;
-    if (rootArea != nullptr)
-        rootArea->node = MyNode::rootNode;
-    engine::Object* other = engine::find("othermapcanvas/othermap", true);
-    otherMap = other ? other->handle() : engine::ObjectHandle();
-    if (auto* otherArea = other ? other->getComponent<AreaNodeCtrl>() : nullptr; otherArea && roleLayer) {
-        engine::Object* door = roleLayer->find("ru_othermap");
-        otherArea->entrance = door ? door->handle() : engine::ObjectHandle();
-        otherArea->parent = engine::Ref<AreaNodeCtrl>(rootArea);
-    }
+    wireMapLayers(map);
+    dituyzt = scene_handles::loadTemplate(kDituYztPath);
+    if (zmCount == 0)
+        zmCount = kDefaultZmCount;
 }
 
 void MapCtrl::SetSuoFang(float sf) {

@@ -8,11 +8,25 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentFields.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/platform/JsonRecord.h"
+#include "engine/ui/PointerEvent.h"
 
-class MapCtrl : public engine::Component {
+class ZongMenCtrl;
+namespace engine::ui {
+class Text;
+}
+
+class MapCtrl : public engine::Component,
+                public engine::ui::BeginDragHandler,
+                public engine::ui::DragHandler,
+                public engine::ui::EndDragHandler,
+                public engine::ui::ScrollHandler,
+                public engine::ui::PointerClickHandler,
+                public engine::ui::PointerDownHandler {
 public:
     static constexpr int kColMin = -15;
     static constexpr int kColMax = 15;
@@ -58,7 +72,8 @@ public:
     static constexpr float kMaxScale = 1.0f;
     static constexpr const char* kMapPath = "Canvas/mb/ditu_mb/ditu";
 
-    // Finds the map and its layers in the scene; the map area's node is the root node.
+    // At every scene start: no cell taken, the map and its layers found and wired, the map
+    // template loaded, a sect count of 0 made 7.
     static void initData();
     // Ignores a scale outside 0.3 to 1; else sets it and raises OnMapScale.
     static void SetSuoFang(float sf);
@@ -85,6 +100,124 @@ public:
     static engine::json::Json zmsXyToJson();
     static std::vector<std::string> zmsXyFromJson(const engine::json::Json& j,
                                                   const std::string& path = "zms_xy");
+
+    // ---- World generation: MapCtrlWorld.cpp ----
+    // Every new world replaces the map object with a fresh copy of "prefabs/dituyzt", which gets
+    // this component with the old map's scene parts.
+    static constexpr const char* kDituYztPath = "prefabs/dituyzt";
+    static constexpr const char* kOtherMapPath = "othermapcanvas/othermap";
+    static constexpr int kDefaultZmCount = 7;
+
+    // The map template: "ditu" with "icons" and "roles" (an area holding the door "ru_othermap").
+    static engine::ObjectHandle dituyzt;
+    // Computer sects the spawner keeps up to; the wizard's count sets it; 0 becomes 7 at the next
+    // scene start. Saved as zmCount.
+    static int zmCount;
+    // This world's boss den has been made; a new game clears it. Saved as bossInInit.
+    static bool bossInInit;
+
+    // Takes `map` as the current map with its layers: the map area's node is the root node, and
+    // the off-map area is entered from its door "ru_othermap" there. A missing part is an error.
+    static void wireMapLayers(engine::Object* map);
+
+    // The world generator: a fresh map, every site list emptied and refilled (computer sects by
+    // the count text, 2 to 4 resource points, one lair, ruin, cave, city, summon lair and boss
+    // den), then the relation table. Nothing happens without the count text. This component goes
+    // with the old map.
+    void initZongMen_Ai();
+
+    // The site factories: a cell, the record, its list, the built controller, its icon shown
+    // (the summon lair and the den stay hidden). None starts timers. Null when the builder failed.
+    static ZongMenCtrl* initZms_Ai2();
+    static engine::Object* initChengZhen();
+    static engine::Object* init_guaiWuChaoXue();
+    static engine::Object* init_yiZhi();
+    static engine::Object* init_dongFu();
+    static engine::Object* initZhaoHuanWuChaoXue();
+    // Null at once while this world already has its den.
+    static ZongMenCtrl* initBoss();
+    // A herb garden, ore vein or spirit-stone vein on a free cell; its cell is given back when its
+    // controller cannot be made.
+    static engine::Object* initZiYuan();
+
+    // Members of a new lair or ruin in game year `years`: clamp(draw 5..10 + years, 1, 50), at
+    // most GameSetCtrl::chaoXueRolesMax (which may make it 0).
+    static int chaoXueRoleNums(int years);
+    struct ChaoXueGrade {
+        int guaiWuLevel;
+        int leaderLevel;
+    };
+    // The grade table by a draw e of 1 to 100.
+    static ChaoXueGrade gradeOfDraw(int e);
+    // From year 50 on grade 5 with a leader of 21, without a draw.
+    static ChaoXueGrade drawGrade(int years);
+    // A further member's level from its draw of 2 to 5: on difficulty 3 or 4 raised by 4 for every
+    // 50 years, below the leader.
+    static int memberLevel(int draw, int years, int nanDu, int leaderLevel);
+
+    // ---- The view and the founding (MapCtrlView.cpp) ----
+    static constexpr float kZoomIn = 1.015f;
+    static constexpr float kZoomOut = 0.985f;
+    static constexpr const char* kZbPath = "Canvas/start_mb/xzchushidian_mb/zb";
+
+    // Set in the scene: the placement panel, the wizard's world panel and its count text (the
+    // very text the count editor writes), the second pointer readout (may be absent).
+    engine::ObjectHandle xzChuShixyMb;
+    engine::ObjectHandle cjsjMb;
+    engine::Ref<engine::ui::Text> zmshuliang;
+    engine::Ref<engine::ui::Text> xy_MouseClick;
+    // The pointer readout "x_zb", "y_zb" under kZbPath, found when the component starts.
+    engine::Ref<engine::ui::Text> zb_x;
+    engine::Ref<engine::ui::Text> zb_y;
+    // Pointer position minus map position at the start of a drag.
+    engine::Vec3 offset;
+
+    // The component on the current map object, or null.
+    static MapCtrl* current();
+    // The parts above, which a fresh copy of the map template lacks: whoever replaces the map
+    // hands the old map's parts to the new one.
+    struct SceneParts {
+        engine::ObjectHandle xzChuShixyMb;
+        engine::ObjectHandle cjsjMb;
+        engine::Ref<engine::ui::Text> zmshuliang;
+        engine::Ref<engine::ui::Text> xy_MouseClick;
+        engine::Ref<engine::ui::Text> zb_x;
+        engine::Ref<engine::ui::Text> zb_y;
+    };
+    SceneParts sceneParts() const;
+    void takeSceneParts(const SceneParts& parts);
+
+    // Founds the player's sect at the ghost's click position; called by the ghost.
+    void finish();
+    // The wizard's three figures become the sect's members under its interior.
+    void moveDiZiTempUi_player(ZongMenCtrl* zmc);
+    // Back from placement to the world panel; the ghost stays until a new map replaces it.
+    void shangyibu();
+    // One wheel step while the game runs: d > 0 zooms in by 1.5 %, d < 0 out.
+    void zoom(float d);
+
+    void onBeginDrag(engine::ui::PointerEvent& e) override;
+    void onDrag(engine::ui::PointerEvent& e) override;
+    void onEndDrag(engine::ui::PointerEvent& e) override;
+    void onScroll(engine::ui::PointerEvent& e) override;
+    void onPointerClick(engine::ui::PointerEvent& e) override;
+    // Counts the presses that land on the map (or on what stands on it), so that the ghost can
+    // tell a press on a cell from one on a panel above the map.
+    void onPointerDown(engine::ui::PointerEvent& e) override;
+    static int pointerDowns;
+
+    template <class Self, class V>
+    static void fields(Self& self, V& v) {
+        v("xzChuShixyMb", self.xzChuShixyMb);
+        v("cjsjMb", self.cjsjMb);
+        v("zmshuliang", self.zmshuliang);
+        v("xy_MouseClick", self.xy_MouseClick);
+        v("offset", self.offset, engine::state);
+    }
+
+protected:
+    void start() override;
+    // ---- end of the view block ----
 
 private:
     static engine::Vec2 mapSize();

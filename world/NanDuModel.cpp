@@ -1,6 +1,7 @@
 #include "world/NanDuModel.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
@@ -8,16 +9,15 @@
 #include "engine/ui/Button.h"
 #include "records/WorldDifficulty.h"
 #include "records/WorldState.h"
+#include "world/GameCtrl.h"
 
 ZM_REGISTER_COMPONENT(NanDuModel);
 
 engine::Ref<NanDuModel> NanDuModel::Instance;
 int NanDuModel::nanDuType = 0;
-std::function<void()> NanDuModel::startGameHook;
 ZM_WORLD_STATE(NanDuModel::Instance, Scene, WorldState::kNotSaved);
 // Chosen in the dialog before the new game begins, so a new game keeps it.
 ZM_WORLD_STATE(NanDuModel::nanDuType, Run, "nanDuModel");
-ZM_WORLD_STATE(NanDuModel::startGameHook, Scene, WorldState::kNotSaved);
 
 // The talent draws learn the difficulty through this reader.
 [[maybe_unused]] static const bool nanDuReaderInstalled =
@@ -89,10 +89,10 @@ void NanDuModel::queding() {
     // confirm never lets a world begin at 0.
     if (nanDuType == 0)
         nanDuType = kJianDan;
-    if (startGameHook)
-        startGameHook();
+    if (GameCtrl* g = GameCtrl::gameCtrl.get())
+        g->startGame();
     else
-        ZM_LOG_WARN("world", "difficulty confirmed with no new-game road registered");
+        ZM_LOG_ERROR("world", "difficulty confirmed with no game controller to start the game");
     if (engine::Object* d = dialog.get())
         d->setActive(false);
 }

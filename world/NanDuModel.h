@@ -1,7 +1,6 @@
 #pragma once
 // The world's difficulty (1 easy to 4 hell; 0 until the first choice of a run) and the difficulty
 // dialog "nanyidumb" between the main menu's start button and the new-game wizard.
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,8 +19,6 @@ public:
     static engine::Ref<NanDuModel> Instance;
     // Survives reloads of the scene; a save stores it as nanDuModel.
     static int nanDuType;
-    // Begins the new game once the dialog is confirmed (the game controller's startGame).
-    static std::function<void()> startGameHook;
 
     static int getNanDuType() { return nanDuType; }
     // Clamped to 1..4: used by loading and by the settings panel.
@@ -51,7 +48,7 @@ public:
     // A choice button: the value as it stands, last click wins.
     void xuanZe(int type0);
     // The confirm button: a dialog confirmed without any choice in the run starts on easy, then
-    // the new game begins and the dialog closes.
+    // the new game begins (GameCtrl.startGame on the live game controller) and the dialog closes.
     void queding();
 
 protected:

@@ -45,6 +45,8 @@ struct SitePanels {
     };
     // ItemIconCtrl.empty_object.
     std::function<const engine::Object*()> emptyObject;
+    // ItemIconCtrl.getZmIcon: the sprite index a new site of a kind takes.
+    std::function<int(int zmType)> getZmIcon;
     // ItemIconCtrl.getZmSprite.
     std::function<engine::Sprite(int zmType, int iconIndex)> getZmSprite;
     // ZmCkCtrl.ckyzt / zmcks and CangJingGeCtrl.zmCjgYzt / zmCjgs.

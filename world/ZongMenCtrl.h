@@ -13,12 +13,15 @@
 // A builder checks every template and named child it needs before it makes anything: when one is
 // missing it logs an error naming it and answers null, leaving nothing behind. The callers, not
 // the builders, add a controller to its kind's list and show its icon.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
+#include "records/FightSkill2.h"
+#include "records/MyItem.h"
 #include "records/MyRoleRef.h"
 #include "records/ZongMen.h"
 
@@ -153,6 +156,37 @@ private:
 
 public:
     // ---- end of the members' block ----
+
+    // A site of an earlier world that a new one replaces (ZongMenCtrlDiscard.cpp): its members'
+    // panels, its interior with the members in it, its windows and its icon go, and its record
+    // and members read as gone.
+    void discardSite();
+
+    // ---- Wild sites' equipment: ZongMenCtrlItems.cpp ----
+    // Once, when a monster lair, battlefield ruin, immortal cave or boss den is created, after its
+    // members are built: the leader's profession and weapons, weapons, manuals, pills and spirit
+    // stones by kind, the members' strength scaled by the game year (and for lairs and ruins by
+    // the difficulty). Any other kind, or a site without members, gets nothing. Weapons go into
+    // the first free weapon slots, manuals and pills into the bag; an item that finds no free
+    // slot is dropped.
+    void initItems();
+    // A top-quality weapon whose affixes follow build number `liuPai`.
+    static AnyItem getWuQi3(int liuPai);
+    // A smithed weapon with quality bonus 2 and success bonus 10 (the smithing always succeeds).
+    static AnyItem getWuQi2();
+    // The manual of a combat skill, a fresh copy from the skill table; none for an id it lacks.
+    static std::optional<FightSkill2> getFightSkill(int itemId);
+    // The leader's profession row of a draw r of 1 to 29: the profession id and the range of the
+    // weapon build number; {0, 0, 0} outside the table.
+    struct ZhiYeRow {
+        int zhiYeId;
+        int liuPaiMin;
+        int liuPaiMax;
+    };
+    static ZhiYeRow zhiYeRowOf(int r);
+    // The year factors: (years div 10) × 0.1 + 1, and + 0.8 for an immortal, in single precision.
+    static float yearFactor(int years);
+    static float caveYearFactor(int years);
 
 private:
     struct Kind;

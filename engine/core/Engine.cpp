@@ -96,9 +96,31 @@ bool Engine::buildScene(const std::string& name) {
     clearScene();
     scene_->name_ = name;
     ++sceneLoads_;
+    building_ = true;
     for (int i = 0; i < layout->childCount(); ++i)
         instantiate(*layout->child(i), nullptr, false);
+    building_ = false;
+    runAfterBuild();
     return true;
+}
+
+void Engine::whenSceneBuilt(Component& owner, std::function<void()> fn) {
+    if (!building_) {
+        call(owner, fn, "a call after the scene's build");
+        return;
+    }
+    afterBuild_.emplace_back(Ref<Component>(&owner), std::move(fn));
+}
+
+void Engine::runAfterBuild() {
+    // By index: a call may queue another (it runs in this pass, the scene being complete).
+    for (size_t i = 0; i < afterBuild_.size(); ++i) {
+        Component* owner = afterBuild_[i].first.get();
+        std::function<void()> fn = std::move(afterBuild_[i].second);
+        if (owner && !owner->destroyed_)
+            call(*owner, fn, "a call after the scene's build");
+    }
+    afterBuild_.clear();
 }
 
 void Engine::clearScene() {

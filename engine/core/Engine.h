@@ -12,8 +12,10 @@
 //   5. scaled-time calls (skipped while the time scale is 0), then unscaled-time calls
 //   6. routines, then lateUpdate (as update), then Phase::AfterUpdate hooks
 //   7. the destroy queue is carried out (children with their parent)
-//   8. a requested scene load is carried out
+//   8. a requested scene load is carried out (then the calls waiting for its build: see
+//      whenSceneBuilt)
 //   9. Phase::BeforeRender hooks, then the renderer draws the scene
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +73,13 @@ public:
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
     // Scene loads carried out so far.
     int sceneLoadCount() const { return sceneLoads_; }
+    // True while a scene's objects are being made: a component that wakes then may not yet find
+    // the objects that come after its own in the scene.
+    bool buildingScene() const { return building_; }
+    // Runs `fn` once every object of the scene being built exists and has woken (before any of
+    // them starts), or at once when no scene is being built. Dropped when `owner` is destroyed
+    // first; calls queued by these calls run in the same pass.
+    void whenSceneBuilt(Component& owner, std::function<void()> fn);
 
     // A new object at the top of the scene, or as the last child of `parent`.
     Object* createObject(std::string name, Object* parent = nullptr);
@@ -158,6 +167,8 @@ private:
     void forget(Component& component);
     void refreshPass(Component& component, int pass);
     void call(Component& component, void (Component::*fn)(), const char* what);
+    void call(Component& component, const std::function<void()>& fn, const char* what);
+    static void failed(const Component& component, const char* what, const std::exception& e);
 
     void runStarts();
     void runPass(int pass, void (Component::*hook)(), const char* what);
@@ -170,6 +181,7 @@ private:
     void flushDestroys();
     void clearScene();
     bool buildScene(const std::string& name);
+    void runAfterBuild();
 
     std::unique_ptr<Scene> scene_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
@@ -189,6 +201,8 @@ private:
     const Hook* runningHook_ = nullptr;
     int nextHook_ = 1;
     std::string pendingScene_;
+    std::vector<std::pair<Ref<Component>, std::function<void()>>> afterBuild_;
+    bool building_ = false;
     int sceneLoads_ = 0;
     bool inFrame_ = false;
     bool shuttingDown_ = false;

@@ -44,10 +44,23 @@ void Engine::call(Component& c, void (Component::*fn)(), const char* what) {
     try {
         (c.*fn)();
     } catch (const std::exception& e) {
-        ZM_LOG_ERROR("engine", std::string(what) + " of " +
-                                   (c.typeName().empty() ? "a component" : c.typeName()) + " on '" +
-                                   c.object().path() + "' failed: " + e.what());
+        failed(c, what, e);
     }
+}
+
+void Engine::call(Component& c, const std::function<void()>& fn, const char* what) {
+    Object::BusyGuard guard(c.object_);
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        failed(c, what, e);
+    }
+}
+
+void Engine::failed(const Component& c, const char* what, const std::exception& e) {
+    ZM_LOG_ERROR("engine", std::string(what) + " of " +
+                               (c.typeName().empty() ? "a component" : c.typeName()) + " on '" +
+                               c.object().path() + "' failed: " + e.what());
 }
 
 void Engine::awaken(Component& c) {

@@ -24,6 +24,7 @@
 #include "records/XingGe.h"
 #include "records/ZongMen.h"
 #include "support/IsolatedWorld.h"
+#include "support/TitleScreen.h"
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
@@ -47,6 +48,7 @@ protected:
 
     AgentWorld() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
+        testing_support::leaveTitleScreen();
         // A few frames first, so that a new agent's first step is due at once.
         for (int i = 0; i < 4; ++i)
             engine.step(kFrame);

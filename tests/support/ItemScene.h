@@ -25,6 +25,7 @@
 #include "records/MyWuQi.h"
 #include "records/ZongMen.h"
 #include "support/IsolatedWorld.h"
+#include "support/TitleScreen.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/ZmCkCtrl.h"
 #include "world/ZongMenCtrl.h"
@@ -54,6 +55,7 @@ protected:
 
     ItemScene() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
+        testing_support::leaveTitleScreen();
         engine.step(kFrame);
         canvas = engine.createObject("testcanvas");
         canvas->addComponent<engine::ui::RectTransform>();

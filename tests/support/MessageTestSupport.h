@@ -13,6 +13,7 @@
 #include "records/MyMessage.h"
 #include "records/ZongMen.h"
 #include "support/IsolatedWorld.h"
+#include "support/TitleScreen.h"
 #include "ui/panels/MsgCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
@@ -36,6 +37,7 @@ protected:
     MessageScene() {
         // The scene's start-up takes the popup's and the list's parts in the first frame.
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
+        testing_support::leaveTitleScreen();
         engine.step(kFrame);
         sect = RecordRef<ZongMen>::make();
         sect->isPlayer = true;

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "records/ZongMen.h"
 #include "support/IsolatedWorld.h"
+#include "support/TitleScreen.h"
 #include "world/ZongMenCtrl.h"
 
 namespace site_test {
@@ -20,6 +21,7 @@ protected:
 
     SiteScene() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
+        testing_support::leaveTitleScreen();
         engine.step(kFrame);
     }
 

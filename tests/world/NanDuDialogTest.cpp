@@ -7,34 +7,40 @@
 #include "records/WorldDifficulty.h"
 #include "records/WorldState.h"
 #include "support/WorldTestSupport.h"
+#include "world/GameCtrl.h"
 #include "world/NanDuModel.h"
 
 namespace {
 
 using engine::ui::Pointer;
 
-// The difficulty dialog of the real scene, opened as the main menu's start button opens it.
+// The difficulty dialog of the real scene, opened as the main menu's start button opens it; the
+// game controller's new game shows itself by hiding the main menu.
 class NanDuDialog : public engine_test::EngineTest {
 protected:
     NanDuDialog() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
-        oldHook_ = std::exchange(NanDuModel::startGameHook, [this] {
-            ++started;
-            typeAtStart = NanDuModel::getNanDuType();
-        });
         engine.step(1.0f / 60.0f);
     }
-    ~NanDuDialog() override { NanDuModel::startGameHook = oldHook_; }
 
     engine::Object* dialog() { return engine.scene().find("root/nanyidumb", true); }
-    void open() { dialog()->setActive(true); }
+    void open() {
+        GameCtrl::menu->setActive(true);
+        dialog()->setActive(true);
+    }
+    // Confirms; true when a new game began.
+    bool confirm() {
+        const bool clicked = Pointer::click("root/nanyidumb/window/queding");
+        EXPECT_TRUE(clicked);
+        const bool began = clicked && !GameCtrl::menu->activeSelf();
+        started += began ? 1 : 0;
+        typeAtStart = NanDuModel::getNanDuType();
+        return began;
+    }
 
     world_test::WorldState world;
     int started = 0;
     int typeAtStart = -1;
-
-private:
-    std::function<void()> oldHook_;
 };
 
 TEST_F(NanDuDialog, LastChoiceCountsAndConfirmStartsTheGame) {
@@ -49,8 +55,8 @@ TEST_F(NanDuDialog, LastChoiceCountsAndConfirmStartsTheGame) {
         ASSERT_TRUE(Pointer::click("root/nanyidumb/window/gzs/" + button));
         EXPECT_EQ(NanDuModel::getNanDuType(), type) << button;
     }
-    EXPECT_EQ(started, 0);
-    ASSERT_TRUE(Pointer::click("root/nanyidumb/window/queding"));
+    EXPECT_TRUE(GameCtrl::menu->activeSelf()) << "a choice alone starts nothing";
+    ASSERT_TRUE(confirm());
     EXPECT_EQ(started, 1);
     EXPECT_EQ(typeAtStart, 1);
     EXPECT_EQ(NanDuModel::getNanDu(), "简单");
@@ -60,23 +66,22 @@ TEST_F(NanDuDialog, LastChoiceCountsAndConfirmStartsTheGame) {
 TEST_F(NanDuDialog, ConfirmWithoutAChoiceNeverStartsAWorldAtZero) {
     NanDuModel::nanDuType = 0;  // the first new game of a run
     open();
-    ASSERT_TRUE(Pointer::click("root/nanyidumb/window/queding"));
+    ASSERT_TRUE(confirm());
     EXPECT_EQ(typeAtStart, 1) << "the world is made on easy, as a save and load would have it";
     EXPECT_EQ(NanDuModel::getNanDu(), "简单");
 
     // A later new game in the same run keeps the difficulty of the game before.
     NanDuModel::setNanDuType(3);
     open();
-    ASSERT_TRUE(Pointer::click("root/nanyidumb/window/queding"));
+    ASSERT_TRUE(confirm());
     EXPECT_EQ(started, 2);
     EXPECT_EQ(typeAtStart, 3);
 }
 
 TEST_F(NanDuDialog, ANewGameThatResetsTheWorldKeepsTheChosenDifficultyForTheDraws) {
-    NanDuModel::startGameHook = [] { WorldState::resetAll(); };
     open();
     ASSERT_TRUE(Pointer::click("root/nanyidumb/window/gzs/diyu"));
-    ASSERT_TRUE(Pointer::click("root/nanyidumb/window/queding"));
+    ASSERT_TRUE(confirm());
     EXPECT_EQ(NanDuModel::getNanDuType(), 4);
     EXPECT_EQ(WorldDifficulty::current(), 4) << "the talent draws read it through the installed reader";
     EXPECT_TRUE(NanDuModel::Instance) << "scene handles outlive a new game";

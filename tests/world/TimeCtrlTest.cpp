@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "support/TitleScreen.h"
 #include "support/WorldTestSupport.h"
 #include "world/MapCtrl.h"
 
@@ -28,6 +29,7 @@ protected:
 
     ClockPanel() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
+        testing_support::leaveTitleScreen();
         TimeCtrl::initData();
         engine.step(kFrame);
     }

@@ -13,6 +13,7 @@ namespace {
 const bool installed = [] {
     SitePanels& p = SitePanels::installed();
     p.emptyObject = [] { return static_cast<const engine::Object*>(ItemIconCtrl::empty_object.get()); };
+    p.getZmIcon = [](int zmType) { return ItemIconCtrl::getZmIcon(zmType); };
     p.getZmSprite = [](int zmType, int iconIndex) { return ItemIconCtrl::getZmSprite(zmType, iconIndex); };
     p.warehouse = [] { return SitePanels::Source{ZmCkCtrl::ckyzt.get(), ZmCkCtrl::zmcks.get()}; };
     p.pavilion = [] {

@@ -38,6 +38,27 @@ protected:
 };
 ZM_REGISTER_COMPONENT_AS(ProbeCtrl, "test_Ctrl");
 
+// Looks for the scene's last top-level object when it is enabled, and again once the scene is
+// built; a second copy destroys the first from its own enabling, before the build ends.
+class BuildProbe : public engine::Component {
+public:
+    static inline std::vector<std::string> seen;
+    static inline bool killFirst = false;
+
+protected:
+    void onEnable() override {
+        seen.push_back(std::string("enable:") + (engine::find("last") ? "found" : "missing"));
+        if (killFirst && object().name() == "second")
+            engine::destroyImmediate(engine::find("first"));
+        engine::Engine::get().whenSceneBuilt(*this, [this] {
+            seen.push_back(object().name() + ":" + (engine::find("last") ? "found" : "missing") +
+                           (engine::Engine::get().buildingScene() ? ":building" : ""));
+        });
+    }
+    void start() override { seen.push_back(object().name() + ":start"); }
+};
+ZM_REGISTER_COMPONENT_AS(BuildProbe, "test_BuildProbe");
+
 class SceneLoadTest : public engine_test::EngineTest {
 protected:
     SceneLoadTest() {
@@ -128,6 +149,36 @@ TEST_F(SceneLoadTest, AFirstSceneThatCannotLoadKeepsNoSceneAndSaysWhere) {
         EXPECT_FALSE(log.contains("stays")) << c.scene;
         EXPECT_EQ(engine.scene().rootCount(), 0);
     }
+}
+
+TEST_F(SceneLoadTest, CallsWaitingForTheBuildRunOnceEveryObjectHasWokenAndBeforeAnyStart) {
+    folder.write("scenes/probeScene.json", R"({"objects": [
+        {"name": "first", "components": [{"type": "test_BuildProbe"}]},
+        {"name": "second", "components": [{"type": "test_BuildProbe"}]},
+        {"name": "last"}]})");
+    BuildProbe::seen.clear();
+    BuildProbe::killFirst = false;
+    ASSERT_TRUE(engine.loadSceneNow("probeScene"));
+    EXPECT_EQ(BuildProbe::seen,
+              (std::vector<std::string>{"enable:missing", "enable:missing", "first:found", "second:found"}));
+    steps(1);
+    EXPECT_EQ(BuildProbe::seen.size(), 6u);
+    EXPECT_EQ(BuildProbe::seen[4], "first:start");
+
+    // Outside a build the call runs at once; a load inside a frame waits for the frame's end.
+    BuildProbe::seen.clear();
+    engine::find("second")->setActive(false);
+    engine::find("second", true)->setActive(true);
+    EXPECT_EQ(BuildProbe::seen, (std::vector<std::string>{"enable:found", "second:found"}));
+
+    BuildProbe::seen.clear();
+    BuildProbe::killFirst = true;
+    engine.loadScene("probeScene");
+    steps(1);
+    BuildProbe::killFirst = false;
+    EXPECT_EQ(BuildProbe::seen,
+              (std::vector<std::string>{"enable:missing", "enable:missing", "second:found"}))
+        << "the call of a component destroyed during the build is dropped";
 }
 
 TEST(MainScene, TheShippedMainSceneLoadsAndRuns) {

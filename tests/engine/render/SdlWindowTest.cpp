@@ -46,9 +46,12 @@ protected:
     engine::SdlRenderer* renderer = nullptr;
 };
 
+// Past the second in which the scene fades in from black.
+constexpr int kFadedIn = 65;
+
 TEST_F(SdlWindowTest, TheMainSceneDrawsItsChineseTitle) {
     ASSERT_TRUE(engine.loadSceneNow("mainScene"));
-    steps(3);
+    steps(kFadedIn);
     const auto& px = renderer->capturedPixels();
     ASSERT_EQ(px.size(), static_cast<size_t>(renderer->capturedWidth()) * renderer->capturedHeight());
     ASSERT_FALSE(px.empty());
@@ -62,6 +65,7 @@ TEST_F(SdlWindowTest, TheMainSceneDrawsItsChineseTitle) {
             ++gold;
     }
     EXPECT_GT(gold, 200) << "no title text was drawn";
+    EXPECT_GT(real.keepScreenshot("title.bmp"), 8u);
     EXPECT_GT(renderer->lastStats().texts, 0);
     EXPECT_GT(renderer->textCache().size(), 0u);
     // Unchanged labels are not rendered again.
@@ -73,7 +77,7 @@ TEST_F(SdlWindowTest, TheMainSceneDrawsItsChineseTitle) {
 // The difficulty dialog lies under the menu's object "root"; shown, it covers the title.
 TEST_F(SdlWindowTest, TheDifficultyDialogDrawsAboveTheTitle) {
     ASSERT_TRUE(engine.loadSceneNow("mainScene"));
-    steps(2);
+    steps(kFadedIn);
     auto isGold = [](uint32_t p) {
         const Rgb c = rgb(p);
         return c.r > 150 && c.g > 120 && c.b < 140 && c.r > c.b + 60;

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/IsolatedWorld.h"
+#include "support/TitleScreen.h"
 #include "ui/items/DragMbCtrl.h"
 #include "ui/items/MySliderCtrl.h"
 #include "ui/items/MySortCtrl.h"
@@ -55,7 +56,10 @@ TEST(DragMbCtrl, PullBackAtEachEdge) {
 
 class SceneWindows : public engine_test::EngineTest {
 protected:
-    SceneWindows() { EXPECT_TRUE(engine.loadSceneNow("mainScene")); }
+    SceneWindows() {
+        EXPECT_TRUE(engine.loadSceneNow("mainScene"));
+        testing_support::leaveTitleScreen();
+    }
     testing_support::IsolatedWorld world;
 };
 
@@ -96,8 +100,9 @@ void dragAndPullBack(engine::Engine& engine, engine::Object* window, Vec2 grabOf
 }
 
 TEST_F(SceneWindows, DraggedWindowsFollowThePointerAndComeBack) {
+    // The difficulty dialog last: shown, it covers every other window.
     for (const char* path :
-         {"root/nanyidumb/window", "msgcanvas/msgmb", "timecanvas/timemb", "itemtipcanvas/itemtipmb"}) {
+         {"msgcanvas/msgmb", "timecanvas/timemb", "itemtipcanvas/itemtipmb", "root/nanyidumb/window"}) {
         SCOPED_TRACE(path);
         dragAndPullBack(engine, engine.scene().find(path, true));
     }

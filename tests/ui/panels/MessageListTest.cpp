@@ -13,6 +13,7 @@
 #include "records/ZongMen.h"
 #include "support/IsolatedWorld.h"
 #include "support/MessageTestSupport.h"
+#include "support/TitleScreen.h"
 #include "ui/panels/MsgCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
@@ -138,6 +139,7 @@ TEST_F(MessageList, TheButtonTogglesThePanelAndItsPlaceComesBack) {
 TEST_F(MessageList, AReloadOfTheSceneFindsThePartsAgainAndBindsTheButtonOnce) {
     engine::Object* oldPanel = MyMsgCtrl::msgmb.get();
     ASSERT_TRUE(engine.loadSceneNow("mainScene"));
+    testing_support::leaveTitleScreen();
     frames(1);
     engine::Object* panel = MyMsgCtrl::msgmb.get();
     ASSERT_NE(panel, nullptr);

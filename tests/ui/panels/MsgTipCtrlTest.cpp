@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "records/TipNotice.h"
 #include "support/IsolatedWorld.h"
+#include "support/TitleScreen.h"
 #include "world/MapCtrl.h"
 
 namespace {
@@ -36,6 +37,7 @@ protected:
 
     TipPopup() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
+        testing_support::leaveTitleScreen();
         engine.step(kFrame);  // the scene's start-up takes the popup's parts
         MapCtrl::isStart = true;
     }

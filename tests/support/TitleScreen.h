@@ -1,0 +1,26 @@
+#pragma once
+// For tests that use the game's panels on the real scene as in a running game: the title screen
+// and the main menu, which cover every other canvas, are put away as a new game puts them away,
+// and the fade-in of the scene is over.
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "world/FadeInOutCtrl.h"
+#include "world/GameCtrl.h"
+
+namespace testing_support {
+
+inline void leaveTitleScreen() {
+    for (const engine::ObjectHandle* h : {&GameCtrl::bg, &GameCtrl::menu}) {
+        if (engine::Object* o = h->get())
+            o->setActive(false);
+    }
+    FadeInOutCtrl* fader =
+        GameCtrl::gameCtrl ? GameCtrl::gameCtrl->object().getComponent<FadeInOutCtrl>() : nullptr;
+    if (fader) {
+        fader->alpha = 0.0f;  // its routine ends at its next step
+        if (engine::ui::Image* img = fader->fadeImg.get())
+            img->setAlpha(0.0f);
+    }
+}
+
+}  // namespace testing_support

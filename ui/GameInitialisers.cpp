@@ -1,0 +1,75 @@
+#include "ui/GameInitialisers.h"
+
+#include <array>
+
+#include "agents/MyRoleCtrl0.h"
+#include "ui/items/CangJingGeCtrl.h"
+#include "ui/items/ItemIconCtrl.h"
+#include "ui/items/MyItemTipCtrl.h"
+#include "ui/items/ZmCkCtrl.h"
+#include "ui/panels/MsgTipCtrl.h"
+#include "ui/panels/MyMsgCtrl.h"
+#include "ui/panels/ZmClickCtrl.h"
+#include "world/MapCtrl.h"
+#include "world/RoleUiCtrl.h"
+#include "world/StartCtrl.h"
+#include "world/TimeCtrl.h"
+#include "world/ZiYuanCtrl.h"
+#include "world/ZmNeiBuCtrl.h"
+#include "world/ZongMenCtrl.h"
+
+namespace game_initialisers {
+namespace {
+
+// The order is fixed: later panels find what earlier ones made (the map before the sites, the
+// icons before the warehouses).
+constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
+    {"AutoZhanDouCtrl.initData", nullptr},  // battles
+    {"ButtonTipCtrl.initData", nullptr},    // the player's panels
+    {"CangJingGeCtrl.initData", &CangJingGeCtrl::initData},
+    {"ChiYaoCtrl.initData", nullptr},      // the pill panels
+    {"FightSkillCtrl.initData", nullptr},  // battles
+    {"GameSetCtrl.initData", nullptr},     // saving and settings
+    {"ItemIconCtrl.initData", &ItemIconCtrl::initData},
+    {"JiaoYiCtrl.initStaticData", nullptr},  // the envoy panels
+    {"LiJianCtrl.initData", nullptr},        // the envoy panels
+    {"MapCtrl.initData", &MapCtrl::initData},
+    {"MsgTipCtrl.init", &MsgTipCtrl::init},
+    {"MainBtnCtrl.init", nullptr},  // the player's panels
+    {"MyRoleCtrl0.initStaticData", &MyRoleCtrl0::initStaticData},
+    {"MyMsgCtrl.initData", &MyMsgCtrl::initData},
+    {"MyItemTipCtrl.initData", &MyItemTipCtrl::initData},
+    {"MyZiDanCtrl.initData", nullptr},            // battles
+    {"QingQiuJiaRuCtrl.initData", nullptr},       // the envoy panels
+    {"RoleDetailCtrl2.initStaticData", nullptr},  // the player's panels
+    {"RoleFightCtrl.initData", nullptr},          // battles
+    {"RoleTaskCtrl.initStaticData", nullptr},     // the player's panels
+    {"RoleUiCtrl.initData", &RoleUiCtrl::initData},
+    {"StartCtrl.initData", &StartCtrl::initData},
+    {"ShuRenCtrl.initData", nullptr},        // the envoy panels
+    {"SongLiCtrl.initStaticData", nullptr},  // the envoy panels
+    {"TingZhanCtrl.initData", nullptr},      // the envoy panels
+    {"TipXiHaoCtrl.initData", nullptr},      // the player's panels
+    {"TestMbCtrl.init", nullptr},            // the debug panel, with saving
+    {"TimeCtrl.initData", &TimeCtrl::initData},
+    {"WorkPlanCtrl.initData", nullptr},  // the player's panels
+    {"WuQiCtrl.initData", nullptr},      // battles
+    {"ZmNeiBuCtrl.initData", &ZmNeiBuCtrl::initData},
+    {"ZongMenCtrl.initData", &ZongMenCtrl::initData},
+    {"ZiYuanCtrl.initData", &ZiYuanCtrl::initData},
+    {"ZmCkCtrl.initStaticData", &ZmCkCtrl::initStaticData},
+    {"ZhenFaCtrl.initData", nullptr},             // battles
+    {"ZhuangBeiChongZhuCtrl.initData", nullptr},  // the reforge and upgrade panels
+    {"ZmClickCtrl.initData", &ZmClickCtrl::initData},
+    {"ZhiYeCtrl.initData", nullptr},  // the profession panel
+}};
+
+[[maybe_unused]] const bool installed = (GameCtrl::installInitialisers(kTable), true);
+
+}  // namespace
+
+std::span<const GameCtrl::Initialiser> table() {
+    return kTable;
+}
+
+}  // namespace game_initialisers
