@@ -159,7 +159,13 @@ INSTANTIATE_TEST_SUITE_P(EveryEdge, TaskChoiceGap,
                                          GapRow{89, false, true, {"tingZhan"}, false},
                                          GapRow{90, false, false, {"tingZhan", "touXiang"}, false},
                                          GapRow{90, false, true, {"tingZhan", "touXiang", "showWin"}, true},
-                                         GapRow{100, true, true, {"tingZhan", "showWin"}, true}));
+                                         GapRow{100, true, true, {"tingZhan", "showWin"}, true}),
+                         [](const testing::TestParamInfo<GapRow>& info) {
+                             return "n" + std::to_string(info.index) + "_gap" +
+                                    std::to_string(info.param.gap) +
+                                    (info.param.truce ? "_truceYes" : "_truceNo") +
+                                    (info.param.surrender ? "_surrenderYes" : "_surrenderNo");
+                         });
 
 TEST_F(TaskChoiceBattle, ASurrenderingSectIsDisbandedIntoTheFirstCityAndEnded) {
     Site attacker = site(ZongMen::kSect, 1);
@@ -284,14 +290,16 @@ TEST_P(TaskChoiceLairGroup, TheGroupSize) {
     EXPECT_EQ(sent, row.sent);
 }
 
+// n = 25 - 10 = 15 (its most and least group); n = 5; n = -5, so n from 1 to the cap 5; n from 1
+// to 5 drawn as 1, and a group from 1 to 1 takes no draw.
 INSTANTIATE_TEST_SUITE_P(TwentyFiveMembers, TaskChoiceLairGroup,
-                         testing::Values(GroupRow{{1, 15}, 15},   // n = 25 - 10 = 15, the most of it
-                                         GroupRow{{1, 1}, 1},     // the least of it
-                                         GroupRow{{2, 5}, 5},     // n = 5
-                                         GroupRow{{3, 5, 5}, 5},  // n = -5: n from 1 to the cap 5
-                                         GroupRow{{25, 1},
-                                                  1}));  // n from 1 to 5: 1, and a group of 1 takes no draw
-                                                         // // n from 1 to 5: 1, then the group of 1
+                         testing::Values(GroupRow{{1, 15}, 15}, GroupRow{{1, 1}, 1}, GroupRow{{2, 5}, 5},
+                                         GroupRow{{3, 5, 5}, 5}, GroupRow{{25, 1}, 1}),
+                         [](const testing::TestParamInfo<GroupRow>& info) {
+                             return "n" + std::to_string(info.index) + "_firstDraw" +
+                                    std::to_string(info.param.draws.front()) + "_sent" +
+                                    std::to_string(info.param.sent);
+                         });
 
 TEST_F(TaskChoiceBattle, ALairInBattleReinforcesItsSideWithGroupsCappedAtTen) {
     Site lair = site(ZongMen::kMonsterLair, 12);
