@@ -2,7 +2,8 @@
 // A random source that writes down every draw asked of it, its bounds both inclusive, and answers
 // by a fixed rule (always the low or always the high bound), so that a run's draws can be held
 // against a golden list. A draw repeated until it differs from earlier ones (a weapon's distinct
-// affixes) never ends under a fixed answer: keep such paths out of a recorded run. Real draws write "real"; the engine's draws (the quality roll) are written with "engine ".
+// affixes) never ends under a fixed answer: keep such paths out of a recorded run. Real draws write "real";
+// the engine's draws (the quality roll) are written with "engine ".
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -258,7 +258,8 @@ TEST_F(Membership, ASweepEndsNeighbouringEmptySitesAndSkipsOnesGoneMeanwhile) {
         EXPECT_FALSE(goneZm->isDestroy) << "a controller gone meanwhile is skipped";
         EXPECT_TRUE(listed(list, a));
         EXPECT_TRUE(listed(list, d));
-        EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const auto& r) { return r.get() != nullptr; }), 2);
+        EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const auto& r) { return r.get() != nullptr; }),
+                  2);
     }
 }
 

@@ -142,7 +142,7 @@ TEST_F(SiteSteps, BreakthroughAtLevelsOneInFourWithFullCultivationAndNoTaskObjec
         bool gets;
     };
     const std::vector<Case> cases = {
-        {"level 5, full", 5, true, false, 0, true},  {"level 6, full", 6, true, false, 0, false},
+        {"level 5, full", 5, true, false, 0, true},   {"level 6, full", 6, true, false, 0, false},
         {"level 21, full", 21, true, false, 0, true}, {"level 5, one short", 5, false, false, 0, false},
         {"a type-0 task", 5, true, true, 0, false},   {"captured", 5, true, false, 1, false},
     };

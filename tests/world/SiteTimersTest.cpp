@@ -45,19 +45,17 @@ constexpr float kDay = 10.0f;
 
 TEST(SiteTimerTable, EveryKindsRowsInStartOrder) {
     const std::vector<Row> computer = {
-        {"jieSuoZhiYe", 5, 15, kDay},
-        {"anPaiRenWuRandom", 5, 10, 5 * kDay},
-        {"chuanZhuangBei", 150, 250, 5 * kDay},
-        {"shouLuGongFa", 13 * kDay, 17 * kDay, 10 * kDay},
-        {"qingLiGongFa_All", kDay, kDay, kDay},
-        {"autoTuPo", 10 * kDay, 15 * kDay, 6 * kDay},
+        {"jieSuoZhiYe", 5, 15, kDay},           {"anPaiRenWuRandom", 5, 10, 5 * kDay},
+        {"chuanZhuangBei", 150, 250, 5 * kDay}, {"shouLuGongFa", 13 * kDay, 17 * kDay, 10 * kDay},
+        {"qingLiGongFa_All", kDay, kDay, kDay}, {"autoTuPo", 10 * kDay, 15 * kDay, 6 * kDay},
     };
     expectRows(rowsOf(ZongMenCtrl::timerRows(ZongMen::kSect, false)), computer);
     expectRows(rowsOf(ZongMenCtrl::timerRows(ZongMen::kSect, true)),
                {{"jieSuoZhiYe", 5, 15, kDay}, {"autoTuPo", 10 * kDay, 15 * kDay, 6 * kDay}});
     expectRows(rowsOf(ZongMenCtrl::timerRows(ZongMen::kMonsterLair, false)),
                {{"anPaiRenWuRandom_cx", 10, 15, kDay}});
-    expectRows(rowsOf(ZongMenCtrl::timerRows(ZongMen::kRuin, false)), {{"anPaiRenWuRandom_yz", 5, 10, 5 * kDay}});
+    expectRows(rowsOf(ZongMenCtrl::timerRows(ZongMen::kRuin, false)),
+               {{"anPaiRenWuRandom_yz", 5, 10, 5 * kDay}});
     expectRows(rowsOf(ZongMenCtrl::timerRows(ZongMen::kBossDen, false)), {{"moveBoss", 5, 10, 5 * kDay}});
     expectRows(rowsOf(ZongMenCtrl::timerRows(ZongMen::kCave, false)), {});
     expectRows(rowsOf(ZongMenCtrl::timerRows(ZongMen::kSummonLair, false)), {});
@@ -81,7 +79,8 @@ TEST_F(SiteTimers, StartDrawsEachFirstDelayInOrderAndStartsOnce) {
          false,
          false,
          {{5, 15}, {5, 10}, {150, 250}, {13, 17}, {10, 15}},
-         {"jieSuoZhiYe", "anPaiRenWuRandom", "chuanZhuangBei", "shouLuGongFa", "qingLiGongFa_All", "autoTuPo"}},
+         {"jieSuoZhiYe", "anPaiRenWuRandom", "chuanZhuangBei", "shouLuGongFa", "qingLiGongFa_All",
+          "autoTuPo"}},
         {"player's sect", ZongMen::kSect, true, false, {{5, 15}, {10, 15}}, {"jieSuoZhiYe", "autoTuPo"}},
         {"monster lair", ZongMen::kMonsterLair, false, false, {{10, 15}}, {"anPaiRenWuRandom_cx"}},
         {"ruin", ZongMen::kRuin, false, false, {{5, 10}}, {"anPaiRenWuRandom_yz"}},

@@ -18,6 +18,7 @@
 #include "records/ZmGuanXi2.h"
 #include "saves/GameSetCtrl.h"
 #include "support/SiteScene.h"
+#include "support/StrictLog.h"
 #include "support/WorldTestSupport.h"
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
@@ -167,6 +168,31 @@ TEST_F(WorldGen, WithoutTheCountTextNothingHappens) {
     EXPECT_EQ(MapCtrl::ditu, map);
     EXPECT_TRUE(map.alive());
     EXPECT_TRUE(ZongMen::guaiWuList.empty());
+}
+
+TEST_F(WorldGen, AMissingTemplateIsAnErrorAndLeavesNothingHalfMade) {
+    {
+        SCOPED_TRACE("the site icon template");
+        ZongMenCtrl::iconYzt = {};
+        auto allow = testing_support::expectErrors();
+        EXPECT_EQ(MapCtrl::init_guaiWuChaoXue(), nullptr);
+        EXPECT_TRUE(ZongMen::guaiWuList.empty()) << "the record is not listed";
+        EXPECT_TRUE(ZongMenCtrl::guaiWuCtrlList.empty());
+        EXPECT_TRUE(MapCtrl::zms_xy.empty()) << "its cell is free again";
+        EXPECT_EQ(MapCtrl::initBoss(), nullptr);
+        EXPECT_FALSE(MapCtrl::bossInInit) << "no den was made";
+    }
+    {
+        SCOPED_TRACE("the map template");
+        const engine::ObjectHandle map = MapCtrl::ditu;
+        MapCtrl::dituyzt = {};
+        auto allow = testing_support::expectErrors();
+        mapWithCount("3")->initZongMen_Ai();
+        engine.step(kFrame);
+        EXPECT_EQ(MapCtrl::ditu, map);
+        EXPECT_TRUE(map.alive()) << "the map stays as it was";
+        EXPECT_TRUE(ZongMen::zongMenList.empty());
+    }
 }
 
 TEST_F(WorldGen, LairSizeByYearCapAndDraw) {

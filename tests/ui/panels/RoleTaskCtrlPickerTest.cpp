@@ -208,7 +208,7 @@ TEST_F(Picker, ConfirmGivesEachCheckedDiscipleItsOwnCopyAndRefreshesTheRoster) {
     MyRoleCtrl0* left = member("己", 3);
     std::vector<int> refreshed;
     const auto old = RosterNotice::install(
-        {[&refreshed](MyRoleCtrl0& m) { refreshed.push_back(m.role->userId); }, nullptr, nullptr});
+        {[&refreshed](MyRoleCtrl0& m) { refreshed.push_back(m.role->userId); }, nullptr, nullptr, nullptr});
     for (MyRoleCtrl0* m : {a, b})
         m->role->myWork->workType = 1;
 
