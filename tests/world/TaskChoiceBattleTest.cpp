@@ -11,6 +11,7 @@
 #include "records/MyTime.h"
 #include "saves/GameSetCtrl.h"
 #include "support/ScopedDraws.h"
+#include "world/MapCtrl.h"
 #include "world/TaskChoiceWorld.h"
 
 namespace {
@@ -242,6 +243,12 @@ TEST_F(TaskChoiceBattle, ALairActsOnADrawOfOneAndOnlyWhileAttacksAreOn) {
         lair.ctrl->anPaiRenWuRandom_cx();
     }
     GameSetCtrl::autoAttack = true;
+    MapCtrl::isStart = false;
+    {
+        GameDraws none;
+        lair.ctrl->anPaiRenWuRandom_cx();
+    }
+    MapCtrl::isStart = true;
     {
         GameDraws draws({2});
         lair.ctrl->anPaiRenWuRandom_cx();
@@ -344,6 +351,10 @@ TEST_F(TaskChoiceBattle, ARuinSendsEveryFreeMemberToTheFirstBattleAgainstIt) {
     EXPECT_EQ(taskType(person(ruin, 0)), -1) << "only attacking";
     AutoZhanDouCtrl* first = battle(a, ruin, 2);
     AutoZhanDouCtrl* second = battle(a, ruin, 1);
+    MapCtrl::isStart = false;
+    ruin.ctrl->anPaiRenWuRandom_yz();
+    EXPECT_EQ(taskType(person(ruin, 0)), -1) << "the world does not run";
+    MapCtrl::isStart = true;
     ruin.ctrl->anPaiRenWuRandom_yz();
     for (int i : {0, 2, 3}) {
         EXPECT_EQ(taskType(person(ruin, i)), 14) << i;
