@@ -49,8 +49,12 @@ protected:
     }
 };
 
-constexpr const char* kMenuButtons[] = {"root/menu/btns/kaishiyouxi", "root/menu/btns/dudang",
-                                        "root/menu/btns/tuichuyouxi"};
+// The main menu's buttons and the difficulty dialog's.
+constexpr const char* kBoundButtons[] = {
+    "root/menu/btns/kaishiyouxi",          "root/menu/btns/dudang",
+    "root/menu/btns/tuichuyouxi",          "root/nanyidumb/window/gzs/jiandan",
+    "root/nanyidumb/window/gzs/zhongdeng", "root/nanyidumb/window/gzs/kunnan",
+    "root/nanyidumb/window/gzs/diyu",      "root/nanyidumb/window/queding"};
 
 TEST_F(StartUp, TwoSceneLoadsRunEachFilledInitialiserOnceInTableOrderAndBindEachMenuButtonOnce) {
     ASSERT_TRUE(engine.loadSceneNow("mainScene"));
@@ -81,7 +85,7 @@ TEST_F(StartUp, TwoSceneLoadsRunEachFilledInitialiserOnceInTableOrderAndBindEach
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(ran(), twice);
     steps(2, kFrame);
-    for (const char* path : kMenuButtons) {
+    for (const char* path : kBoundButtons) {
         Button* b = button(path);
         ASSERT_NE(b, nullptr) << path;
         EXPECT_EQ(b->onClick.count(), 1) << path;
