@@ -158,3 +158,32 @@ TEST_F(SiteTimers, AnEndedSectsTimersStopAndItStartsNoMore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SiteTimers, TheRunningWorldStartsEverySitesTimersOnce) {
+    ZongMenCtrl* player = site(ZongMen::kSect, 1, true);
+    ZongMenCtrl* rival = site(ZongMen::kSect, 1);
+    ZongMenCtrl* city = site(ZongMen::kCity, 1);
+    ZongMenCtrl* lair = site(ZongMen::kMonsterLair, 1);
+    ZongMenCtrl* ruin = site(ZongMen::kRuin, 1);
+    ZongMenCtrl* cave = site(ZongMen::kCave, 1);
+    ZongMenCtrl* summons = site(ZongMen::kSummonLair, 1);
+    ZongMenCtrl* den = site(ZongMen::kBossDen, 1);
+    const size_t before = engine.timers().size();
+    ZongMenCtrl::startRunAll();
+    ZongMenCtrl::startRunAll();
+    EXPECT_EQ(engine.timers().size(), before + 2 + 6 + 1 + 1 + 1 + 1) << "each site's timers, once";
+    EXPECT_TRUE(player->isInvoking("autoTuPo"));
+    EXPECT_FALSE(player->isInvoking("anPaiRenWuRandom"));
+    EXPECT_TRUE(rival->isInvoking("qingLiGongFa_All"));
+    EXPECT_TRUE(city->isInvoking("zengJiaRenKou"));
+    EXPECT_FALSE(city->isInvoking("jieSuoZhiYe")) << "a city runs faZhan, not startRun";
+    EXPECT_TRUE(lair->isInvoking("anPaiRenWuRandom_cx"));
+    EXPECT_TRUE(ruin->isInvoking("anPaiRenWuRandom_yz"));
+    EXPECT_TRUE(den->isInvoking("moveBoss"));
+    EXPECT_FALSE(cave->isInvoking());
+    EXPECT_FALSE(summons->isInvoking());
+}
+
+}  // namespace
