@@ -215,12 +215,10 @@ TEST_F(TaskDispatch, AComputerPersonsLapsedAttackIsDroppedAndThePlayersStays) {
         ASSERT_TRUE(RoleTaskCtrl::anPaiRenWu(1, 2, m, &victim->object()));
         m->role->roleTask->shiXiaoTime = MyTime::scaledNow() - 0.5;
     }
-    std::vector<std::string> lines;
-    const int tap = testing_support::StrictLog::addTap(
-        [&lines](engine::log::Level, std::string_view, std::string_view m) { lines.emplace_back(m); });
-    a->toDoTask();
-    b->toDoTask();
-    testing_support::StrictLog::removeTap(tap);
+    const std::vector<std::string> lines = logged([&] {
+        a->toDoTask();
+        b->toDoTask();
+    });
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "甲任务失效了"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "乙任务失效了"), 0);
     EXPECT_FALSE(a->role->roleTask);

@@ -11,6 +11,7 @@
 #include "records/MyTime.h"
 #include "saves/GameSetCtrl.h"
 #include "support/ScopedDraws.h"
+#include "world/MapCtrl.h"
 #include "world/TaskChoiceWorld.h"
 
 namespace {
@@ -159,7 +160,13 @@ INSTANTIATE_TEST_SUITE_P(EveryEdge, TaskChoiceGap,
                                          GapRow{89, false, true, {"tingZhan"}, false},
                                          GapRow{90, false, false, {"tingZhan", "touXiang"}, false},
                                          GapRow{90, false, true, {"tingZhan", "touXiang", "showWin"}, true},
-                                         GapRow{100, true, true, {"tingZhan", "showWin"}, true}));
+                                         GapRow{100, true, true, {"tingZhan", "showWin"}, true}),
+                         [](const testing::TestParamInfo<GapRow>& info) {
+                             return "n" + std::to_string(info.index) + "_gap" +
+                                    std::to_string(info.param.gap) +
+                                    (info.param.truce ? "_truceYes" : "_truceNo") +
+                                    (info.param.surrender ? "_surrenderYes" : "_surrenderNo");
+                         });
 
 TEST_F(TaskChoiceBattle, ASurrenderingSectIsDisbandedIntoTheFirstCityAndEnded) {
     Site attacker = site(ZongMen::kSect, 1);
@@ -236,6 +243,12 @@ TEST_F(TaskChoiceBattle, ALairActsOnADrawOfOneAndOnlyWhileAttacksAreOn) {
         lair.ctrl->anPaiRenWuRandom_cx();
     }
     GameSetCtrl::autoAttack = true;
+    MapCtrl::isStart = false;
+    {
+        GameDraws none;
+        lair.ctrl->anPaiRenWuRandom_cx();
+    }
+    MapCtrl::isStart = true;
     {
         GameDraws draws({2});
         lair.ctrl->anPaiRenWuRandom_cx();
@@ -284,14 +297,16 @@ TEST_P(TaskChoiceLairGroup, TheGroupSize) {
     EXPECT_EQ(sent, row.sent);
 }
 
+// n = 25 - 10 = 15 (its most and least group); n = 5; n = -5, so n from 1 to the cap 5; n from 1
+// to 5 drawn as 1, and a group from 1 to 1 takes no draw.
 INSTANTIATE_TEST_SUITE_P(TwentyFiveMembers, TaskChoiceLairGroup,
-                         testing::Values(GroupRow{{1, 15}, 15},   // n = 25 - 10 = 15, the most of it
-                                         GroupRow{{1, 1}, 1},     // the least of it
-                                         GroupRow{{2, 5}, 5},     // n = 5
-                                         GroupRow{{3, 5, 5}, 5},  // n = -5: n from 1 to the cap 5
-                                         GroupRow{{25, 1},
-                                                  1}));  // n from 1 to 5: 1, and a group of 1 takes no draw
-                                                         // // n from 1 to 5: 1, then the group of 1
+                         testing::Values(GroupRow{{1, 15}, 15}, GroupRow{{1, 1}, 1}, GroupRow{{2, 5}, 5},
+                                         GroupRow{{3, 5, 5}, 5}, GroupRow{{25, 1}, 1}),
+                         [](const testing::TestParamInfo<GroupRow>& info) {
+                             return "n" + std::to_string(info.index) + "_firstDraw" +
+                                    std::to_string(info.param.draws.front()) + "_sent" +
+                                    std::to_string(info.param.sent);
+                         });
 
 TEST_F(TaskChoiceBattle, ALairInBattleReinforcesItsSideWithGroupsCappedAtTen) {
     Site lair = site(ZongMen::kMonsterLair, 12);
@@ -336,6 +351,10 @@ TEST_F(TaskChoiceBattle, ARuinSendsEveryFreeMemberToTheFirstBattleAgainstIt) {
     EXPECT_EQ(taskType(person(ruin, 0)), -1) << "only attacking";
     AutoZhanDouCtrl* first = battle(a, ruin, 2);
     AutoZhanDouCtrl* second = battle(a, ruin, 1);
+    MapCtrl::isStart = false;
+    ruin.ctrl->anPaiRenWuRandom_yz();
+    EXPECT_EQ(taskType(person(ruin, 0)), -1) << "the world does not run";
+    MapCtrl::isStart = true;
     ruin.ctrl->anPaiRenWuRandom_yz();
     for (int i : {0, 2, 3}) {
         EXPECT_EQ(taskType(person(ruin, i)), 14) << i;

@@ -121,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EnvoyRow{50, 2, {49, 1}, {4}}, EnvoyRow{50, 2, with({50}, kTrade), {1}},
                     EnvoyRow{0, 2, with({0}, kTrade), {1}}, EnvoyRow{-1, 2, {}, {}}, EnvoyRow{-20, 2, {}, {}},
                     EnvoyRow{-21, 2, {}, {3}}, EnvoyRow{-59, 2, {}, {3}}, EnvoyRow{-60, 20, {}, {}},
-                    EnvoyRow{-60, 21, {}, {2, 2, 2}}, EnvoyRow{-5000, 22, {}, {2, 2, 2}}));
+                    EnvoyRow{-60, 21, {}, {2, 2, 2}}, EnvoyRow{-5000, 22, {}, {2, 2, 2}}),
+    [](const testing::TestParamInfo<EnvoyRow>& info) {
+        const int v = info.param.v;
+        return "n" + std::to_string(info.index) + "_relation" + (v < 0 ? "Minus" : "") +
+               std::to_string(v < 0 ? -v : v) + "_members" + std::to_string(info.param.members);
+    });
 
 TEST_F(TaskChoicePeace, ARandomOtherSectTakesUpToTenDraws) {
     Site a = site(ZongMen::kSect, 0);

@@ -109,6 +109,7 @@ protected:
                     if (r && !r->isDead)
                         ++records[r.get()];
                 EXPECT_EQ(ctrls, records) << "day " << day << ": the member lists of " << zm->zmName;
+                EXPECT_TRUE(site->memberListsAgree()) << "day " << day << ": " << zm->zmName;
             }
         }
     }

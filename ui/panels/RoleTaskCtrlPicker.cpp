@@ -141,6 +141,21 @@ void fillRow(engine::Object& row, RoleTaskCtrlPicker& c, MyRoleCtrl0& m, const M
     setChildActive(row, "selecticon", false);
 }
 
+// The bar "on" of a switch button shows its flag.
+void showFlag(const engine::ObjectHandle& button, bool on) {
+    if (engine::Object* b = button.get())
+        setChildActive(*b, "on", on);
+}
+
+void showFlags() {
+    const RoleTaskCtrlPicker* self = RoleTaskCtrlPicker::instance.get();
+    if (self == nullptr)
+        return;
+    showFlag(self->selectAll, RoleTaskCtrlPicker::quanXuan);
+    for (int b = 0; b < RoleTaskCtrlPicker::kBands; ++b)
+        showFlag(self->bandButtons[b], RoleTaskCtrlPicker::bandOn[static_cast<size_t>(b)]);
+}
+
 // Every earlier listener goes: whoever opened the picker last decides what its buttons do.
 void rebind(const engine::ObjectHandle& h, void (*run)()) {
     if (auto* button = buttonOf(h)) {
@@ -205,6 +220,7 @@ void RoleTaskCtrlPicker::showRoleTaskListMb() {
     RoleTaskCtrl::roleList.clear();
     quanXuan = false;
     bandOn.fill(false);
+    showFlags();
     if (engine::Object* holder = taskGzs.get()) {
         const engine::Vec3 at = holder->localPosition();
         holder->setLocalPosition({at.x, 0.0f, 0.0f});
@@ -277,6 +293,7 @@ void RoleTaskCtrlPicker::SetAllToSelect() {
         if (quanXuan)
             RoleTaskCtrl::roleList.push_back(c.mrc0);
     });
+    showFlags();
     ZM_LOG_DEBUG("ui", "SetAllToSelect:" + std::to_string(RoleTaskCtrl::roleList.size()));
 }
 
@@ -290,6 +307,7 @@ void RoleTaskCtrlPicker::selectByJingJie(Band band) {
     if (band < 0 || band >= kBands)
         return;
     const bool on = bandOn[band] = !bandOn[band];
+    showFlags();
     forShownRows([band, on](engine::Object& row, RoleTaskCtrlPicker& c) {
         const MyRole* r = personOf(c);
         if (r == nullptr || !inBand(band, r->level))

@@ -172,6 +172,13 @@ TEST_F(Picker, RowsSelectAllAndFiltersTickByTheirRules) {
             else
                 EXPECT_EQ(Pointer::click(rowOf(by[a])), row(by[a]) != nullptr) << a;
         }
+        // Each switch shows its flag: on after an odd number of presses since the opening.
+        for (const char* b :
+             {"btn_quanXuan", "btn_fanRen", "btn_lianQi", "btn_zhuJi", "btn_jinDan", "btn_yuanYing"}) {
+            const std::string key = std::string(b) == "btn_quanXuan" ? "all" : b;
+            const bool on = std::count(c.actions.begin(), c.actions.end(), key) % 2 == 1;
+            EXPECT_EQ(engine::find(kBtns + std::string(b) + "/on", true)->activeSelf(), on) << b;
+        }
         std::vector<int> want;
         for (const std::string& n : c.selected)
             want.push_back(by[n]->role->userId);
