@@ -192,7 +192,9 @@ TEST_F(WorldRun, FifteenRivalsLiveTwoYearsAtFivefoldSpeed) {
     const RecordRef<ZongMen> dyingZm = dying->myZm;
     for (size_t i = 0; i < dying->roleCtrlList.size(); ++i) {
         MyRole* r = dying->roleCtrlList[i]->person();
-        r->maxAge = r->age;
+        // Past any lifespan: a rebuild of the statistics (a profession unlocked, a weapon put on)
+        // sets the lifespan from the level again and must not save them.
+        r->age = 1000000;
         r->ageUpTimer = static_cast<double>(MyTime::oneDay) * static_cast<double>(i + 1);
     }
 
