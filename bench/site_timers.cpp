@@ -14,8 +14,10 @@
 #include "agents/MyRoleCtrl0.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Random.h"
 #include "engine/render/NullRenderer.h"
 #include "records/FightSkill2.h"
+#include "records/MyUtils.h"
 #include "records/MyWuQi.h"
 #include "records/ZongMen.h"
 #include "world/MapCtrl.h"
@@ -33,6 +35,9 @@ struct World {
     std::vector<ZongMenCtrl*> sites;
 
     World() {
+        // The same world and the same choices on every run, so that runs compare.
+        MyUtils::setSource(std::make_shared<engine::GeneratorSource>(20261229));
+        engine::Random::seed(20261229);
         e.setRenderer(std::make_unique<engine::NullRenderer>());
         e.loadSceneNow("mainScene");
         e.step(kFrame);
@@ -160,8 +165,9 @@ void BM_FrameWithEverySiteStep(benchmark::State& state) {
     state.counters["goal_ms"] = kGoalMs;
 }
 // A day's new manuals and weapons in each sect's warehouse and pavilion (one of each), and a heavy
-// stock of four of each.
-BENCHMARK(BM_FrameWithEverySiteStep)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+// stock of four of each. A fixed count of frames: the world changes as they run, so that runs
+// of different lengths would not compare.
+BENCHMARK(BM_FrameWithEverySiteStep)->Arg(1)->Arg(4)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void BM_OrdinaryFrameOfTheSameWorld(benchmark::State& state) {
     World w;

@@ -14,6 +14,7 @@
 #include "records/TipNotice.h"
 #include "saves/GameSetCtrl.h"
 #include "world/GameCtrl.h"
+#include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
 #include "world/SitePanels.h"
@@ -292,8 +293,14 @@ void ZongMenCtrl::moveBoss() {
         return;
     engine::Object* node =
         boss->createTempNodeInArea(MapCtrl::roles.get(), boss->getRandomMuBiaoDianOfZongMen());
-    if (node != nullptr)
-        route->setTarget(node);
+    if (node == nullptr)
+        return;
+    engine::Object* old = route->targetObject.get();
+    route->setTarget(node);
+    // The point of the last wander serves nobody any more: without this one would pile up every
+    // five days.
+    if (old != nullptr && old != node && old->getComponent<TempNodeCtrl>() != nullptr)
+        old->destroy();
 }
 
 MyRoleCtrl0* ZongMenCtrl::getZhaoHuanWu() {

@@ -395,6 +395,12 @@ TEST_F(SiteSteps, TheBossWandersFromTheFirstDenOnly) {
     EXPECT_EQ(node->name(), "TempNodeCtrl_" + std::to_string(other->role->userId));
     EXPECT_EQ(node->parent(), MapCtrl::roles.get());
     EXPECT_EQ(idle->routeCtrl->targetObject.get(), idleBefore);
+
+    const engine::ObjectHandle first = node->handle();
+    second->moveBoss();
+    engine.step(kStep);
+    EXPECT_NE(other->routeCtrl->targetObject.get(), nullptr);
+    EXPECT_EQ(first.get(), nullptr) << "the last wander's point goes with the next";
     (void)empty;
 }
 
