@@ -19,6 +19,7 @@
 #include "records/FightSkill2.h"
 #include "records/MyUtils.h"
 #include "records/MyWuQi.h"
+#include "records/WorldState.h"
 #include "records/ZongMen.h"
 #include "world/MapCtrl.h"
 #include "world/ZongMenCtrl.h"
@@ -35,6 +36,9 @@ struct World {
     std::vector<ZongMenCtrl*> sites;
 
     World() {
+        // Every repetition starts from an empty world (the class-wide lists outlive an engine).
+        WorldState::resetAll();
+        WorldState::reset(WorldState::Category::Scene);
         // The same world and the same choices on every run, so that runs compare.
         MyUtils::setSource(std::make_shared<engine::GeneratorSource>(20261229));
         engine::Random::seed(20261229);
