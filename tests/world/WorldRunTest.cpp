@@ -190,8 +190,9 @@ TEST_F(WorldRun, FifteenRivalsLiveTwoYearsAtFivefoldSpeed) {
     zd->zhanDouInfo.type = 2;
     AutoZhanDouCtrl::zhanDouList.emplace_back(zd);
 
-    // One rival grows old: each game day one of its members (newcomers from the city too) reaches
-    // the end of its life, so that the sect ends in the running world.
+    // One rival grows old: each game day one of its members (newcomers from the city too) is aged
+    // past any lifespan, so that the sect ends in the running world. Past any: a rebuild of the
+    // statistics (a profession unlocked, a weapon put on) sets the lifespan from the level again.
     ZongMenCtrl* dying = ZongMenCtrl::zmCtrlList[3].get();
     ASSERT_NE(dying, ZongMenCtrl::zmc_player.get());
     const RecordRef<ZongMen> dyingZm = dying->myZm;
@@ -200,8 +201,8 @@ TEST_F(WorldRun, FifteenRivalsLiveTwoYearsAtFivefoldSpeed) {
             return;
         for (const auto& m : dying->roleCtrlList) {
             MyRole* r = m ? m->person() : nullptr;
-            if (r != nullptr && r->maxAge >= r->age) {
-                r->maxAge = r->age - 1;
+            if (r != nullptr && r->age < 1000000) {
+                r->age = 1000000;
                 return;
             }
         }

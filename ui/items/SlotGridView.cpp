@@ -194,8 +194,9 @@ engine::Object* SlotGridView::takeSpare(const MyItem* item) {
 }
 
 void SlotGridView::dropSpare() {
+    // Already out of its slot and hidden: only the destroy is left.
     if (engine::Object* spare = spare_.get(); spare != nullptr && !spare->destroying())
-        SlotStore::discard(spare);
+        spare->destroy();
     spare_ = {};
     spareItem_ = nullptr;
 }
