@@ -48,40 +48,32 @@ bool FadeInOutCtrl::show() {
 }
 
 std::function<bool()> FadeInOutCtrl::fadeIn() {
-    return [self = engine::Ref<FadeInOutCtrl>(this), first = true]() mutable {
-        FadeInOutCtrl* f = self.get();
-        if (!f)
-            return false;
-        if (first) {
-            first = false;
-            f->alpha = 1.0f;
-            if (!f->show())
-                return false;
-        }
-        if (f->alpha <= 0.0f)
-            return false;
-        f->alpha -= engine::Time::deltaTime();
-        return f->show();
-    };
+    return routine(false);
 }
 
 std::function<bool()> FadeInOutCtrl::fadeOut() {
-    return [self = engine::Ref<FadeInOutCtrl>(this), first = true]() mutable {
+    return routine(true);
+}
+
+std::function<bool()> FadeInOutCtrl::routine(bool toBlack) {
+    return [self = engine::Ref<FadeInOutCtrl>(this), toBlack, first = true]() mutable {
         FadeInOutCtrl* f = self.get();
         if (!f)
             return false;
         if (first) {
             first = false;
-            f->alpha = 0.0f;
+            f->alpha = toBlack ? 0.0f : 1.0f;
             if (!f->show())
                 return false;
         }
-        // The load comes on the first frame that finds the screen already black.
-        if (f->alpha >= 1.0f) {
-            engine::loadScene(f->nextSceneName);
+        if (toBlack ? f->alpha >= 1.0f : f->alpha <= 0.0f) {
+            // The load comes on the first frame that finds the screen already black.
+            if (toBlack)
+                engine::loadScene(f->nextSceneName);
             return false;
         }
-        f->alpha += engine::Time::deltaTime();
+        const float step = engine::Time::deltaTime();
+        f->alpha += toBlack ? step : -step;
         return f->show();
     };
 }

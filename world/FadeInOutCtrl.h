@@ -39,6 +39,8 @@ protected:
     void onEnable() override;
 
 private:
+    // Opacity from 0 to 1 (then the next scene loads) or from 1 to 0, by the scaled frame time.
+    std::function<bool()> routine(bool toBlack);
     void fade(std::function<bool()> routine);
     // Shows the current alpha on the image; false (and an error naming the fader) without one.
     bool show();

@@ -16,6 +16,7 @@
 #include "records/ZongMen.h"
 #include "world/FadeInOutCtrl.h"
 #include "world/SceneHandles.h"
+#include "world/StartCtrl.h"
 
 ZM_REGISTER_COMPONENT(GameCtrl);
 
@@ -27,13 +28,11 @@ engine::Ref<GameCtrl> GameCtrl::gameCtrl;
 engine::ObjectHandle GameCtrl::laJiTong;
 engine::ObjectHandle GameCtrl::bg;
 engine::ObjectHandle GameCtrl::menu;
-std::function<void()> GameCtrl::openWizard;
 ZM_WORLD_STATE(GameCtrl::isToLoad, Run, WorldState::kNotSaved);
 ZM_WORLD_STATE(GameCtrl::gameCtrl, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(GameCtrl::laJiTong, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(GameCtrl::bg, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(GameCtrl::menu, Scene, WorldState::kNotSaved);
-ZM_WORLD_STATE(GameCtrl::openWizard, Scene, WorldState::kNotSaved);
 
 const std::vector<std::string> GameCtrl::strs = {
     "android.permission.INTERNET",
@@ -187,10 +186,14 @@ void GameCtrl::startGame() {
         if (engine::Object* o = h->get())
             o->setActive(false);
     }
-    if (openWizard)
-        openWizard();
+    // The wizard opens on its naming panel.
+    if (StartCtrl* wizard = StartCtrl::Instance.get())
+        wizard->showCreateZmMb_cjzm();
+    else if (engine::Object* root = StartCtrl::startmb.get())
+        root->setActive(true);
     else
-        ZM_LOG_WARN("world", "a new game with no new-game wizard to open");
+        ZM_LOG_ERROR("world", std::string("a new game with no new-game wizard '") + StartCtrl::kStartMbPath +
+                                  "' to open");
 }
 
 void GameCtrl::existGame() {

@@ -6,7 +6,6 @@
 // Start-up steps 1 to 5 are here. The four world timers ("DingShiQi", "clearZmData",
 // "clearZdData", "autoSave") and the hand-over to a pending save load come with saving; until
 // then the main menu's load button is shown disabled.
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,8 +44,6 @@ public:
     // The title screen and the main menu: the controller's children "bg" and "menu".
     static engine::ObjectHandle bg;
     static engine::ObjectHandle menu;
-    // Shows the new-game wizard's root panel; set by the wizard's initialiser.
-    static std::function<void()> openWizard;
     // Permission names of the phone build; nothing reads them here.
     static const std::vector<std::string> strs;
 

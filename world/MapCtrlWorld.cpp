@@ -69,6 +69,32 @@ engine::Object* objectOf(ZongMenCtrl* c) {
     return c != nullptr ? &c->object() : nullptr;
 }
 
+// What becomes of the cell drawn for a new site: kept as its key, taken for good without a key,
+// or freed again at once.
+enum class Cell { Kept, Unkept, Freed };
+
+// A record from `make` at a freshly drawn cell (drawn first), of kind `kind`.
+template <class Make>
+RecordRef<ZongMen> onNewCell(int kind, Cell cell, Make make) {
+    std::string key;
+    const engine::Vec3 p = MapCtrl::getRandomVectorInMap2(key);
+    if (cell == Cell::Freed)
+        MapCtrl::delXy(key);
+    RecordRef<ZongMen> zm = make();
+    zm->zmXy = pointOf(p);
+    zm->zmType = kind;
+    if (cell == Cell::Kept)
+        zm->xyInMap = key;
+    return zm;
+}
+
+// A wild site gets its equipment once its members are built.
+ZongMenCtrl* equipped(ZongMenCtrl* c) {
+    if (c != nullptr)
+        c->initItems();
+    return c;
+}
+
 // A lair's or ruin's members: the leader by the grade, the others low, raised on the hard
 // difficulties with the years; all named as monsters.
 void setMonsterLevels(ZongMen& zm, int years) {
@@ -85,6 +111,20 @@ void setMonsterLevels(ZongMen& zm, int years) {
         r.resetShuXingByLevel000();
         r.userName = kMonsterName;
     }
+}
+
+// A monster lair or battlefield ruin: its size by the year, its grade, its members' levels.
+engine::Object* monsterSite(int kind, RecordRef<ZongMen> (*make)(int),
+                            std::vector<RecordRef<ZongMen>>& records,
+                            ZongMenCtrl* (*builder)(const RecordRef<ZongMen>&)) {
+    const int years = MyTime::getTime().years;
+    RecordRef<ZongMen> zm =
+        onNewCell(kind, Cell::Kept, [&] { return make(MapCtrl::chaoXueRoleNums(years)); });
+    if (kind == ZongMen::kMonsterLair)
+        zm->guaiWuType = MyUtils::getRandom(0, 1);
+    zm->iconIndex = siteIcon(kind);
+    setMonsterLevels(*zm, years);
+    return objectOf(equipped(placeSite(zm, records, builder, true)));
 }
 
 // Everything the generator fills starts empty: the site records and controllers of all seven
@@ -221,86 +261,40 @@ void MapCtrl::initZongMen_Ai() {
 }
 
 ZongMenCtrl* MapCtrl::initZms_Ai2() {
-    std::string key;
-    const engine::Vec3 p = getRandomVectorInMap2(key);
-    RecordRef<ZongMen> zm = ZongMen::createZmAi();
-    zm->zmXy = pointOf(p);
-    zm->zmType = ZongMen::kSect;
-    zm->xyInMap = key;
+    RecordRef<ZongMen> zm = onNewCell(ZongMen::kSect, Cell::Kept, &ZongMen::createZmAi);
     zm->iconIndex = siteIcon(ZongMen::kSect);
     return placeSite(zm, ZongMen::zongMenList, &ZongMenCtrl::initZongMenCtrl, true);
 }
 
 engine::Object* MapCtrl::initChengZhen() {
-    std::string key;
-    const engine::Vec3 p = getRandomVectorInMap2(key);
-    RecordRef<ZongMen> zm = ZongMen::createChengZhen();
-    zm->zmXy = pointOf(p);
-    zm->zmType = ZongMen::kCity;
-    zm->xyInMap = key;
+    RecordRef<ZongMen> zm = onNewCell(ZongMen::kCity, Cell::Kept, &ZongMen::createChengZhen);
     zm->iconIndex = siteIcon(ZongMen::kCity);
     return objectOf(placeSite(zm, ZongMen::chengZhenList, &ZongMenCtrl::initChengZhenCtrl, true));
 }
 
 engine::Object* MapCtrl::init_guaiWuChaoXue() {
-    std::string key;
-    const engine::Vec3 p = getRandomVectorInMap2(key);
-    const int years = MyTime::getTime().years;
-    RecordRef<ZongMen> zm = ZongMen::createChaoXue(chaoXueRoleNums(years));
-    zm->zmXy = pointOf(p);
-    zm->zmType = ZongMen::kMonsterLair;
-    zm->xyInMap = key;
-    zm->guaiWuType = MyUtils::getRandom(0, 1);
-    zm->iconIndex = siteIcon(ZongMen::kMonsterLair);
-    setMonsterLevels(*zm, years);
-    ZongMenCtrl* c = placeSite(zm, ZongMen::guaiWuList, &ZongMenCtrl::initChaoXue, true);
-    if (c != nullptr)
-        c->initItems();
-    return objectOf(c);
+    return monsterSite(ZongMen::kMonsterLair, &ZongMen::createChaoXue, ZongMen::guaiWuList,
+                       &ZongMenCtrl::initChaoXue);
 }
 
 engine::Object* MapCtrl::init_yiZhi() {
-    std::string key;
-    const engine::Vec3 p = getRandomVectorInMap2(key);
-    const int years = MyTime::getTime().years;
-    RecordRef<ZongMen> zm = ZongMen::createYiZhi(chaoXueRoleNums(years));
-    zm->zmXy = pointOf(p);
-    zm->zmType = ZongMen::kRuin;
-    zm->xyInMap = key;
-    zm->iconIndex = siteIcon(ZongMen::kRuin);
-    setMonsterLevels(*zm, years);
-    ZongMenCtrl* c = placeSite(zm, ZongMen::yiZhiList, &ZongMenCtrl::initYiZhi, true);
-    if (c != nullptr)
-        c->initItems();
-    return objectOf(c);
+    return monsterSite(ZongMen::kRuin, &ZongMen::createYiZhi, ZongMen::yiZhiList, &ZongMenCtrl::initYiZhi);
 }
 
 engine::Object* MapCtrl::init_dongFu() {
-    std::string key;
-    const engine::Vec3 p = getRandomVectorInMap2(key);
-    RecordRef<ZongMen> zm = ZongMen::createDongFu(1);
-    zm->zmXy = pointOf(p);
-    zm->zmType = ZongMen::kCave;
-    zm->xyInMap = key;
+    RecordRef<ZongMen> zm = onNewCell(ZongMen::kCave, Cell::Kept, [] { return ZongMen::createDongFu(1); });
     zm->iconIndex = siteIcon(ZongMen::kCave);
     for (const RecordRef<MyRole>& r : zm->roleList) {
         r->level = MyUtils::getRandom(18, 21);
         r->resetShuXingByLevel000();
         r->userName = "仙人";
     }
-    ZongMenCtrl* c = placeSite(zm, ZongMen::dongFuList, &ZongMenCtrl::initDongFu, true);
-    if (c != nullptr)
-        c->initItems();
-    return objectOf(c);
+    return objectOf(equipped(placeSite(zm, ZongMen::dongFuList, &ZongMenCtrl::initDongFu, true)));
 }
 
 engine::Object* MapCtrl::initZhaoHuanWuChaoXue() {
     // Its key is not kept, so its cell stays taken for good.
-    std::string key;
-    const engine::Vec3 p = getRandomVectorInMap2(key);
-    RecordRef<ZongMen> zm = ZongMen::createZhaoHuanWuChaoXue();
-    zm->zmXy = pointOf(p);
-    zm->zmType = ZongMen::kSummonLair;
+    RecordRef<ZongMen> zm = onNewCell(ZongMen::kSummonLair, Cell::Unkept, &ZongMen::createZhaoHuanWuChaoXue);
     zm->zmName = "无";
     zm->guaiWuType = MyUtils::getRandom(0, 1);
     zm->iconIndex = siteIcon(ZongMen::kSummonLair);
@@ -313,12 +307,7 @@ ZongMenCtrl* MapCtrl::initBoss() {
     if (bossInInit)
         return nullptr;
     // The den takes no cell: the one drawn for its place is free again at once.
-    std::string key;
-    const engine::Vec3 p = getRandomVectorInMap2(key);
-    delXy(key);
-    RecordRef<ZongMen> zm = ZongMen::createBossLingDi();
-    zm->zmXy = pointOf(p);
-    zm->zmType = ZongMen::kBossDen;
+    RecordRef<ZongMen> zm = onNewCell(ZongMen::kBossDen, Cell::Freed, &ZongMen::createBossLingDi);
     zm->zmName = "BOSS";
     for (size_t i = 0; i < zm->roleList.size(); ++i) {
         MyRole& r = *zm->roleList[i];
@@ -329,11 +318,9 @@ ZongMenCtrl* MapCtrl::initBoss() {
             r.resetShuXingByLevel000();
         }
     }
-    ZongMenCtrl* c = placeSite(zm, ZongMen::BossList, &ZongMenCtrl::createBossLingDi, false);
-    if (c == nullptr)
-        return nullptr;
-    c->initItems();
-    bossInInit = true;
+    ZongMenCtrl* c = equipped(placeSite(zm, ZongMen::BossList, &ZongMenCtrl::createBossLingDi, false));
+    if (c != nullptr)
+        bossInInit = true;
     return c;
 }
 

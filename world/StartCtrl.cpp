@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "records/WorldState.h"
 #include "records/ZongMen.h"
-#include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/SceneHandles.h"
 
@@ -68,15 +67,6 @@ void StartCtrl::initData() {
     Instance = engine::Ref<StartCtrl>(root ? root->getComponent<StartCtrl>() : nullptr);
     if (root != nullptr && !Instance)
         ZM_LOG_ERROR("world", "the wizard " + root->path() + " carries no StartCtrl");
-    // A new game opens the wizard on its naming panel.
-    GameCtrl::openWizard = [] {
-        if (StartCtrl* wizard = Instance.get())
-            wizard->showCreateZmMb_cjzm();
-    };
-}
-
-void StartCtrl::awake() {
-    Instance = engine::Ref<StartCtrl>(this);
 }
 
 void StartCtrl::start() {

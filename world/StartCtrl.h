@@ -39,7 +39,7 @@ public:
     static engine::ObjectHandle cjzmMb;
     static engine::ObjectHandle cjdzMb;
     static engine::ObjectHandle cjsjMb;
-    // The live wizard, set when it wakes; its parts are the class-wide fields others read.
+    // The scene's wizard, found by initData; its parts are the class-wide fields others read.
     static engine::Ref<StartCtrl> Instance;
     // The liking icon of a like value (the work-plan panel installs it); none: the icon hides.
     static std::function<engine::Sprite(int likeType)> getBiaoQing;
@@ -137,7 +137,6 @@ public:
     }
 
 protected:
-    void awake() override;
     void start() override;
 
 private:

@@ -88,11 +88,7 @@ void StartCtrl::createRole(int index0) {
     r->shenTiUiIndex = RoleUiCtrl::getRandomRoleUiIndex(1);
     player->roleList[static_cast<size_t>(index0)] = r;
     r->zongMen = ZongMen::myZongMenOfPlayer.shared();
-    if (engine::Object* slot = diziUi(index0)) {
-        if (engine::Object* label = slot->find("name"))
-            if (auto* text = label->getComponent<engine::ui::Text>())
-                text->setText(r->userName);
-    }
+    // Also the slot's name.
     xianshirole(index0);
 }
 

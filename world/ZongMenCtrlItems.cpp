@@ -122,14 +122,20 @@ void scaleTail(Member m, float u, float healthFactor) {
 constexpr PillDraw kHealthPills{1000, 1003, 10, 50, 1, 5};
 constexpr PillDraw kBattlePills{1008, 1011, 5, 10, 1, 5};
 
-void equipLair(const std::vector<Member>& ms, float u, bool easy) {
-    const int n = static_cast<int>(ms.size());
-    const int w = n - 1;
+// W = n - 1 and T = W div 3; only when W > 5 are members 1 to T - 1 scaled as the middle.
+int scaleMiddles(const std::vector<Member>& ms, float u, bool easy) {
+    const int w = static_cast<int>(ms.size()) - 1;
     const int t = w / 3;
     if (w > 5) {
         for (int i = 1; i <= t - 1; ++i)
             scaleMiddle(ms[i], u, easy);
     }
+    return t;
+}
+
+void equipLair(const std::vector<Member>& ms, float u, bool easy) {
+    const int n = static_cast<int>(ms.size());
+    const int t = scaleMiddles(ms, u, easy);
     armLeader(ms[0]);
     for (int i = 0; i <= t; ++i)
         givePills(ms[i], kHealthPills);
@@ -141,18 +147,13 @@ void equipLair(const std::vector<Member>& ms, float u, bool easy) {
 
 void equipRuin(const std::vector<Member>& ms, float u, bool easy) {
     const int n = static_cast<int>(ms.size());
-    const int w = n - 1;
-    const int t = w / 3;
-    if (w > 5) {
-        for (int i = 1; i <= t - 1; ++i)
-            scaleMiddle(ms[i], u, easy);
-    }
+    const int t = scaleMiddles(ms, u, easy);
     for (int i = 0; i <= t; ++i)
         givePills(ms[i], kHealthPills);
     for (int i = 0; i <= t; ++i)
         givePills(ms[i], kBattlePills);
     armLeader(ms[0]);
-    if (w >= 3) {
+    if (n - 1 >= 3) {
         for (int i = 1; i <= t; ++i) {
             for (int k = 0; k < ms[i].r.wuqiMaxCount; ++k)
                 giveWeapon(ms[i], ZongMenCtrl::getWuQi2());

@@ -9,6 +9,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "records/Numbers.h"
 #include "support/SiteScene.h"
 #include "world/ZongMenCtrl.h"
 
@@ -291,7 +292,8 @@ TEST_F(Bag, ABossDenMembersBoostsComeOnTopOfEachRebuildOnce) {
         m->resetShuXing();
         EXPECT_EQ(r.maxHealth, recomputed + 5000000);
         EXPECT_EQ(r.currentHealth, r.maxHealth);
-        EXPECT_DOUBLE_EQ(r.damage, damage + 3000);
+        // The boosted damage is a whole number, as the recomputed one need not be.
+        EXPECT_DOUBLE_EQ(r.damage, numbers::roundFloat(static_cast<float>(damage + 3000)));
         EXPECT_EQ(r.maxAge, maxAge + 100000);
     }
 }

@@ -50,6 +50,13 @@ TEST(WorldStateEntries, EachSavedFieldHasItsKeyOfTheSaveRootAndNoOtherHasOne) {
         {"NanDuModel::nanDuType", Category::Run, "nanDuModel"},
         {"ZiYuan::zyList", Category::Game, "ziYuanList"},
         {"ZiYuan::idStart", Category::Run, "ziYuanIdStart"},
+        {"MapCtrl::bossInInit", Category::Game, "bossInInit"},
+        {"MapCtrl::zmCount", Category::Run, "zmCount"},
+        {"GameSetCtrl::autoTuPo", Category::Run, "autoTuPo"},
+        {"GameSetCtrl::autoSave", Category::Run, "autoSave"},
+        {"GameSetCtrl::autoAttack", Category::Run, "autoAttack"},
+        {"GameSetCtrl::chaoXueNums", Category::Run, "chaoXueNums"},
+        {"GameSetCtrl::chaoXueRolesMax", Category::Run, "chaoXueRolesMax"},
     };
     const std::vector<Row> notSaved = {
         {"MyItem::idStart", Category::Run, ""},         {"MyNode::idStart", Category::Run, ""},

@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -111,6 +112,28 @@ public:
         mouse(SDL_MOUSEBUTTONUP, *at, frame);
     }
 
+    // A key pressed and let go, as the system sends it; the window's pump reads it in the next
+    // frame.
+    void pushKey(SDL_Keycode key) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.windowID = SDL_GetWindowID(window->sdl());
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = key;
+            EXPECT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+    }
+    // Text committed by the system's input method (UTF-8, at most 31 bytes an event).
+    void pushText(const std::string& utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(window->sdl());
+        ASSERT_LT(utf8.size(), sizeof(e.text.text));
+        std::copy(utf8.begin(), utf8.end(), e.text.text);
+        EXPECT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+
     // The captured pixel of the last frame at a design point (ARGB; 0 off the frame).
     uint32_t pixelAt(engine::Vec2 design) const {
         const engine::Vec2 c = engine::ui::Screen::designToWindow(design);
@@ -196,6 +219,19 @@ private:
     ForeignAllocations foreign_;
     int lock_ = -1;
     engine::Engine* engine_ = nullptr;
+};
+
+// A headless scene fixture `Scene` drawn in a real window of `W` × `H` window pixels; a test of it
+// skips itself where there is no display.
+template <class Scene, int W = 960, int H = 540>
+class InRealWindow : public Scene {
+protected:
+    void SetUp() override {
+        const std::string why = real.open(this->engine, W, H);
+        if (!why.empty())
+            GTEST_SKIP() << why;
+    }
+    RealWindow real;
 };
 
 }  // namespace testing_support

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "world/GameCtrl.h"
 #include "world/StartUpScene.h"
 
@@ -77,6 +81,31 @@ TEST_F(Fader, AFadeOutBegunWhileTheSceneFadesInTakesOver) {
     steps(10, kFrame);
     ASSERT_GT(fader->alpha, 0.5f);
     GameCtrl::FadeOutToScene(GameCtrl::gameScene);
+    const int frames = framesUntil([&] { return engine.sceneLoadCount() == 2; });
+    EXPECT_GE(frames, 60);
+    EXPECT_LE(frames, 62);
+}
+
+TEST_F(Fader, AFaderWithAButtonFadesOutToItsNextSceneOnAClick) {
+    steps(70, kFrame);
+    engine::Object* canvas = engine.createObject("buttonfader");
+    canvas->addComponent<engine::ui::Canvas>();
+    canvas->setActive(false);
+    engine::Object* btn = engine.createObject("btn", canvas);
+    btn->addComponent<engine::ui::RectTransform>()->setSizeDelta({200, 80});
+    btn->addComponent<engine::ui::Image>();
+    auto* button = btn->addComponent<engine::ui::Button>();
+    engine::Object* cover = engine.createObject("cover", canvas);
+    cover->addComponent<engine::ui::RectTransform>();
+    auto* own = canvas->addComponent<FadeInOutCtrl>();
+    own->fadeImg = cover->addComponent<engine::ui::Image>();
+    own->sceneBtn = button;
+    own->nextSceneName = "mainScene";
+    canvas->setActive(true);
+    EXPECT_EQ(button->onClick.count(), 1);
+    EXPECT_FALSE(own->fadeImg->raycastTarget()) << "set aside from the pointer when it wakes";
+    steps(70, kFrame);
+    ASSERT_TRUE(Pointer::click("buttonfader/btn"));
     const int frames = framesUntil([&] { return engine.sceneLoadCount() == 2; });
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 62);

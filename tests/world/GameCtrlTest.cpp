@@ -49,8 +49,12 @@ protected:
     }
 };
 
-constexpr const char* kMenuButtons[] = {"root/menu/btns/kaishiyouxi", "root/menu/btns/dudang",
-                                        "root/menu/btns/tuichuyouxi"};
+// The main menu's buttons and the difficulty dialog's.
+constexpr const char* kBoundButtons[] = {
+    "root/menu/btns/kaishiyouxi",          "root/menu/btns/dudang",
+    "root/menu/btns/tuichuyouxi",          "root/nanyidumb/window/gzs/jiandan",
+    "root/nanyidumb/window/gzs/zhongdeng", "root/nanyidumb/window/gzs/kunnan",
+    "root/nanyidumb/window/gzs/diyu",      "root/nanyidumb/window/queding"};
 
 TEST_F(StartUp, TwoSceneLoadsRunEachFilledInitialiserOnceInTableOrderAndBindEachMenuButtonOnce) {
     ASSERT_TRUE(engine.loadSceneNow("mainScene"));
@@ -81,7 +85,7 @@ TEST_F(StartUp, TwoSceneLoadsRunEachFilledInitialiserOnceInTableOrderAndBindEach
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(ran(), twice);
     steps(2, kFrame);
-    for (const char* path : kMenuButtons) {
+    for (const char* path : kBoundButtons) {
         Button* b = button(path);
         ASSERT_NE(b, nullptr) << path;
         EXPECT_EQ(b->onClick.count(), 1) << path;
@@ -183,6 +187,7 @@ TEST_F(StartUp, ANewGameStartsFromACleanWorldAndKeepsTheRunsCounters) {
     ZiYuan::zyList = {RecordRef<ZiYuan>::make()};
     MapCtrl::zms_xy = {"0-0", "3--2"};
     MapCtrl::isStart = true;
+    MapCtrl::bossInInit = true;
     MyTime::getTime().years = 7;
     MyTime::getTime().days = 12;
     const int nextRole = MyRole::idStart;
@@ -202,6 +207,7 @@ TEST_F(StartUp, ANewGameStartsFromACleanWorldAndKeepsTheRunsCounters) {
     EXPECT_TRUE(ZiYuan::zyList.empty());
     EXPECT_TRUE(MapCtrl::zms_xy.empty());
     EXPECT_FALSE(MapCtrl::isStart) << "the world waits for the player's sect";
+    EXPECT_FALSE(MapCtrl::bossInInit) << "the new world gets its own den";
     EXPECT_EQ(MyTime::getTime().years, 1);
     EXPECT_EQ(MyTime::getTime().days, 1);
     EXPECT_EQ(MyTime::getTime().seconds, 1);
@@ -233,6 +239,41 @@ TEST_F(StartUp, AMissingMenuButtonIsAnErrorNamingItsPath) {
     }
     EXPECT_TRUE(log.contains("the main menu has no button 'btns/dudang' under 'root/menu'"));
     EXPECT_EQ(button("root/menu/btns/kaishiyouxi")->onClick.count(), 1) << "the others are bound";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameCtrlFields, TheClassWideNamesAndThePermissionListRowByRow) {
+    EXPECT_FALSE(GameCtrl::isToLoad);
+    EXPECT_EQ(GameCtrl::menuScene, "menuScene");
+    EXPECT_EQ(GameCtrl::failedScene, "failedScene");
+    EXPECT_EQ(GameCtrl::gameScene, "mainScene");
+    const char* const permissions[] = {
+        "android.permission.INTERNET",
+        "android.permission.READ_PHONE_STATE",
+        "android.permission.READ_EXTERNAL_STORAGE",
+        "android.permission.WRITE_EXTERNAL_STORAGE",
+        "android.permission.ACCESS_WIFI_STATE",
+        "android.permission.ACCESS_NETWORK_STATE",
+        "android.permission.GET_TASKS",
+        "android.permission.REQUEST_INSTALL_PACKAGES",
+        "android.permission.WAKE_LOCK",
+        "android.permission.SYSTEM_ALERT_WINDOW",
+        "android.permission.CHANGE_WIFI_STATE",
+        "android.permission.CHANGE_NETWORK_STATE",
+        "android.permission.ACCESS_COARSE_LOCATION",
+        "android.permission.ACCESS_FINE_LOCATION",
+        "android.permission.SYSTEM_OVERLAY_WINDOW",
+        "android.permission.ACCESS_COARSE_UPDATES",
+        "android.permission.WRITE_SETTINGS",
+        "android.permission.BATTERY_STATS",
+        "android.permission.MOUNT_UNMOUNT_FILESYSTEMS",
+    };
+    ASSERT_EQ(GameCtrl::strs.size(), std::size(permissions));
+    for (size_t i = 0; i < std::size(permissions); ++i)
+        EXPECT_EQ(GameCtrl::strs[i], permissions[i]) << "row " << i + 1;
 }
 
 }  // namespace

@@ -256,3 +256,35 @@ TEST_F(Wizard, TheDetailTextsShowTheDisciple) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Wizard, AWizardWithoutItsPartsSaysWhatIsMissingAndGoesOn) {
+    auto expect = log.expectErrors();
+    log.clear();
+    engine::Object* bare = engine.createObject("bare");
+    auto* w = bare->addComponent<StartCtrl>();
+    engine.step(kFrame);
+    EXPECT_TRUE(log.contains("the wizard's button 'btnNextName' is not set"));
+    EXPECT_TRUE(log.contains("the wizard's button 'btnBackPlace' is not set"));
+    w->xiaYiBu_cjzm();
+    EXPECT_TRUE(log.contains("the wizard has no name field"));
+    w->jiaZmCount();
+    w->jianZmCount();
+    w->suiji_dz();
+    w->createRoleUi(0);
+    w->xuanze_dz(1);
+    EXPECT_EQ(w->selectedSlot(), -1);
+    EXPECT_FALSE(ZongMen::myZongMenOfPlayer);
+    w->createRole(0);
+    EXPECT_TRUE(log.contains("no player's sect yet"));
+
+    // No map: "create" makes nothing and says so.
+    engine::Object* map = MapCtrl::ditu.get();
+    MapCtrl::ditu = {};
+    wizard->create();
+    EXPECT_TRUE(log.contains("no world made: the scene has no map"));
+    MapCtrl::ditu = map->handle();
+}
+
+}  // namespace

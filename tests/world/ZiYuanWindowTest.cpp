@@ -21,15 +21,7 @@
 
 namespace {
 
-class ZiYuanWindow : public site_test::SiteScene {
-protected:
-    void SetUp() override {
-        const std::string why = real.open(engine, 960, 540);
-        if (!why.empty())
-            GTEST_SKIP() << why;
-    }
-    testing_support::RealWindow real;
-};
+using ZiYuanWindow = testing_support::InRealWindow<site_test::SiteScene>;
 
 TEST_F(ZiYuanWindow, EachKindsIconIsDrawnInItsColoursAndTakesTheMouse) {
     std::vector<ZiYuanCtrl*> points;

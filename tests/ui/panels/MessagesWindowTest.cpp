@@ -75,17 +75,21 @@ TEST_F(MessagesWindow, TheMouseDragsTheListBackOnScreenAndATipComesAndGoes) {
     mouse(SDL_MOUSEBUTTONUP, {10, grab.y - 40});
     EXPECT_EQ(panel->position().x, 64.0f - w / 2) << "its right edge is put 64 from the left border";
 
-    // A tip, drawn above the list; it hides 2 s later.
+    // A tip, drawn above the list; it hides 2 s later. Where it appears the map shows first.
+    MsgTipCtrl::show("操作失败", "消息已过时");
+    const engine::Vec2 header = centreOf("tipmsgcanvas/msgmb/header");
+    MsgTipCtrl::hide();
+    frames(1);
+    const std::set<uint32_t> before = coloursAround(header, 40);
     MsgTipCtrl::show("操作失败", "消息已过时");
     frames(1);
-    const engine::Vec2 header = centreOf("tipmsgcanvas/msgmb/header");
     EXPECT_GT(coloursAround(header, 40).size(), 3u) << "the header and its text are drawn";
     EXPECT_GT(real.keepScreenshot("messages-window.bmp"), 16u) << "the screenshot is not one flat colour";
     frames(7);  // 2 s after the tip
     EXPECT_TRUE(MsgTipCtrl::isShown());
     frames(1);
     EXPECT_FALSE(MsgTipCtrl::isShown());
-    EXPECT_LE(coloursAround(header, 40).size(), 3u) << "gone from the screen as well";
+    EXPECT_EQ(coloursAround(header, 40), before) << "gone from the screen as well";
 
     // The row's delete button, clicked through the mouse.
     engine::Object* row = rows()->child(0);
