@@ -12,9 +12,11 @@
 
 #include "agents/MyRoleCtrl0.h"
 #include "battles/AutoZhanDouCtrl.h"
+#include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Pointer.h"
 #include "records/MyTime.h"
+#include "records/MyUtils.h"
 #include "records/ZiYuan.h"
 #include "support/TitleScreen.h"
 #include "world/CreateZmTempCtrl.h"
@@ -170,6 +172,9 @@ protected:
 };
 
 TEST_F(WorldRun, FifteenRivalsLiveTwoYearsAtFivefoldSpeed) {
+    // One world every run: the game's draws and the engine's from a fixed seed.
+    MyUtils::seed(20261229);
+    engine::Random::seed(20261229);
     newWorld();
     ASSERT_EQ(ZongMenCtrl::zmCtrlList.size(), static_cast<size_t>(kRivals + 1));
     ASSERT_FALSE(ZongMenCtrl::yiZhiList.empty());
@@ -185,18 +190,23 @@ TEST_F(WorldRun, FifteenRivalsLiveTwoYearsAtFivefoldSpeed) {
     zd->zhanDouInfo.type = 2;
     AutoZhanDouCtrl::zhanDouList.emplace_back(zd);
 
-    // One rival grows old all at once: its members die of age over its first days, one every game
-    // day, and the sect ends in the running world.
+    // One rival grows old: each game day one of its members (newcomers from the city too) is aged
+    // past any lifespan, so that the sect ends in the running world. Past any: a rebuild of the
+    // statistics (a profession unlocked, a weapon put on) sets the lifespan from the level again.
     ZongMenCtrl* dying = ZongMenCtrl::zmCtrlList[3].get();
     ASSERT_NE(dying, ZongMenCtrl::zmc_player.get());
     const RecordRef<ZongMen> dyingZm = dying->myZm;
-    for (size_t i = 0; i < dying->roleCtrlList.size(); ++i) {
-        MyRole* r = dying->roleCtrlList[i]->person();
-        // Past any lifespan: a rebuild of the statistics (a profession unlocked, a weapon put on)
-        // sets the lifespan from the level again and must not save them.
-        r->age = 1000000;
-        r->ageUpTimer = static_cast<double>(MyTime::oneDay) * static_cast<double>(i + 1);
-    }
+    const auto ageOne = [&] {
+        if (dyingZm->isDestroy)
+            return;
+        for (const auto& m : dying->roleCtrlList) {
+            MyRole* r = m ? m->person() : nullptr;
+            if (r != nullptr && r->age < 1000000) {
+                r->age = 1000000;
+                return;
+            }
+        }
+    };
 
     ASSERT_TRUE(Pointer::click("timecanvas/timemb/btns/speed3"));
     engine.step(kFrame);
@@ -213,6 +223,7 @@ TEST_F(WorldRun, FifteenRivalsLiveTwoYearsAtFivefoldSpeed) {
         if (MyTime::scaledNow() >= nextDay) {
             ++day;
             nextDay += MyTime::oneDay;
+            ageOne();
             expectListsAgree(day);
             expectEndedSitesGone(day);
             if (HasFatalFailure() || ::testing::Test::HasFailure())
