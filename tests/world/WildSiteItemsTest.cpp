@@ -73,6 +73,16 @@ protected:
         EXPECT_EQ(c->roleCtrlList.size(), levels.size());
         return c;
     }
+    // A built boss den whose boss has the top level.
+    ZongMenCtrl* bossDen(const std::string& id) {
+        auto zm = record(ZongMen::kBossDen, id, 1);
+        zm->roleList[0]->roleType = 3;
+        zm->roleList[0]->level = 21;
+        zm->roleList[0]->resetShuXingByLevel000();
+        ZongMenCtrl* c = build(zm);
+        EXPECT_NE(c, nullptr);
+        return c;
+    }
     static MyRole& member(ZongMenCtrl* c, int i) { return *c->roleCtrlList[static_cast<size_t>(i)]->role; }
     static void setYear(int years) { MyTime::getTime().years = years; }
 
@@ -277,11 +287,7 @@ TEST_F(WildItems, ImmortalStrengthFollowsTheYears) {
 }
 
 TEST_F(WildItems, BossCarriesFiveGrownWeaponsAndItsBoostsTwice) {
-    auto zm = record(ZongMen::kBossDen, "boss1", 1);
-    zm->roleList[0]->roleType = 3;
-    zm->roleList[0]->level = 21;
-    zm->roleList[0]->resetShuXingByLevel000();
-    ZongMenCtrl* c = build(zm);
+    ZongMenCtrl* c = bossDen("boss1");
     ASSERT_NE(c, nullptr);
     MyRoleCtrl0* agent = c->roleCtrlList[0].get();
     c->initItems();
@@ -407,11 +413,7 @@ TEST_F(WildItems, TheImmortalLearnsItsManualsAndKeepsTheRareOne) {
 }
 
 TEST_F(WildItems, TheBossLearnsItsFiveSkills) {
-    auto zm = record(ZongMen::kBossDen, "boss3", 1);
-    zm->roleList[0]->roleType = 3;
-    zm->roleList[0]->level = 21;
-    zm->roleList[0]->resetShuXingByLevel000();
-    ZongMenCtrl* c = build(zm);
+    ZongMenCtrl* c = bossDen("boss3");
     ASSERT_NE(c, nullptr);
     c->initItems();
     const MyRole& boss = member(c, 0);
