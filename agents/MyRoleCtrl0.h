@@ -247,6 +247,31 @@ public:
     // stays in the comprehension slot when none is free): true. Otherwise false.
     bool lingWu_xianRen();
 
+    // ---- Task targeting and dispatch: MyRoleCtrl0Task.cpp, MyRoleCtrl0Dispatch.cpp ----
+
+    // The handler of a task on arrival, by target kind and task type (the dispatch table of
+    // MyRoleCtrl0Dispatch.cpp; each task adds its row as its handler arrives). A handler ends its
+    // task itself; a combination without a row leaves the task as it is.
+    using TaskHandler = void (MyRoleCtrl0::*)();
+    // The row's handler, null for a combination without one.
+    static TaskHandler taskHandler(int targetType, int type);
+    // The first step of sowing discord at a site (target kind 2, type 3).
+    void liJianStart();
+    // The task's target object while it is in the world: null once the object is destroyed, its
+    // person gone or dead, or its site ended.
+    engine::Object* liveTaskTarget() const;
+    // Clears the person and sends it home; for the player's sect, with the tip "任务终止" and
+    // `tip` as content unless `tip` is empty.
+    void stopTask(const std::string& tip);
+
+    // Trade goods for a computer disciple about to trade with a site: shares of the first ten
+    // occupied warehouse stacks go into its bag. Answers the number of stacks visited (0 to 10)
+    // and, in `moved`, the number of stacks that put anything into the bag.
+    int getItemForJiaoYi(int* moved = nullptr);
+    // Trade money: the lesser of the sect's store and 10000 stones moves into the bag.
+    void getLingShiForJiaoYi();
+    // ---- end of targeting and dispatch ----
+
 protected:
     void update() override;
     void onEnable() override;

@@ -33,35 +33,6 @@ engine::Component* dragOf(engine::Object& widget, const std::string& drag) {
     return nullptr;
 }
 
-bool mergeable(const MyItem& a, const MyItem& b, bool lockMatters) {
-    return ItemSlots::stacks(a) && ItemSlots::stacks(b) && a.itemId == b.itemId && a.itemType == b.itemType &&
-           a.sonType == b.sonType && a.pinZhi == b.pinZhi && (!lockMatters || a.isLocked == b.isLocked);
-}
-
-// Each stack of a kind other than weapons and manuals takes in every later equal stack. A sum past
-// the int range saturates, and what does not fit stays in the later stack.
-void mergeStacks(ItemSlots& s, bool lockMatters) {
-    constexpr int64_t kMax = std::numeric_limits<int>::max();
-    for (int i = 0; i < s.size(); ++i) {
-        const MyItem* first = s.itemAt(i);
-        if (first == nullptr || first->itemType == MyItem::kWeapon || first->itemType == MyItem::kSkill)
-            continue;
-        for (int j = i + 1; j < s.size(); ++j) {
-            const MyItem* later = s.itemAt(j);
-            if (later == nullptr || !mergeable(*first, *later, lockMatters))
-                continue;
-            const int64_t sum = static_cast<int64_t>(s.count(i)) + s.count(j);
-            if (sum <= kMax) {
-                s.setCount(i, static_cast<int>(sum));
-                s.take(j);
-            } else {
-                s.setCount(i, static_cast<int>(kMax));
-                s.setCount(j, static_cast<int>(sum - kMax));
-            }
-        }
-    }
-}
-
 }  // namespace
 
 SlotViewBinder* MyRoleCtrl0::slotViewOf(const engine::Object* grid) {
@@ -118,7 +89,7 @@ bool MyRoleCtrl0::autoZhengLiBag() {
         return true;
     ItemSlots& s = r->bag.slots;
     const int n = s.size();
-    mergeStacks(s, true);
+    s.mergeEqualStacks(true);
     // Widgets from the back fill the first holes; a slot in flight neither moves nor is filled.
     int front = 0;
     for (int back = n - 1; back > front; --back) {
@@ -203,6 +174,6 @@ bool MyRoleCtrl0::autoZhengLiCk000() {
     if (zm == nullptr || !zm->zongMenStore.autoZhengLi)
         return true;
     // The older pass does not look at the lock state.
-    mergeStacks(zm->zongMenStore.slots, false);
+    zm->zongMenStore.slots.mergeEqualStacks(false);
     return true;
 }

@@ -183,7 +183,7 @@ void MyRoleCtrl0::freeStep(MyRole& r, double t) {
     const int kind = siteKind();
     if (!hasTask() && (kind == ZongMen::kMonsterLair || kind == ZongMen::kRuin))
         object().setActive(false);
-    if (hasTask() && r.roleTask->taskTarget.get() == nullptr) {
+    if (hasTask() && liveTaskTarget() == nullptr) {
         clearWorkAndTask(this);
         routeHome();
     }

@@ -26,6 +26,11 @@ void RosterNotice::removePlayerFromList(MyRoleCtrl0& mrc) {
         installed().removePlayerFromList(mrc);
 }
 
+void RosterNotice::getMainRoleList() {
+    if (installed().getMainRoleList)
+        installed().getMainRoleList();
+}
+
 RosterNotice::Hooks RosterNotice::install(Hooks hooks) {
     return std::exchange(installed(), std::move(hooks));
 }

@@ -15,6 +15,8 @@ public:
         std::function<void(MyRoleCtrl0&)> showJianYu;
         // A dead disciple's cell goes.
         std::function<void(MyRoleCtrl0&)> removePlayerFromList;
+        // The whole roster is built again (a disciple joined the player's sect).
+        std::function<void()> getMainRoleList;
     };
 
     RosterNotice() = delete;
@@ -22,6 +24,7 @@ public:
     static void changeIcon(MyRoleCtrl0& mrc);
     static void showJianYu(MyRoleCtrl0& mrc);
     static void removePlayerFromList(MyRoleCtrl0& mrc);
+    static void getMainRoleList();
     // Answers the hooks it replaces, so that a caller can put them back.
     static Hooks install(Hooks hooks);
 };

@@ -1,5 +1,64 @@
 #include "battles/AutoZhanDouCtrl.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
+#include "records/WorldState.h"
+#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(AutoZhanDouCtrl);
+
+std::vector<engine::Ref<AutoZhanDouCtrl>> AutoZhanDouCtrl::zhanDouList;
+ZM_WORLD_STATE(AutoZhanDouCtrl::zhanDouList, Scene, WorldState::kNotSaved);
+
+void AutoZhanDouCtrl::initData() {
+    zhanDouList.clear();
+}
+
+bool AutoZhanDouCtrl::qiuYuan(ZongMenCtrl* qiuFang, ZongMenCtrl* yuanFang, ZongMenCtrl* enemy) {
+    return qiuYuanAnswer ? qiuYuanAnswer(qiuFang, yuanFang, enemy) : false;
+}
+
+bool AutoZhanDouCtrl::qingQiuTingZhan(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy) {
+    return tingZhanAnswer ? tingZhanAnswer(qiuFang, enemy) : false;
+}
+
+bool AutoZhanDouCtrl::qingQiuTouXiang(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy) {
+    return touXiangAnswer ? touXiangAnswer(qiuFang, enemy) : false;
+}
+
+void AutoZhanDouCtrl::showWin() {
+    zhanDouInfo.isStopZd = true;
+    if (showWinAnswer)
+        showWinAnswer(*this);
+    removeFromList();
+}
+
+namespace {
+bool sameSite(const engine::Ref<ZongMenCtrl>& side, const ZongMenCtrl* zmc) {
+    const ZongMen* a = side ? side->zm() : nullptr;
+    const ZongMen* b = zmc ? zmc->zm() : nullptr;
+    return a != nullptr && b != nullptr && a->zmId == b->zmId;
+}
+}  // namespace
+
+bool AutoZhanDouCtrl::isSide1(const ZongMenCtrl* zmc) const {
+    return sameSite(shiLi1, zmc);
+}
+bool AutoZhanDouCtrl::isSide2(const ZongMenCtrl* zmc) const {
+    return sameSite(shiLi2, zmc);
+}
+
+std::vector<engine::Ref<AutoZhanDouCtrl>> AutoZhanDouCtrl::snapshot() {
+    std::vector<engine::Ref<AutoZhanDouCtrl>> out;
+    out.reserve(zhanDouList.size());
+    for (const auto& b : zhanDouList)
+        if (b)
+            out.push_back(b);
+    return out;
+}
+
+void AutoZhanDouCtrl::removeFromList() {
+    const engine::Ref<AutoZhanDouCtrl> self(this);
+    std::erase_if(zhanDouList, [&](const engine::Ref<AutoZhanDouCtrl>& b) { return !b || b == self; });
+}

@@ -1,6 +1,58 @@
 #pragma once
-// One live battle. So far only what the persons keep of it: a handle that reads as none once the
-// battle has gone; the battle record, marker, panel, arena and rosters come with the battles.
-#include "engine/core/Component.h"
+// One live battle between two sites, on the battle object: its two sides, its marker and its
+// record, and the class-wide list of live battles. So far what the persons and the computer sites
+// read of it; the arena, rosters, panels and spoils come with the battles.
+//
+// The requests a side makes in a battle (help, truce, surrender) and its end are reached through
+// the battle. Until the battles answer them themselves, each has a replaceable answer: a battle
+// with no answer installed refuses every request, and its end only stops it and takes it off the
+// live list.
+#include <functional>
+#include <vector>
 
-class AutoZhanDouCtrl : public engine::Component {};
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Ref.h"
+#include "records/ZhanDouInfo.h"
+
+class ZongMenCtrl;
+
+class AutoZhanDouCtrl : public engine::Component {
+public:
+    // Live battles in creation order; a battle leaves when it ends. Emptied at every start of the
+    // game scene: battles are not saved.
+    static std::vector<engine::Ref<AutoZhanDouCtrl>> zhanDouList;
+
+    // Side 1 attacks, side 2 is attacked.
+    engine::Ref<ZongMenCtrl> shiLi1;
+    engine::Ref<ZongMenCtrl> shiLi2;
+    // The battle marker on the map.
+    engine::ObjectHandle icon;
+    ZhanDouInfo zhanDouInfo;
+
+    // The replaceable answers (see the header comment).
+    std::function<bool(ZongMenCtrl* qiuFang, ZongMenCtrl* yuanFang, ZongMenCtrl* enemy)> qiuYuanAnswer;
+    std::function<bool(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy)> tingZhanAnswer;
+    std::function<bool(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy)> touXiangAnswer;
+    std::function<void(AutoZhanDouCtrl& battle)> showWinAnswer;
+
+    // Once per scene load: the live list starts empty.
+    static void initData();
+
+    // `qiuFang` asks `yuanFang` for help against `enemy` in this battle; true when help comes.
+    bool qiuYuan(ZongMenCtrl* qiuFang, ZongMenCtrl* yuanFang, ZongMenCtrl* enemy);
+    // `qiuFang` asks `enemy` for a truce; true when the battle stops by it.
+    bool qingQiuTingZhan(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy);
+    // `qiuFang` offers `enemy` its surrender; true when accepted.
+    bool qingQiuTouXiang(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy);
+    // Ends the battle for the side `zhanDouInfo.shengLiFang` names: stopped, off the live list.
+    void showWin();
+
+    // The site takes part as side 1 / side 2 (same zmId); false for a gone side or site.
+    bool isSide1(const ZongMenCtrl* zmc) const;
+    bool isSide2(const ZongMenCtrl* zmc) const;
+    // The live list without battles gone meanwhile, for walks during which battles may end.
+    static std::vector<engine::Ref<AutoZhanDouCtrl>> snapshot();
+    // Takes this battle off the live list.
+    void removeFromList();
+};

@@ -247,3 +247,34 @@ std::vector<AnyItem> ItemSlots::readLists(const ItemLists& in) {
     countChanged();
     return left;
 }
+
+namespace {
+
+bool mergeable(const MyItem& a, const MyItem& b, bool lockMatters) {
+    return ItemSlots::stacks(a) && ItemSlots::stacks(b) && a.itemId == b.itemId && a.itemType == b.itemType &&
+           a.sonType == b.sonType && a.pinZhi == b.pinZhi && (!lockMatters || a.isLocked == b.isLocked);
+}
+
+}  // namespace
+
+void ItemSlots::mergeEqualStacks(bool lockMatters) {
+    constexpr int64_t kMax = std::numeric_limits<int>::max();
+    for (int i = 0; i < size(); ++i) {
+        const MyItem* first = itemAt(i);
+        if (first == nullptr || !stacks(*first))
+            continue;
+        for (int j = i + 1; j < size(); ++j) {
+            const MyItem* later = itemAt(j);
+            if (later == nullptr || !mergeable(*first, *later, lockMatters))
+                continue;
+            const int64_t sum = static_cast<int64_t>(count(i)) + count(j);
+            if (sum <= kMax) {
+                setCount(i, static_cast<int>(sum));
+                take(j);
+            } else {
+                setCount(i, static_cast<int>(kMax));
+                setCount(j, static_cast<int>(sum - kMax));
+            }
+        }
+    }
+}

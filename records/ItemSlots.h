@@ -152,6 +152,11 @@ public:
     // the caller decides where they go instead of losing them.
     std::vector<AnyItem> readLists(const ItemLists& in);
 
+    // Each pill or material stack takes in every later stack of the same id, kind, sub-kind and
+    // quality (and lock state when `lockMatters`). A sum past the int range saturates, the rest
+    // staying in the later stack. Slots in flight and locked slots take no part.
+    void mergeEqualStacks(bool lockMatters);
+
     static bool stacks(const MyItem& item) {
         return item.itemType == MyItem::kPill || item.itemType == MyItem::kMaterial;
     }

@@ -3,12 +3,14 @@
 #include <array>
 
 #include "agents/MyRoleCtrl0.h"
+#include "battles/AutoZhanDouCtrl.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ItemIconCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
+#include "ui/panels/RoleTaskCtrlPicker.h"
 #include "ui/panels/ZmClickCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RoleUiCtrl.h"
@@ -24,8 +26,8 @@ namespace {
 // The order is fixed: later panels find what earlier ones made (the map before the sites, the
 // icons before the warehouses).
 constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
-    {"AutoZhanDouCtrl.initData", nullptr},  // battles
-    {"ButtonTipCtrl.initData", nullptr},    // the player's panels
+    {"AutoZhanDouCtrl.initData", &AutoZhanDouCtrl::initData},
+    {"ButtonTipCtrl.initData", nullptr},  // the player's panels
     {"CangJingGeCtrl.initData", &CangJingGeCtrl::initData},
     {"ChiYaoCtrl.initData", nullptr},      // the pill panels
     {"FightSkillCtrl.initData", nullptr},  // battles
@@ -43,7 +45,7 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"QingQiuJiaRuCtrl.initData", nullptr},       // the envoy panels
     {"RoleDetailCtrl2.initStaticData", nullptr},  // the player's panels
     {"RoleFightCtrl.initData", nullptr},          // battles
-    {"RoleTaskCtrl.initStaticData", nullptr},     // the player's panels
+    {"RoleTaskCtrl.initStaticData", &RoleTaskCtrlPicker::initStaticData},
     {"RoleUiCtrl.initData", &RoleUiCtrl::initData},
     {"StartCtrl.initData", &StartCtrl::initData},
     {"ShuRenCtrl.initData", nullptr},        // the envoy panels

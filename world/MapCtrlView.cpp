@@ -224,7 +224,8 @@ void MapCtrl::finish() {
     ZongMen::zongMenList.push_back(playerRef);
     ZmGuanXi2::initZmGx(*player);
 
-    // 9. The sites' timers start here, with the running world.
+    // 9. Every site's timers, with the running world.
+    ZongMenCtrl::startRunAll();
 
     // 10. The ghost and the placement panel go.
     setShown(CreateZmTempCtrl::zmTemp, false);

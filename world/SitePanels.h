@@ -15,6 +15,7 @@ class Object;
 }
 
 class ZongMenCtrl;
+class ItemSlots;
 
 // A sect's warehouse window (ZmCkCtrl).
 class WarehousePanel {
@@ -26,6 +27,12 @@ public:
     virtual void initData() = 0;
     virtual void initItem() = 0;
     virtual void initHeChengMbItem() = 0;
+    // Merges equal pill and material stacks, then moves every item into the earliest empty slots
+    // in order; true.
+    virtual bool autoZhengLi() = 0;
+    // Sells every item of kind `itemType0` and quality up to `maxPinZhi0` for a fifth of its price
+    // (times the count of a stack) into the sect's store.
+    virtual void clearItem(int itemType0, int maxPinZhi0) = 0;
 };
 
 // A sect's pavilion window (CangJingGeCtrl).
@@ -35,6 +42,10 @@ public:
     // The site's cangJingGeCtrl names the window; its title and sort button are set.
     virtual void attachSite(ZongMenCtrl& site) = 0;
     virtual void initItem(ZongMenCtrl& zmc) = 0;
+    // Files the manual in slot `index` of `from` into the first empty slot of `zmc0`'s pavilion;
+    // false (it stays, and the player's sect sees the tip "收录失败") when the pavilion is full or
+    // the slot holds no manual.
+    virtual bool shouLu(ZongMenCtrl& zmc0, ItemSlots& from, int index) = 0;
 };
 
 struct SitePanels {

@@ -30,6 +30,12 @@ class ZmNeiBuCtrl;
 class ZmCkCtrl;
 class CangJingGeCtrl;
 class AreaNodeCtrl;
+class WarehousePanel;
+class PavilionPanel;
+class AutoZhanDouCtrl;
+namespace engine {
+class Object;
+}
 
 class ZongMenCtrl : public engine::Component {
 public:
@@ -157,10 +163,132 @@ private:
 public:
     // ---- end of the members' block ----
 
+    // ---- Computer task choice: ZongMenCtrlTasks.cpp ----
+    // Every step tests MapCtrl::isStart first and ends quietly where a list is empty, a relation
+    // row or a battle side is missing.
+
+    // Earliest scaled time at which the site may next try a ransom; not saved.
+    float shuRenTimerStart = 0.0f;
+
+    // The last member (scanning from the back) that is alive, free, not fighting and without a
+    // task (a type-0 task counts as none); null when there is none.
+    MyRoleCtrl0* getDiZiRandom() const;
+    // The last member that is free and not fighting, whatever its task; null when none.
+    MyRoleCtrl0* getDiZiNotInFight() const;
+    // A computer sect's step (every 5 game days): its battles first (support, help, truce,
+    // surrender), in peace a ransom, a resource task or one envoy by the relation with a random
+    // other sect.
+    void anPaiRenWuRandom();
+    // Ransom of the first captured member, at most one try every 20 to 40 game days; true when a
+    // ransom task went out.
+    bool anPaiShuRenRenWu();
+    // A free member to a random resource point; true when a task was handed out.
+    bool anPaiZiYuanRenWu();
+    // A monster lair's daily step: its decision while the setting autoAttack is on.
+    void anPaiRenWuRandom_cx();
+    // About one day in ten: a raid on a random sect, or groups to its battles.
+    void anPaiRenWuRandom_cx_1();
+    // A battlefield ruin's step: every free member defends it in the battles against it.
+    void anPaiRenWuRandom_yz();
+
+private:
+    // The battle part of anPaiRenWuRandom; `s1`/`s2`: the sect is side 1/2 of some battle.
+    void anPaiZhanDou(bool s1, bool s2);
+    // The defence of the sect's own site in `b` (side 2, kind 2); false when the attacker is gone,
+    // which ends the run.
+    bool fangShou(AutoZhanDouCtrl& b, bool s1);
+    // The envoy of the peace branch.
+    void paiShiZhe();
+    // The lair's group: k members, each shown and given the task against `tar`.
+    void paiQunTi(int cap, int targetType, int taskType, engine::Object* tar);
+
+public:
+    // ---- end of the computer task choice ----
+
     // A site of an earlier world that a new one replaces (ZongMenCtrlDiscard.cpp): its members'
     // panels, its interior with the members in it, its windows and its icon go, and its record
     // and members read as gone.
     void discardSite();
+
+    // ---- Site timers: ZongMenCtrlTimers.cpp ----
+    // A site's repeating timers belong to its controller and end with it; an ended sect's stop at
+    // its end. Every step tests MapCtrl::isStart first.
+
+    // One repeating timer: its name (the step's name), the first delay drawn from `firstMin` to
+    // `firstMax` (both inclusive) times `unit` seconds, then every `period` seconds.
+    struct TimerRow {
+        const char* name;
+        int firstMin;
+        int firstMax;
+        float unit;
+        float period;
+        void (ZongMenCtrl::*step)();
+    };
+    // The timers startRun starts for a site of kind `zmType`, in start order; a sect that is the
+    // player's (`isPlayer`) has no computer-only rows. Caves and summon lairs have none.
+    static std::vector<TimerRow> timerRows(int zmType, bool isPlayer);
+    // The city's one timer (faZhan).
+    static TimerRow faZhanRow();
+    // Starts the site's timers by kind; a second call on one controller adds none.
+    void startRun();
+    // Starts a city's timer; a second call adds none.
+    void faZhan();
+    // The world starts running: startRun on every sect, monster lair, ruin and boss den, faZhan on
+    // every city (caves and summon lairs have no timers).
+    static void startRunAll();
+    // Cancels every timer startRun or faZhan started (a sect's end).
+    void stopRun();
+    bool timersStarted() const { return timersStarted_; }
+
+    // The steps.
+    void zengJiaRenKou();
+    void autoTuPo();
+    void chuanZhuangBei();
+    void shouLuGongFa();
+    void qingLiGongFa_All();
+    void qingLiGongFa(int maxPinZhi0);
+    void jieSuoZhiYe();
+    void moveBoss();
+    // Up to ten draws in zmCtrlList; the first sect drawn that is not this one, or null.
+    ZongMenCtrl* getRandom() const;
+    // A summon lair's summon: its first member when it has two or more (it leaves both lists),
+    // else a new level-1 "召唤物" in no list; null for any other kind.
+    MyRoleCtrl0* getZhaoHuanWu();
+    // The sect's warehouse and pavilion windows, or null.
+    WarehousePanel* warehousePanel() const;
+    PavilionPanel* pavilionPanel() const;
+
+private:
+    bool timersStarted_ = false;
+
+public:
+    // ---- end of the site timers ----
+
+    // ---- Membership: ZongMenCtrlMembership.cpp ----
+    // The controller's roleCtrlList and the record's roleList move together: a person joins or
+    // leaves both, never one.
+
+    // Takes r0 in: out of its old site's lists (its work and task cleared, routed to this
+    // site's interior), into this site's; the player's roster is rebuilt when this is the
+    // player's sect.
+    void shouRuDiZi(MyRoleCtrl0* r0);
+    // Every member leaves: to the first city (sent to its interior, work and task kept), or, with
+    // no city, hidden and in no list.
+    void jieSanDiZi();
+    // The sweeps: tryDestroy on every controller of the kind's list, on a snapshot, skipping
+    // entries gone meanwhile.
+    static void delZongMenByRoleCount();
+    static void delYeGuaiByRoleCount();
+    static void delYiZhiByRoleCount();
+    static void delDongFuByRoleCount();
+    // r0 joins both lists of this site (its controller and record name this site).
+    void addMember(MyRoleCtrl0* r0);
+    // r0 leaves both lists of this site (entries gone meanwhile go too); its names stay.
+    void removeMember(MyRoleCtrl0* r0);
+    // Every living member of the record has exactly one controller in roleCtrlList, and every
+    // controller's person is a living member of the record (checks for tests and the world run).
+    bool memberListsAgree() const;
+    // ---- end of the membership ----
 
     // ---- Wild sites' equipment: ZongMenCtrlItems.cpp ----
     // Once, when a monster lair, battlefield ruin, immortal cave or boss den is created, after its
@@ -197,6 +325,4 @@ private:
     // The windows createCangKu and createCangJingGe made, so that a failed build takes them too.
     engine::ObjectHandle ckWindow_;
     engine::ObjectHandle cjgWindow_;
-    // Earliest scaled time at which the site may next send a ransom envoy.
-    float shuRenTimerStart = 0.0f;
 };

@@ -79,6 +79,8 @@ void ZongMenCtrl::tryDestroy() {
     const engine::Ref<ZongMenCtrl> self(this);
     switch (site->zmType) {
         case ZongMen::kSect:
+            // The controller stays, hidden: its timers would go on filing and selling for nobody.
+            stopRun();
             shiFangAllQiuFan();
             eraseFirst(zmCtrlList, self);
             site->isDestroy = true;
@@ -90,6 +92,7 @@ void ZongMenCtrl::tryDestroy() {
         case ZongMen::kMonsterLair:
         case ZongMen::kRuin:
         case ZongMen::kCave: {
+            stopRun();
             if (engine::Object* root = interiorRoot())
                 root->setActive(false);
             object().setActive(false);

@@ -258,6 +258,7 @@ TEST_F(AgentStep, ATaskWhoseTargetWentClearsThePersonWhileItTravels) {
     MyRoleCtrl0* mrc = addPerson(sect);
     engine::Object* point = child(roles, "pile", {900, 300});
     point->addComponent<FixedNodeCtrl>()->parent = roles->getComponent<AreaNodeCtrl>();
+    makePile(point);
     ASSERT_TRUE(RoleTaskCtrl::anPaiRenWu(4, 22, mrc, point));
     runSteps(mrc);
     EXPECT_EQ(routeTarget(mrc), point);
@@ -276,6 +277,7 @@ TEST_F(AgentStep, AFailureInsideTheStepIsLoggedAndClearsThePerson) {
     engine::Object* doorless = area("broken", {-5000, 0}, roles, child(roles, "door", {50, 50}));
     engine::Object* point = child(doorless, "p", {0, 0});
     point->addComponent<FixedNodeCtrl>()->parent = doorless->getComponent<AreaNodeCtrl>();
+    makePile(point);
     doorless->getComponent<AreaNodeCtrl>()->entrance = engine::ObjectHandle();
     ASSERT_TRUE(RoleTaskCtrl::anPaiRenWu(4, 22, mrc, point));
     engine_test::LogWatch log;

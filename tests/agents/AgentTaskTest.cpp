@@ -19,10 +19,11 @@ using testing_support::GameDraws;
 
 class AgentTask : public AgentWorld {
 protected:
+    // A war-spoils pile whose map icon is the point itself.
     engine::Object* point(engine::Vec2 at) {
         engine::Object* o = child(roles, "point", at);
         o->addComponent<FixedNodeCtrl>()->parent = roles->getComponent<AreaNodeCtrl>();
-        return o;
+        return makePile(o);
     }
 };
 
@@ -71,12 +72,10 @@ TEST_F(AgentTask, AComputerSitesLapsedTaskIsDroppedOnArrivalAndThePlayersIsKept)
         m->setTaskTarget();
         EXPECT_EQ(routeTarget(m), tar);
     }
-    std::vector<std::string> lines;
-    const int tap = testing_support::StrictLog::addTap(
-        [&lines](engine::log::Level, std::string_view, std::string_view m) { lines.emplace_back(m); });
-    a->toDoTask();
-    b->toDoTask();
-    testing_support::StrictLog::removeTap(tap);
+    const std::vector<std::string> lines = logged([&] {
+        a->toDoTask();
+        b->toDoTask();
+    });
     EXPECT_NE(std::find(lines.begin(), lines.end(), "甲任务失效了"), lines.end());
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "乙任务失效了"), lines.end());
     EXPECT_FALSE(a->role->roleTask);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
@@ -24,10 +25,12 @@
 #include "records/XingGe.h"
 #include "records/ZongMen.h"
 #include "support/IsolatedWorld.h"
+#include "support/StrictLog.h"
 #include "support/TitleScreen.h"
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
+#include "world/ZiYuanCtrl.h"
 #include "world/ZmNeiBuCtrl.h"
 #include "world/ZongMenCtrl.h"
 
@@ -161,6 +164,25 @@ protected:
         return o;
     }
     static engine::Object* routeTarget(const MyRoleCtrl0* mrc) { return mrc->routeCtrl->targetObject.get(); }
+    // Every line logged, at any level, while `fn` runs.
+    template <class Fn>
+    static std::vector<std::string> logged(Fn&& fn) {
+        std::vector<std::string> lines;
+        const int tap = testing_support::StrictLog::addTap(
+            [&lines](engine::log::Level, std::string_view, std::string_view m) { lines.emplace_back(m); });
+        fn();
+        testing_support::StrictLog::removeTap(tap);
+        return lines;
+    }
+    // Makes `o` a war-spoils pile whose map icon is `o` itself: a target of kind 4 that a task's
+    // route goes to directly.
+    static engine::Object* makePile(engine::Object* o) {
+        auto* zy = o->addComponent<ZiYuanCtrl>();
+        zy->zy = RecordRef<ZiYuan>::make();
+        zy->zy->type = 1;
+        zy->icon = o->handle();
+        return o;
+    }
 
     testing_support::IsolatedWorld world;
     engine::Object* roles = nullptr;

@@ -51,11 +51,12 @@ TEST(GameInitialisers, ThirtyEightRowsInTheirFixedOrderAreWhatTheControllerRuns)
         "ZhiYeCtrl.initData",
     };
     const std::set<std::string> filled = {
-        "CangJingGeCtrl.initData", "ItemIconCtrl.initData",      "MapCtrl.initData",
-        "MsgTipCtrl.init",         "MyRoleCtrl0.initStaticData", "MyMsgCtrl.initData",
-        "MyItemTipCtrl.initData",  "RoleUiCtrl.initData",        "StartCtrl.initData",
-        "TimeCtrl.initData",       "ZmNeiBuCtrl.initData",       "ZongMenCtrl.initData",
-        "ZiYuanCtrl.initData",     "ZmCkCtrl.initStaticData",    "ZmClickCtrl.initData",
+        "AutoZhanDouCtrl.initData", "CangJingGeCtrl.initData", "ItemIconCtrl.initData",
+        "MapCtrl.initData",         "MsgTipCtrl.init",         "MyRoleCtrl0.initStaticData",
+        "MyMsgCtrl.initData",       "MyItemTipCtrl.initData",  "RoleTaskCtrl.initStaticData",
+        "RoleUiCtrl.initData",      "TimeCtrl.initData",       "ZmNeiBuCtrl.initData",
+        "ZongMenCtrl.initData",     "ZiYuanCtrl.initData",     "ZmCkCtrl.initStaticData",
+        "ZmClickCtrl.initData",     "StartCtrl.initData",
     };
     const auto table = game_initialisers::table();
     ASSERT_EQ(table.size(), std::size(names));

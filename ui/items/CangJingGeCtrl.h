@@ -35,6 +35,8 @@ public:
     void attachSite(ZongMenCtrl& site) override;
     // The saved manuals into the slots in order; what finds no slot is not shown (warned).
     void initItem(ZongMenCtrl& zmc) override;
+    // Filing a manual (CangJingGeCtrlShouLu.cpp): see PavilionPanel.
+    bool shouLu(ZongMenCtrl& zmc0, ItemSlots& from, int index) override;
     // The last manuals move into the earliest empty slots; a slot in a drag stays as it is.
     void zhengLi();
     // The pavilion shown, or null.

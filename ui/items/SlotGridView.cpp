@@ -37,6 +37,7 @@ void SlotGridView::detach() {
 }
 
 void SlotGridView::onDestroy() {
+    dropSpare();
     if (slots_ != nullptr && slots_->view() == this)
         slots_->setView(nullptr);
     slots_ = nullptr;
@@ -98,6 +99,7 @@ void SlotGridView::fitSlots(int n) {
         slotObjects_.pop_back();
     }
     widgets_.resize(slotObjects_.size());
+    shown_.resize(slotObjects_.size(), nullptr);
 }
 
 void SlotGridView::slotCountChanged(int n) {
@@ -119,6 +121,7 @@ void SlotGridView::sync(int index) {
     if (slots_->isPlaceholder(index))
         return;
     engine::ObjectHandle& handle = widgets_[static_cast<size_t>(index)];
+    const MyItem*& shown = shown_[static_cast<size_t>(index)];
     const MyItem* item = slots_->contents(index);
     engine::Object* widget = handle.get();
     if (widget != nullptr && widget->destroying()) {
@@ -127,10 +130,15 @@ void SlotGridView::sync(int index) {
         handle = {};
     }
     if (item == nullptr) {
-        SlotStore::discard(widget);
+        park(widget, shown);
         handle = {};
+        shown = nullptr;
         return;
     }
+    if (widget == nullptr)
+        widget = takeSpare(item);
+    else
+        dropSpare();
     if (widget == nullptr) {
         widget = makeWidget(slot, *item);
         if (widget == nullptr)
@@ -139,6 +147,8 @@ void SlotGridView::sync(int index) {
     } else if (widget->parent() != slot) {
         widget->setParent(slot, false);
     }
+    handle = widget->handle();
+    shown = item;
     if (!widgetTag.empty() && widget->tag() != widgetTag)
         widget->setTag(widgetTag);
     if (!widget->activeSelf())
@@ -151,6 +161,44 @@ void SlotGridView::sync(int index) {
     SlotStore::dress(widget, *item, draggable);
     if (!showNums)
         SlotStore::setShown(widget->find(SlotStore::kNums), false);
+}
+
+void SlotGridView::park(engine::Object* widget, const MyItem* item) {
+    dropSpare();
+    if (widget == nullptr)
+        return;
+    // A skill's widget is made from its own template: it is never handed to another item.
+    if (item == nullptr || drag == "DragSkillCtrl") {
+        SlotStore::discard(widget);
+        return;
+    }
+    engine::Object* holder = SlotStore::laJiTong();
+    widget->setParent(holder != nullptr && holder != widget ? holder : nullptr, false);
+    widget->setActive(false);
+    spare_ = widget->handle();
+    spareItem_ = item;
+    if (!isInvoking("dropSpare"))
+        invoke(
+            "dropSpare", 0.0f, [this] { dropSpare(); }, engine::Clock::Unscaled);
+}
+
+engine::Object* SlotGridView::takeSpare(const MyItem* item) {
+    engine::Object* spare = spare_.get();
+    if (spare == nullptr || spare->destroying() || item != spareItem_) {
+        dropSpare();
+        return nullptr;
+    }
+    spare_ = {};
+    spareItem_ = nullptr;
+    return spare;
+}
+
+void SlotGridView::dropSpare() {
+    // Already out of its slot and hidden: only the destroy is left.
+    if (engine::Object* spare = spare_.get(); spare != nullptr && !spare->destroying())
+        spare->destroy();
+    spare_ = {};
+    spareItem_ = nullptr;
 }
 
 void SlotGridView::setDraggable(bool on) {

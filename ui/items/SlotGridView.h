@@ -16,7 +16,8 @@
 // widgets of unlocked items can be dragged here), "keepNames" (the slots keep the template's names,
 // as the comprehension slot "gz" does), "drag" (the widgets' drag handler when it is not the item
 // drag: "DragSkillCtrl" for skills, "DragShouLuCtrl" for manuals), "widgetTag" (the widgets' tag
-// when it is not "myitem": a pavilion's manuals are "shoulubook"), "showNums" (the count text; off for weapon, skill and manual slots).
+// when it is not "myitem": a pavilion's manuals are "shoulubook"), "showNums" (the count text; off for
+// weapon, skill and manual slots).
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,8 +83,19 @@ private:
     // A new widget for slot `index`, with this grid's drag handler and tag.
     engine::Object* makeWidget(engine::Object* slot, const MyItem& item);
 
+    // The widget of a slot that just emptied waits here, out of every slot, for the slot its item
+    // moves into (a move within the grid is one slot emptied and the next one filled): that slot
+    // takes the widget over instead of a new copy. Any other change, or the next frame, discards it.
+    void park(engine::Object* widget, const MyItem* item);
+    engine::Object* takeSpare(const MyItem* item);
+    void dropSpare();
+
     ItemSlots* slots_ = nullptr;
     std::shared_ptr<const void> keep_;
+    engine::ObjectHandle spare_;
+    const MyItem* spareItem_ = nullptr;
+    // What each widget shows, compared by identity only.
+    std::vector<const MyItem*> shown_;
     std::vector<engine::ObjectHandle> slotObjects_;
     std::vector<engine::ObjectHandle> widgets_;
 };

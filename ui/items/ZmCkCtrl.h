@@ -52,6 +52,9 @@ public:
     void initItem() override;
     // The synthesis slots come with the synthesis panel; the record's lists stay untouched.
     void initHeChengMbItem() override {}
+    // Sorting and the cleanup sale (ZmCkCtrlStore.cpp): see WarehousePanel.
+    bool autoZhengLi() override;
+    void clearItem(int itemType0, int maxPinZhi0) override;
     // The record into the first empty slot; false when the warehouse is full.
     bool putItemToCk(AnyItem&& item);
     // Writes the store's spirit stones into the header.

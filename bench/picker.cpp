@@ -1,0 +1,63 @@
+// Refilling the disciple picker's rows for a player's sect of 300 disciples, headless on the game
+// scene: each row named, its texts written and a copy of the disciple's body put into its cell.
+// The first fill also makes the rows; the measured refills reuse them, as every later opening does.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "agents/MyRoleCtrl0.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/render/NullRenderer.h"
+#include "records/ZongMen.h"
+#include "ui/panels/RoleTaskCtrlPicker.h"
+#include "world/ZongMenCtrl.h"
+
+namespace {
+
+constexpr int kDisciples = 300;
+constexpr float kFrame = 1.0f / 60.0f;
+
+void BM_RefillPickerOf300(benchmark::State& state) {
+    engine::Engine e;
+    e.setRenderer(std::make_unique<engine::NullRenderer>());
+    e.loadSceneNow("mainScene");
+    e.step(kFrame);
+    auto zm = RecordRef<ZongMen>::make();
+    zm->zmType = ZongMen::kSect;
+    // Appended rather than assigned: GCC 12 warns falsely (-Wrestrict) on assigning a literal here.
+    zm->zmId.append("1");
+    zm->zmName.append("云宵宗");
+    zm->isPlayer = true;
+    zm->iconIndex = 1;
+    zm->roleList = zm->createRoles(kDisciples);
+    ZongMen::zongMenList.push_back(zm);
+    ZongMenCtrl* c = ZongMenCtrl::initZongMenCtrl(zm);
+    if (c == nullptr || static_cast<int>(c->roleCtrlList.size()) != kDisciples) {
+        state.SkipWithError("the sect was not built");
+        return;
+    }
+    ZongMenCtrl::zmCtrlList.emplace_back(c);
+    ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(c);
+    RoleTaskCtrlPicker::showRoleTaskListMb();
+    e.step(kFrame);
+    engine::Object* rows = RoleTaskCtrlPicker::taskGzs.get();
+    if (rows == nullptr || rows->childCount() != kDisciples) {
+        state.SkipWithError("the picker has no rows");
+        return;
+    }
+    for (auto _ : state) {
+        RoleTaskCtrlPicker::initAndUpdateTaskUiList();
+        state.PauseTiming();
+        // The replaced bodies go at the end of the frame, as they do in play.
+        e.step(kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(rows->childCount());
+}
+BENCHMARK(BM_RefillPickerOf300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
