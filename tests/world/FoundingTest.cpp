@@ -185,7 +185,9 @@ TEST_F(Founding, BackFromPlacementKeepsTheGhostUntilTheNextWorld) {
 
 TEST_F(Founding, KeyEChangesTheIconTheSectWillCarry) {
     toPlacement(0);
-    hover(0, 0);
+    // A free cell: the generator's sites may stand on any other.
+    const int c = freeColumn(0);
+    hover(100.0f * c, 0);
     {
         testing_support::GameDraws draws({6});
         engine::ui::UiSystem::ensure().events().key(engine::Key::E, true);
@@ -194,7 +196,7 @@ TEST_F(Founding, KeyEChangesTheIconTheSectWillCarry) {
     }
     EXPECT_EQ(CreateZmTempCtrl::iconIndex, 6);
     EXPECT_EQ(CreateZmTempCtrl::zmPng->sprite(), engine::Sprites::find("img/ui/sucai/ditu/zmicon_6"));
-    pressAt(hover(0, 0));
+    pressAt(hover(100.0f * c, 0));
     ASSERT_TRUE(ghost->isCreated);
     EXPECT_EQ(ZongMen::myZongMenOfPlayer->iconIndex, 6);
     auto* image = MapCtrl::icons->find("zm_" + ZongMen::myZongMenOfPlayer->zmId + "/zm_png")
