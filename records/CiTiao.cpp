@@ -7,14 +7,9 @@
 
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
+#include "records/TextFill.h"
 
 namespace {
-
-void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size())) {
-        s.replace(pos, from.size(), to);
-    }
-}
 
 std::string fixed(double v, int decimals) {
     char buf[64];
@@ -92,7 +87,7 @@ void CiTiao::scaleAndFill(CiTiao& ct, int pinzhi) {
         ct.ctValue = numbers::roundToInt(v);
         shown = fixed(ct.ctValue, 0);
     }
-    replaceAll(ct.ctShuoMing, "()", shown);
+    text_fill::fillNumber(ct.ctShuoMing, shown);
 }
 
 void CiTiao::rollAndFill(CiTiao& ct) {

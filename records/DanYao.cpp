@@ -4,14 +4,9 @@
 
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
+#include "records/TextFill.h"
 
 namespace {
-
-void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size())) {
-        s.replace(pos, from.size(), to);
-    }
-}
 
 std::string whole(double v) {
     char buf[64];
@@ -86,7 +81,7 @@ std::optional<DanYao> DanYao::getByItemId(int itemId0, int pinzhi) {
         d->dyValue = static_cast<double>(hundredths / 100.0f);
         shown = d->dyValue * 100;
     }
-    replaceAll(d->shuoMing, "()", whole(shown));
+    text_fill::fillNumber(d->shuoMing, whole(shown));
     d->nums = 1;
     d->itemPrice = numbers::satMul(d->itemPrice, pinzhi);
     return d;
@@ -124,7 +119,7 @@ std::optional<DanYao> DanYao::createDanYaoRandom(double pinZhiJiaCheng, double c
     d.pinZhi = q;
     const double v = scaledValue(d, q);
     d.dyValue = v;
-    replaceAll(d.shuoMing, "()", whole(v > 1 ? v : v * 100));
+    text_fill::fillNumber(d.shuoMing, whole(v > 1 ? v : v * 100));
     d.nums = 1;
     d.itemPrice = numbers::satMul(d.itemPrice, q);
     return d;

@@ -1,6 +1,10 @@
 #pragma once
-// A combat skill a person has learned and, at the same time, the skill manual that carries it.
+// A combat skill a person has learned and, at the same time, the skill manual that carries it;
+// every skill is a copy of a row of the class's table of 42 (records/FightSkill2Table.cpp).
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "records/MyItem.h"
 
@@ -22,6 +26,30 @@ struct FightSkill2 : MyItem {
     int speed = 1;
 
     FightSkill2() = default;
+    // A row of the table: kind 2, stack limit 1, a serial of its own; the rest as the plain
+    // constructor leaves it (cost 30, work 200, speed 1, effective cooldown 20).
+    FightSkill2(std::string name0, int itemId0, std::string shuoming0, double value0, double lengquesj0,
+                double chixusi0, bool iszhudong0, int price0, int pinzhi0, bool isFightSkill0);
+
+    // Builds the table on first use; afterwards nothing.
+    static void initSkillMap();
+    // A new skill of a random row, quality rolled and scaled; none when the draw misses the table.
+    static std::optional<FightSkill2> createFightSkill2();
+    // A new quality-rolled copy of the row `id0` (2019 gives a 2001); none for an id not in it.
+    static std::optional<FightSkill2> getByItemId(int id0);
+    // An unrolled copy of a random row: 2001 to 2027 but 2019, 2001 twice as likely; none for 16 of
+    // the 43 draws.
+    static std::optional<FightSkill2> getRandomFs_test();
+    // An unrolled copy of a row drawn from 2001 up to a drawn bound.
+    static FightSkill2 getRandomFs();
+    // An unrolled copy of the row `itemId`, as the draws hand them out; none for an id not in it.
+    static std::optional<FightSkill2> getRow(int itemId);
+
+    // The quality roll and what it scales: value, price, spirit-power cost, comprehension work and
+    // the number in the text. Rows above 2040 only get their cost set.
+    void initDetail();
+    // Quality 1 to 5 by chances 66, 20, 9, 4 and 2 in 101.
+    static int getChuShiPinZhi();
 
     // This skill becomes a copy of `f0` (its own serial kept): the effective cooldown restarts at the
     // base cooldown, progress and shot count at 0; `isLearned` and `speed` stay this skill's own.
@@ -49,4 +77,8 @@ struct FightSkill2 : MyItem {
         v("currentjingyan", self.currentjingyan);
         v("speed", self.speed);
     }
+
+private:
+    // The rows themselves, built if need be; only the lookups above hand out copies of them.
+    static const std::map<int, FightSkill2>& table();
 };

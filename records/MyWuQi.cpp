@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/platform/Log.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
 #include "records/WqSkillTypeListSO.h"
@@ -169,6 +170,40 @@ void MyWuQi::IncExpierientce(WqSkillType wqSkillType_) {
     int64_t next = static_cast<int64_t>(currentExperience) + *e;
     next = std::min<int64_t>(std::max<int64_t>(next, 0), maxExperience);
     currentExperience = static_cast<int>(next);
+}
+
+bool MyWuQi::procWqSkill(const WqSkill& s) {
+    if (!s.rollsFire())
+        return false;
+    IncExpierientce(*s.linkedType());
+    return true;
+}
+
+int MyWuQi::relinkWqSkills(const WqSkillTypeListSO& list) {
+    if (!isGrownAble || wqSkills.empty())
+        return 0;
+    const size_t before = wqSkills.size();
+    std::erase_if(wqSkills, [&](WqSkill& s) {
+        s.wqSkillTypeSO = list.Get(s.wqSkillType);
+        if (s.wqSkillTypeSO)
+            return false;
+        ZM_LOG_WARN("records", "weapon " + itemName + " (" + std::to_string(id0) +
+                                   ") drops a weapon skill of unknown kind " +
+                                   std::to_string(static_cast<int>(s.wqSkillType)));
+        return true;
+    });
+    return static_cast<int>(before - wqSkills.size());
+}
+
+int MyWuQi::relinkWqSkills() {
+    if (!isGrownAble || wqSkills.empty())
+        return 0;
+    const WqSkillTypeListSO* list = gameList();
+    if (list == nullptr) {
+        ZM_LOG_WARN("records", "no weapon-skill list: the skills of " + itemName + " stay unlinked");
+        return 0;
+    }
+    return relinkWqSkills(*list);
 }
 
 bool MyWuQi::NeedUpgrade() const {

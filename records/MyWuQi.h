@@ -45,6 +45,16 @@ struct MyWuQi : MyItem {
 
     void createAndSetWqNameByPz(int pinZhi);
     void IncExpierientce(WqSkillType wqSkillType_);
+    // One try of a chance-kind weapon skill of this weapon (rollsFire); a firing gives the weapon the
+    // experience of the skill's kind.
+    bool procWqSkill(const WqSkill& s);
+    // Links every weapon skill of a growable weapon to the record of its kind in `list` again, as a
+    // load leaves them unlinked; a skill whose kind the list lacks is dropped with a warning, so no
+    // one reaches for a record that is not there. Returns how many were dropped.
+    int relinkWqSkills(const WqSkillTypeListSO& list);
+    // The same against the game's list asset; without the asset the skills stay as they are
+    // (unlinked skills are skipped in battle, and a save still keeps them).
+    int relinkWqSkills();
     bool NeedUpgrade() const;
     // Upgrade choices among the kinds of `list` (the game's list asset when not given).
     std::vector<std::shared_ptr<WqSkillTypeSO>> GetUpgradeXuanXiang(const WqSkillTypeListSO& list) const;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/platform/Random.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
 #include "records/WqSkillTypeListSO.h"
@@ -66,4 +67,23 @@ std::string WqSkill::GetDescription() const {
         default:
             return {};
     }
+}
+
+std::optional<WqSkillType> WqSkill::linkedType() const {
+    if (!wqSkillTypeSO)
+        return std::nullopt;
+    return wqSkillTypeSO->wqSkillType;
+}
+
+bool WqSkill::rollsFire() const {
+    if (!wqSkillTypeSO)
+        return false;
+    return engine::Random::range(0.0f, 1.0f) <= value;
+}
+
+int WqSkill::pickCount() const {
+    // NaN fails the test too.
+    if (!(value >= 1.0f))
+        return 0;
+    return numbers::saturateToInt(std::floor(static_cast<double>(value)));
 }

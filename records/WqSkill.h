@@ -23,6 +23,15 @@ struct WqSkill {
     void UpGrade();
     std::string GetDescription() const;
 
+    // The kind the fighters act on: the linked record's, not the saved number; none while the skill
+    // is unlinked, and the fighters then skip it.
+    std::optional<WqSkillType> linkedType() const;
+    // The chance roll: the engine's real draw in [0, 1], both ends possible, is at most `value`. An
+    // unlinked skill never fires and draws nothing.
+    bool rollsFire() const;
+    // How many enemies a sealing or dismissing skill picks: `value` rounded down, none below 1.
+    int pickCount() const;
+
     template <class Self, class V>
     static void jsonFields(Self& self, V& v) {
         v("wqSkillType", self.wqSkillType);

@@ -227,7 +227,8 @@ public:
     static AnyItem getWuQi3(int liuPai);
     // A smithed weapon with quality bonus 2 and success bonus 10 (the smithing always succeeds).
     static AnyItem getWuQi2();
-    // The manual of a combat skill, a fresh copy from the skill table; none for an id it lacks.
+    // The manual of a combat skill, a fresh quality-rolled copy from the skill table (2019 gives a
+    // 2001); none for an id it lacks.
     static std::optional<FightSkill2> getFightSkill(int itemId);
     // The leader's profession row of a draw r of 1 to 29: the profession id and the range of the
     // weapon build number; {0, 0, 0} outside the table.

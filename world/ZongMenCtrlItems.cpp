@@ -247,10 +247,7 @@ AnyItem ZongMenCtrl::getWuQi2() {
 }
 
 std::optional<FightSkill2> ZongMenCtrl::getFightSkill(int itemId) {
-    // The combat-skill table is not in the game yet: every id is one it lacks, so wild sites get
-    // no manuals and learn nothing until it comes.
-    (void)itemId;
-    return std::nullopt;
+    return FightSkill2::getByItemId(itemId);
 }
 
 void ZongMenCtrl::initItems() {

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "records/Equipment.h"
 #include "records/LiveSkill.h"
-#include "records/WqSkillTypeListSO.h"
 #include "world/INodeCtrl.h"
 #include "world/RoleUiCtrl.h"
 #include "world/SitePanels.h"
@@ -33,30 +32,6 @@ void keep(MyRole& r, AnyItem item, const char* where) {
     ZM_LOG_WARN("world", who(r) + ": " + item->itemName + " finds no free slot in the " + where +
                              "; it stays in the record and is not shown");
     r.bag.overflow.push_back(std::move(item));
-}
-
-// A growable weapon's skills take their kind records from the data asset again; a skill of a kind
-// the asset does not list is dropped.
-void relinkWqSkills(MyWuQi& w, const MyRole& r) {
-    if (!w.isGrownAble || w.wqSkills.empty())
-        return;
-    const WqSkillTypeListSO* list = WqSkillTypeListSO::tryInstance();
-    if (list == nullptr) {
-        ZM_LOG_ERROR("world", "the weapon-skill list asset is missing; the skills of " + w.itemName +
-                                  " stay unlinked");
-        return;
-    }
-    for (auto it = w.wqSkills.begin(); it != w.wqSkills.end();) {
-        it->wqSkillTypeSO = list->Get(it->wqSkillType);
-        if (it->wqSkillTypeSO) {
-            ++it;
-            continue;
-        }
-        ZM_LOG_WARN("world", who(r) + ": weapon skill of unknown type " +
-                                 std::to_string(static_cast<int>(it->wqSkillType)) + " dropped from " +
-                                 w.itemName);
-        it = w.wqSkills.erase(it);
-    }
 }
 
 // The record itself as a slot entry: the slot and the person's list hold the same record.
@@ -221,7 +196,7 @@ void ZongMenCtrl::initBagItem(MyRoleCtrl0* mrc0) {
             put(e);
     for (const MyWuQi& w : bag.wqList) {
         MyWuQi copy = w;
-        relinkWqSkills(copy, r);
+        copy.relinkWqSkills();
         put(AnyItem(std::move(copy)));
     }
     for (const DanYao& d : bag.dyList)
@@ -271,7 +246,7 @@ void ZongMenCtrl::initZhuangBeiLan(MyRoleCtrl0* mrc0) {
     // The saved affixes stay as they are: building them again from the table would lose their
     // rolled values and the set bonus.
     for (MyWuQi& w : recordsOf(r.wqList))
-        relinkWqSkills(w, r);
+        w.relinkWqSkills();
     pourByIndex(r, r.wqList, r.zbSlots, "equipment slots");
 }
 

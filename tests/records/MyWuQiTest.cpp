@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/platform/JsonRecord.h"
 #include "records/WqSkillTypeListSO.h"
+#include "support/LogCapture.h"
 #include "support/ScopedDraws.h"
 
 namespace {
@@ -357,6 +360,88 @@ TEST(MyWuQi, SavedFormAndRoundTrip) {
     back.wqSkills[0].wqSkillTypeSO = g.list.Get(back.wqSkills[0].wqSkillType);
     EXPECT_EQ(engine::json::dump(engine::json::toJson(back)), text);
     EXPECT_EQ(back.ciTiaoList[0].ctValue, w.ciTiaoList[0].ctValue);
+}
+
+TEST(MyWuQi, RelinkingDropsSkillsOfAKindTheListLacks) {
+    GrowthList g;
+    // A twin of the first kind further down: the first record wins.
+    g.list.list.push_back(kind(WqSkillType::GeDang, 9, 0.5f));
+    MyWuQi w = growable(5);
+    w.wqSkills.resize(4);
+    w.wqSkills[0].wqSkillType = WqSkillType::BaoJi;
+    w.wqSkills[1].wqSkillType = static_cast<WqSkillType>(99);
+    w.wqSkills[2].wqSkillType = WqSkillType::GeDang;
+    w.wqSkills[2].level = 2;
+    w.wqSkills[3].wqSkillType = WqSkillType::FanJi;  // a kind the list does not hold
+    testing_support::LogCapture log;
+    EXPECT_EQ(w.relinkWqSkills(g.list), 2);
+    ASSERT_EQ(w.wqSkills.size(), 2u);
+    EXPECT_EQ(w.wqSkills[0].wqSkillTypeSO, g.at(2));
+    EXPECT_EQ(w.wqSkills[1].wqSkillTypeSO, g.at(0));
+    EXPECT_EQ(w.wqSkills[1].level, 2) << "the skill itself is kept as saved";
+    int warned = 0;
+    for (const std::string& line : log.lines)
+        warned += line.find("drops a weapon skill of unknown kind") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(warned, 2);
+
+    // Linking again finds everything linked; an empty list drops what it cannot link.
+    EXPECT_EQ(w.relinkWqSkills(g.list), 0);
+    EXPECT_EQ(w.wqSkills.size(), 2u);
+    const WqSkillTypeListSO empty;
+    MyWuQi plain = growable(1);
+    plain.isGrownAble = false;
+    plain.wqSkills.resize(1);
+    plain.wqSkills[0].wqSkillType = static_cast<WqSkillType>(99);
+    EXPECT_EQ(plain.relinkWqSkills(empty), 0) << "only a growable weapon's skills are linked";
+    EXPECT_EQ(plain.wqSkills.size(), 1u);
+    EXPECT_EQ(w.relinkWqSkills(empty), 2);
+    EXPECT_TRUE(w.wqSkills.empty());
+}
+
+TEST(MyWuQi, AWeaponSkillThatFiresEarnsTheExperienceOfItsKind) {
+    GrowthList g;
+    MyWuQi w = growable(3);
+    w.maxExperience = 1000;
+    auto skillOf = [&](int i, float value) {
+        WqSkill s;
+        s.wqSkillTypeSO = g.at(i);
+        s.wqSkillType = WqSkillType::GeDang;  // the kind is read from the linked record
+        s.level = 1;
+        s.value = value;
+        return s;
+    };
+    struct Case {
+        int record;
+        float value, draw;
+        bool fires;
+        int experience;
+    };
+    const Case cases[] = {
+        {1, 0.1f, 0.1f, true, 200},  // revival, at the edge of its chance
+        {1, 0.1f, 0.11f, false, 0},  // just out
+        {2, 0.04f, 0.0f, true, 1},   // critical, the low end
+        {0, 1.0f, 1.0f, true, 1},    // a sure block, the high end
+        {0, 0.0f, 1.0f, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        w.currentExperience = 0;
+        testing_support::EngineDraws d;
+        d->floats({c.draw});
+        EXPECT_EQ(w.procWqSkill(skillOf(c.record, c.value)), c.fires);
+        EXPECT_EQ(w.currentExperience, c.experience);
+    }
+    // Experience stops at the weapon's maximum.
+    w.currentExperience = 950;
+    testing_support::EngineDraws d;
+    d->floats({0.0f});
+    EXPECT_TRUE(w.procWqSkill(skillOf(1, 0.1f)));
+    EXPECT_EQ(w.currentExperience, 1000);
+    // An unlinked skill neither draws nor earns.
+    WqSkill unlinked;
+    unlinked.wqSkillType = WqSkillType::FuHuo;
+    unlinked.value = 1.0f;
+    EXPECT_FALSE(w.procWqSkill(unlinked));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
+#include <string>
 
 #include "records/MyWuQi.h"
 #include "records/WqSkillTypeListSO.h"
@@ -43,6 +46,45 @@ TEST(WqSkill, UpGradeUntilTheCap) {
     unlinked.UpGrade();
     EXPECT_EQ(unlinked.level, 0);
     EXPECT_EQ(unlinked.GetDescription(), "");
+}
+
+TEST(WqSkill, TheChanceRollIncludesBothEndsOfTheRange) {
+    struct Case {
+        float value;
+        float draw;
+        bool fires;
+    };
+    const float justAbove = std::nextafter(0.25f, 1.0f);
+    const Case cases[] = {
+        {0.25f, 0.0f, true}, {0.25f, 0.25f, true}, {0.25f, justAbove, false}, {0.25f, 1.0f, false},
+        {1.0f, 1.0f, true},  {0.0f, 0.0f, true},   {0.0f, 1e-7f, false},      {2.5f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " against " + std::to_string(c.draw));
+        testing_support::EngineDraws d;
+        d->floats({c.draw});
+        EXPECT_EQ(linked(kind(WqSkillType::GeDang, 5, c.value), 1, c.value).rollsFire(), c.fires);
+    }
+    // An unlinked skill is skipped without a draw.
+    testing_support::EngineDraws none;
+    WqSkill unlinked;
+    unlinked.value = 1.0f;
+    EXPECT_FALSE(unlinked.rollsFire());
+    EXPECT_FALSE(unlinked.linkedType().has_value());
+}
+
+TEST(WqSkill, PicksOfSealingAndDismissing) {
+    struct Case {
+        float value;
+        int picks;
+    };
+    const Case cases[] = {
+        {0.0f, 0}, {0.5f, 0}, {0.999f, 0}, {1.0f, 1},          {1.5f, 1},
+        {2.7f, 2}, {3.0f, 3}, {-2.0f, 0},  {std::nanf(""), 0}, {1e20f, std::numeric_limits<int>::max()}};
+    for (const Case& c : cases) {
+        WqSkill s = linked(kind(WqSkillType::FengYin, 5, 1.0f), 1, c.value);
+        EXPECT_EQ(s.pickCount(), c.picks) << c.value;
+    }
 }
 
 TEST(WqSkill, Descriptions) {

@@ -4,12 +4,16 @@
 // against a golden list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "records/FightSkill2.h"
 #include "records/MyTime.h"
+#include "records/MyUtils.h"
 #include "records/MyWuQi.h"
 #include "records/Numbers.h"
 #include "support/RecordingRandom.h"
@@ -67,6 +71,16 @@ protected:
         ZongMenCtrl* c = build(zm);
         EXPECT_NE(c, nullptr);
         EXPECT_EQ(c->roleCtrlList.size(), levels.size());
+        return c;
+    }
+    // A built boss den whose boss has the top level.
+    ZongMenCtrl* bossDen(const std::string& id) {
+        auto zm = record(ZongMen::kBossDen, id, 1);
+        zm->roleList[0]->roleType = 3;
+        zm->roleList[0]->level = 21;
+        zm->roleList[0]->resetShuXingByLevel000();
+        ZongMenCtrl* c = build(zm);
+        EXPECT_NE(c, nullptr);
         return c;
     }
     static MyRole& member(ZongMenCtrl* c, int i) { return *c->roleCtrlList[static_cast<size_t>(i)]->role; }
@@ -254,18 +268,26 @@ TEST_F(WildItems, ImmortalStrengthFollowsTheYears) {
         } else {
             EXPECT_LT(r.maxHealth, before.currentHealth) << "year 5: 80 %";
         }
-        // No skill table yet: no manual, no comprehension; two pill stacks.
-        EXPECT_EQ(itemsIn(r.bag.slots), 2);
+        // No skill slot: no manual of the first band; the rare manual and two pill stacks in the bag,
+        // nothing comprehended.
+        EXPECT_EQ(r.maxFightSkillCount, 0);
+        EXPECT_EQ(itemsIn(r.bag.slots), 3);
         EXPECT_EQ(itemsIn(r.jnSlots) + itemsIn(r.allJnSlots) + itemsIn(r.lingWuSlot), 0);
+        const FightSkill2* rare = nullptr;
+        for (int i = 0; i < r.bag.slots.size(); ++i) {
+            if (const auto* f = itemCast<FightSkill2>(r.bag.slots.contents(i)))
+                rare = f;
+        }
+        ASSERT_NE(rare, nullptr);
+        EXPECT_EQ(rare->itemId, 2045) << "the high answer of 2041 to 2045";
+        EXPECT_EQ(rare->pinZhi, 5);
+        EXPECT_EQ(rare->haolan, 300) << "a rare row only gets its cost";
+        EXPECT_FALSE(rare->isLearned);
     }
 }
 
 TEST_F(WildItems, BossCarriesFiveGrownWeaponsAndItsBoostsTwice) {
-    auto zm = record(ZongMen::kBossDen, "boss1", 1);
-    zm->roleList[0]->roleType = 3;
-    zm->roleList[0]->level = 21;
-    zm->roleList[0]->resetShuXingByLevel000();
-    ZongMenCtrl* c = build(zm);
+    ZongMenCtrl* c = bossDen("boss1");
     ASSERT_NE(c, nullptr);
     MyRoleCtrl0* agent = c->roleCtrlList[0].get();
     c->initItems();
@@ -334,6 +356,80 @@ TEST_F(WildItems, OtherKindsAndEmptySitesGetNothing) {
     EXPECT_TRUE(d.take().empty()) << "a lair drawn with no members";
 }
 
+// High answers everywhere, but the ordinary manuals of a cave come out as `ids` in turn, so that
+// the immortal has different skills to learn.
+class ManualIds : public engine::RandomSource {
+public:
+    explicit ManualIds(std::vector<int> ids) : ids_(std::move(ids)) {}
+    int64_t intRange(int64_t lo, int64_t hiExclusive) override {
+        if (lo == 2001 && hiExclusive == 2028 && next_ < ids_.size())
+            return ids_[next_++];
+        return hiExclusive - 1;
+    }
+    float floatRange(float, float hi) override { return hi; }
+    float value01() override { return 1.0f; }
+
+private:
+    std::vector<int> ids_;
+    size_t next_ = 0;
+};
+
+std::vector<int> idsIn(const ItemSlots& slots) {
+    std::vector<int> ids;
+    for (int i = 0; i < slots.size(); ++i) {
+        if (const MyItem* it = slots.contents(i))
+            ids.push_back(it->itemId);
+    }
+    return ids;
+}
+
+TEST_F(WildItems, TheImmortalLearnsItsManualsAndKeepsTheRareOne) {
+    ZongMenCtrl* c = site(ZongMen::kCave, {18});
+    MyRole& r = member(c, 0);
+    ASSERT_EQ(r.maxFightSkillCount, 5);
+    {
+        // 2019 comes out as a 2001, which the immortal then already knows.
+        auto old =
+            MyUtils::setSource(std::make_shared<ManualIds>(std::vector<int>{2004, 2019, 2014, 2001, 2027}));
+        c->initItems();
+        MyUtils::setSource(old);
+    }
+    EXPECT_EQ(idsIn(r.jnSlots), (std::vector<int>{2004, 2001, 2014, 2027}));
+    for (int i = 0; i < r.jnSlots.size(); ++i) {
+        if (const auto* f = itemCast<FightSkill2>(r.jnSlots.contents(i))) {
+            SCOPED_TRACE(f->itemId);
+            EXPECT_EQ(f->pinZhi, 1) << "the high answer of the quality roll";
+            EXPECT_EQ(f->currentjingyan, f->maxjingyan);
+            EXPECT_EQ(f->maxjingyan, 1000);
+            EXPECT_EQ(f->shuoMing.find("()"), std::string::npos) << "its number filled in";
+        }
+    }
+    // The second 2001, the rare manual and two pill stacks stay in the bag.
+    std::vector<int> bag = idsIn(r.bag.slots);
+    EXPECT_EQ(bag.size(), 4u);
+    EXPECT_EQ(std::count(bag.begin(), bag.end(), 2001), 1);
+    EXPECT_EQ(std::count(bag.begin(), bag.end(), 2045), 1);
+    EXPECT_EQ(r.fightSkillList.size(), 4u) << "recomputed with what it learned";
+}
+
+TEST_F(WildItems, TheBossLearnsItsFiveSkills) {
+    ZongMenCtrl* c = bossDen("boss3");
+    ASSERT_NE(c, nullptr);
+    c->initItems();
+    const MyRole& boss = member(c, 0);
+    EXPECT_EQ(idsIn(boss.jnSlots), (std::vector<int>{2046, 2047, 2048, 2049, 2050}));
+    std::vector<int> listed;
+    for (const auto& f : boss.fightSkillList) {
+        ASSERT_TRUE(f);
+        listed.push_back(f->itemId);
+        EXPECT_EQ(f->haolan, 300);
+        EXPECT_EQ(f->pinZhi, 5);
+    }
+    EXPECT_EQ(listed, (std::vector<int>{2046, 2047, 2048, 2049, 2050}));
+    for (int id : idsIn(boss.bag.slots))
+        EXPECT_LT(id, 2000) << "only pills are left in the bag";
+}
+
 // The draws of `fn` with high answers (the smithing then gives few affixes), as a golden list's
 // piece.
 Draws drawsOf(const std::function<void()>& fn) {
@@ -386,7 +482,8 @@ TEST_F(WildItems, DrawOrderPerKindAgainstAGoldenList) {
         ZongMenCtrl* c = site(ZongMen::kCave, {18});
         Draws golden;
         append(golden, wq2, 5);
-        append(golden, {"2001..2027"}, 5);
+        // Each ordinary manual rolls its quality; the rare one does not.
+        append(golden, {"2001..2027", "0..100"}, 5);
         append(golden, {"2041..2045"});
         append(golden, healthPills);
         append(golden, {"1020..1025", "1..5"});

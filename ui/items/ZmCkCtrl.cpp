@@ -11,7 +11,6 @@
 #include "records/ItemSlots.h"
 #include "records/MyBag.h"
 #include "records/WorldState.h"
-#include "records/WqSkillTypeListSO.h"
 #include "ui/items/SlotGridView.h"
 #include "world/SceneHandles.h"
 #include "world/ZongMenCtrl.h"
@@ -30,25 +29,6 @@ ZM_WORLD_STATE(ZmCkCtrl::ckyzt, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(ZmCkCtrl::zmcks, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(ZmCkCtrl::qingLiMb, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(ZmCkCtrl::heChengMb, Scene, WorldState::kNotSaved);
-
-namespace {
-
-// A growable weapon's skills point at their kind records again; a skill of a kind the list does
-// not hold cannot act and goes, with a line in the log.
-void relinkSkills(MyWuQi& w) {
-    if (!w.isGrownAble || w.wqSkills.empty())
-        return;
-    const WqSkillTypeListSO* types = WqSkillTypeListSO::tryInstance();
-    std::erase_if(w.wqSkills, [&](WqSkill& s) {
-        s.wqSkillTypeSO = types ? types->Get(s.wqSkillType) : nullptr;
-        if (s.wqSkillTypeSO == nullptr)
-            ZM_LOG_WARN("ui", "weapon " + w.itemName + " drops a weapon skill of unknown type " +
-                                  std::to_string(static_cast<int>(s.wqSkillType)));
-        return s.wqSkillTypeSO == nullptr;
-    });
-}
-
-}  // namespace
 
 void ZmCkCtrl::initStaticData() {
     zmcks = scene_handles::find("zmckscanvas/zmcks", "ui", "the warehouses");
@@ -102,7 +82,7 @@ void ZmCkCtrl::initItem() {
         return;
     MyBag& store = zm->zongMenStore;
     for (MyWuQi& w : store.wqList)
-        relinkSkills(w);
+        w.relinkWqSkills();
     const std::vector<AnyItem> left = store.loadSlots();
     if (!left.empty())
         ZM_LOG_WARN("ui", "the warehouse of " + zm->zmId + " is full: " + std::to_string(left.size()) +

@@ -7,6 +7,8 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "records/MyBag.h"
+#include "records/MyWuQi.h"
+#include "records/WqSkillTypeListSO.h"
 #include "support/SiteScene.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ZmCkCtrl.h"
@@ -76,6 +78,23 @@ TEST_F(SiteWindows, TheSavedListsFillTheSlotsInOrderAndTheSurplusIsNamed) {
     ASSERT_NE(d, nullptr);
     const engine::Object* widget = d->zmCkCtrl->gzs->find("gz_0")->child(0);
     EXPECT_EQ(widget->find("nums")->getComponent<engine::ui::Text>()->text(), "7");
+}
+
+TEST_F(SiteWindows, AWarehouseWeaponLinksItsSkillsAgainAndDropsAnUnknownKind) {
+    auto zm = record(ZongMen::kSect, "1", 0);
+    MyWuQi sword;
+    sword.itemType = MyItem::kWeapon;
+    sword.isGrownAble = true;
+    sword.wqSkills.resize(2);
+    sword.wqSkills[0].wqSkillType = static_cast<WqSkillType>(99);
+    sword.wqSkills[1].wqSkillType = WqSkillType::BaoJi;
+    zm->zongMenStore.wqList.push_back(sword);
+    ASSERT_NE(build(zm), nullptr);
+    const auto* w = itemCast<MyWuQi>(zm->zongMenStore.slots.itemAt(0));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->wqSkills.size(), 1u);
+    EXPECT_EQ(w->wqSkills[0].wqSkillTypeSO, WqSkillTypeListSO::Instance().Get(WqSkillType::BaoJi));
+    EXPECT_TRUE(log.contains("drops a weapon skill of unknown kind 99"));
 }
 
 TEST_F(SiteWindows, ThePavilionShowsItsManualsAndItsSortButtonCompactsThem) {
