@@ -216,7 +216,9 @@ TEST(ZhanDouInfoJson, KeysInDeclarationOrderWithoutTheCooldowns) {
     testing_support::IsolatedWorld world;
     ZhanDouInfo z;
     z.qiuYuanMap["a"]["b"] = 50;
+    const int piles = ZiYuan::idStart;
     const json::Json j = json::toJson(z);
+    EXPECT_EQ(ZiYuan::idStart, piles) << "writing a battle without a pile takes no pile serial";
     EXPECT_EQ(keysOf(j), kZhanDouInfoKeys);
     EXPECT_EQ(json::dump(j).find("null"), std::string::npos)
         << "empty references are written as blank records";
