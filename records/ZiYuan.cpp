@@ -24,6 +24,10 @@ int nextId(int& counter) {
 
 ZiYuan::ZiYuan() : id(nextId(idStart)), zaiShengJianGe(MyTime::oneDay) {}
 
+ZiYuan ZiYuan::blank() {
+    return ZiYuan(NoSerial{});
+}
+
 std::string ZiYuan::getName(int type0) {
     switch (type0) {
         case kZhanLiPin:

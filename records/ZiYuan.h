@@ -50,6 +50,9 @@ struct ZiYuan {
     // Takes the next serial.
     ZiYuan();
 
+    // A record with serial 0 that took none, as written for a battle without a pile.
+    static ZiYuan blank();
+
     // "战力品", "灵泉", "药园", "矿脉", "灵石脉" for kinds 1 to 5; "" for any other.
     static std::string getName(int type0);
     // A new record of kind 2 to 5 with its amount drawn (its maximum the same); empty for any
@@ -83,5 +86,17 @@ struct ZiYuan {
         v("wuQis", self.wuQis);
         v("danYaos", self.danYaos);
         v("fightSkill2s", self.fightSkill2s);
+    }
+
+private:
+    struct NoSerial {};
+    explicit ZiYuan(NoSerial) {}
+};
+
+template <>
+struct RecordBlank<ZiYuan> {
+    static const ZiYuan& get() {
+        static const ZiYuan blank = ZiYuan::blank();
+        return blank;
     }
 };

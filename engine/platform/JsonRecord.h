@@ -51,7 +51,9 @@ struct KeyProbe {
 }  // namespace detail
 
 template <class T>
-concept Record = requires(T& t, detail::KeyProbe& p) { T::jsonFields(t, p); };
+concept Record = requires(T& t, detail::KeyProbe& p) {
+    T::jsonFields(t, p);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -125,7 +127,8 @@ public:
     template <class T>
     void operator()(const char* key, T& value) {
         auto it = in_.find(key);
-        if (it == in_.end() || it->is_null()) return;
+        if (it == in_.end() || it->is_null())
+            return;
         fromJson(*it, value, path_.empty() ? std::string(key) : path_ + "." + key);
     }
 
@@ -141,12 +144,14 @@ template <class T>
 void fromJson(const Json& j, T& value, const std::string& path) {
     using U = std::remove_cv_t<T>;
     if constexpr (std::is_same_v<U, bool>) {
-        if (!j.is_boolean()) throw JsonError(path, "expected true or false");
+        if (!j.is_boolean())
+            throw JsonError(path, "expected true or false");
         value = j.get<bool>();
     } else if constexpr (std::is_same_v<U, float>) {
         const double d = readReal(j, path);
         // Up to half a step above the largest float still rounds to it ("3.4028235e38").
-        if (std::fabs(d) >= 3.4028235677973366e38) throw JsonError(path, "number out of range");
+        if (std::fabs(d) >= 3.4028235677973366e38)
+            throw JsonError(path, "number out of range");
         value = static_cast<float>(d);
     } else if constexpr (std::is_same_v<U, double>) {
         value = readReal(j, path);
@@ -158,12 +163,14 @@ void fromJson(const Json& j, T& value, const std::string& path) {
         value = static_cast<U>(
             readInteger(j, std::numeric_limits<B>::min(), std::numeric_limits<B>::max(), path));
     } else if constexpr (std::is_same_v<U, std::string>) {
-        if (!j.is_string()) throw JsonError(path, "expected a string");
+        if (!j.is_string())
+            throw JsonError(path, "expected a string");
         value = j.get<std::string>();
     } else if constexpr (std::is_same_v<U, InstanceRef>) {
         // Identities do not survive a run; nothing reads them back.
     } else if constexpr (IsVector<U>::value) {
-        if (!j.is_array()) throw JsonError(path, "expected an array");
+        if (!j.is_array())
+            throw JsonError(path, "expected an array");
         U out;
         out.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
@@ -173,7 +180,8 @@ void fromJson(const Json& j, T& value, const std::string& path) {
         }
         value = std::move(out);
     } else if constexpr (Record<U>) {
-        if (!j.is_object()) throw JsonError(path, "expected an object");
+        if (!j.is_object())
+            throw JsonError(path, "expected an object");
         Reader r(j, path);
         U::jsonFields(value, r);
     } else {
@@ -199,11 +207,17 @@ struct KeyNames {
 };
 }  // namespace detail
 
-// The keys a record writes, in order.
+// The keys a record writes, in order. A record whose construction takes a serial offers a
+// blank() that takes none; listing keys must not use up serials.
 template <Record T>
 std::vector<std::string> fieldNames() {
     detail::KeyNames names;
-    T probe{};
+    T probe = [] {
+        if constexpr (requires { T::blank(); })
+            return T::blank();
+        else
+            return T{};
+    }();
     T::jsonFields(probe, names);
     return names.keys;
 }

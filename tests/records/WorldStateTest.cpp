@@ -50,6 +50,7 @@ TEST(WorldStateEntries, EachSavedFieldHasItsKeyOfTheSaveRootAndNoOtherHasOne) {
         {"NanDuModel::nanDuType", Category::Run, "nanDuModel"},
         {"ZiYuan::zyList", Category::Game, "ziYuanList"},
         {"ZiYuan::idStart", Category::Run, "ziYuanIdStart"},
+        {"ZhanDouInfo::idStart", Category::Run, "zdIdStart"},
         {"MapCtrl::bossInInit", Category::Game, "bossInInit"},
         {"MapCtrl::zmCount", Category::Run, "zmCount"},
         {"GameSetCtrl::autoTuPo", Category::Run, "autoTuPo"},
