@@ -176,16 +176,7 @@ public:
     static MapCtrl* current();
     // The parts above, which a fresh copy of the map template lacks: whoever replaces the map
     // hands the old map's parts to the new one.
-    struct SceneParts {
-        engine::ObjectHandle xzChuShixyMb;
-        engine::ObjectHandle cjsjMb;
-        engine::Ref<engine::ui::Text> zmshuliang;
-        engine::Ref<engine::ui::Text> xy_MouseClick;
-        engine::Ref<engine::ui::Text> zb_x;
-        engine::Ref<engine::ui::Text> zb_y;
-    };
-    SceneParts sceneParts() const;
-    void takeSceneParts(const SceneParts& parts);
+    void takeSceneParts(const MapCtrl& old);
 
     // Founds the player's sect at the ghost's click position; called by the ghost.
     void finish();

@@ -58,17 +58,13 @@ MapCtrl* MapCtrl::current() {
     return map ? map->getComponent<MapCtrl>() : nullptr;
 }
 
-MapCtrl::SceneParts MapCtrl::sceneParts() const {
-    return {xzChuShixyMb, cjsjMb, zmshuliang, xy_MouseClick, zb_x, zb_y};
-}
-
-void MapCtrl::takeSceneParts(const SceneParts& p) {
-    xzChuShixyMb = p.xzChuShixyMb;
-    cjsjMb = p.cjsjMb;
-    zmshuliang = p.zmshuliang;
-    xy_MouseClick = p.xy_MouseClick;
-    zb_x = p.zb_x;
-    zb_y = p.zb_y;
+void MapCtrl::takeSceneParts(const MapCtrl& old) {
+    xzChuShixyMb = old.xzChuShixyMb;
+    cjsjMb = old.cjsjMb;
+    zmshuliang = old.zmshuliang;
+    xy_MouseClick = old.xy_MouseClick;
+    zb_x = old.zb_x;
+    zb_y = old.zb_y;
 }
 
 void MapCtrl::start() {

@@ -231,7 +231,7 @@ void MapCtrl::initZongMen_Ai() {
     map->setName("ditu");
     map->setLocalPosition(position);
     map->setLocalScale(scale);
-    map->addComponent<MapCtrl>()->takeSceneParts(sceneParts());
+    map->addComponent<MapCtrl>()->takeSceneParts(*this);
     // 4.
     wireMapLayers(map);
     // 5.
