@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "SiteTimersWorld.h"
 #include "agents/MyRoleCtrl0.h"
 #include "engine/platform/Random.h"
 #include "records/MyUtils.h"
 #include "records/ZmGuanXi2.h"
 #include "saves/GameSetCtrl.h"
 #include "support/ScopedDraws.h"
-#include "support/SiteScene.h"
 #include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/ZiYuanCtrl.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-using site_test::SiteScene;
 using testing_support::GameDraws;
 
 // Hands out the scripted values first, then the draws of the source it replaced: a factory that
@@ -46,22 +45,14 @@ private:
     std::shared_ptr<engine::RandomSource> real_;
 };
 
-class WorldTimers : public SiteScene {
+class WorldTimers : public site_test::TimerWorld {
 protected:
-    WorldTimers() {
-        MapCtrl::isStart = true;
-        ctrl = GameCtrl::gameCtrl.get();
-    }
+    WorldTimers() { ctrl = GameCtrl::gameCtrl.get(); }
     static int live(const std::vector<engine::Ref<ZongMenCtrl>>& list) {
         int n = 0;
         for (const auto& c : list)
             n += c.get() != nullptr ? 1 : 0;
         return n;
-    }
-    ZongMenCtrl* built(int kind, const std::string& id, int members = 2) {
-        ZongMenCtrl* c = build(record(kind, id, members, "宗" + id, -300.0 + 40.0 * std::stoi(id), 60.0));
-        EXPECT_NE(c, nullptr);
-        return c;
     }
 
     GameCtrl* ctrl = nullptr;
@@ -81,17 +72,19 @@ TEST_F(WorldTimers, TheStartUpRunsTheSpawnerDailyAndBothCullsEveryFourDays) {
     // One game day in: the spawner draws its five chances once, in order, each at the top of its
     // range (a miss for every one).
     MapCtrl::isStart = true;
+    for (const char* name : {GameCtrl::kDingShiQi, GameCtrl::kClearZmData, GameCtrl::kClearZdData})
+        ctrl->cancelInvoke(name);
+    ctrl->startWorldTimers();
     GameDraws misses{200, 10, 20, 80, 200};
-    for (int i = 0; i < 639; ++i)  // 9.98 s
-        engine.step(kFrame);
+    advance(9.75f);
     EXPECT_EQ(misses.used(), 0);
-    engine.step(kFrame);  // 10 s
+    advance(0.25f);  // 10 s
     EXPECT_EQ(misses.used(), 5);
 }
 
 TEST_F(WorldTimers, EachSpawnerCreatesOnAHitOnlyBelowItsCap) {
     ASSERT_NE(ctrl, nullptr);
-    built(ZongMen::kSect, "1");
+    site(ZongMen::kSect);
 
     // Sects: the player's and the computer's all count; zmCount 0 never adds one.
     MapCtrl::zmCount = live(ZongMenCtrl::zmCtrlList);
@@ -163,10 +156,11 @@ TEST_F(WorldTimers, ResourcePointsStopAtTenListed) {
 }
 
 TEST_F(WorldTimers, ForcedDeathsTakeOnePer150MembersAndSkipEmptySites) {
-    ZongMenCtrl* big = built(ZongMen::kSect, "1", 150);
-    ZongMenCtrl* empty = built(ZongMen::kMonsterLair, "2", 0);
+    ZongMenCtrl* big = site(ZongMen::kSect, 150);
+    ZongMenCtrl* empty = site(ZongMen::kMonsterLair, 0);
     ASSERT_NE(big, nullptr);
     ASSERT_NE(empty, nullptr);
+    ASSERT_EQ(big->roleCtrlList.size(), 150u);
     auto alive = [big] {
         int n = 0;
         for (const auto& m : big->roleCtrlList)
@@ -175,12 +169,12 @@ TEST_F(WorldTimers, ForcedDeathsTakeOnePer150MembersAndSkipEmptySites) {
     };
     {
         // 150 members: one draw; it picks the lairs, whose only site has nobody: no death.
-        GameDraws lairs{2, 0};
+        GameDraws lairs{2};  // one lair: its pick needs no draw
         GameCtrl::QiangZhiSiWang();
     }
     EXPECT_EQ(alive(), 150);
     {
-        GameDraws sects{10, 0, 149};
+        GameDraws sects{10, 149};
         GameCtrl::QiangZhiSiWang();
     }
     EXPECT_EQ(alive(), 149);
