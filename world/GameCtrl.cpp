@@ -138,6 +138,7 @@ void GameCtrl::startUp() {
     menu = child("menu", "the main menu");
     setMenu();
     findLaJiTong();
+    startWorldTimers();
 }
 
 engine::ObjectHandle GameCtrl::child(const char* name, const char* what) const {

@@ -3,9 +3,9 @@
 // start-up (the panels' initialisers, the main menu, the discard holder), begins a new game and
 // quits. Every change of scene goes through FadeOutToScene.
 //
-// Start-up steps 1 to 5 are here. The four world timers ("DingShiQi", "clearZmData",
-// "clearZdData", "autoSave") and the hand-over to a pending save load come with saving; until
-// then the main menu's load button is shown disabled.
+// Start-up steps 1 to 6 are here, step 6 with the daily spawner and the two culls
+// (world/GameCtrlTimers.cpp). The autosave timer and the hand-over to a pending save load come
+// with saving; until then the main menu's load button is shown disabled.
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +22,10 @@ public:
     static constexpr const char* kQuitBtn = "btns/tuichuyouxi";
     static constexpr const char* kLoadBtn = "btns/dudang";
     static constexpr const char* kNanDuDialog = "nanyidumb";
+    // The world timers, by the names they run under.
+    static constexpr const char* kDingShiQi = "DingShiQi";
+    static constexpr const char* kClearZmData = "clearZmData";
+    static constexpr const char* kClearZdData = "clearZdData";
 
     // One class-wide initialiser of a panel or controller, by the name it is known by
     // ("MapCtrl.initData"); `run` is empty while its owner does not exist yet.
@@ -73,6 +77,21 @@ public:
     // Begins a new game from a clean world and opens the new-game wizard.
     void startGame();
     void existGame();
+    // Step 6: the spawner every game day, the two culls every four.
+    void startWorldTimers();
+    // The daily spawner: each kind by its own chance, swept first, below its cap.
+    void DingShiQi();
+    void clearZmData();
+    void clearZdData();
+    void createZongMen();
+    void createZiYuan();
+    void createYeGuai();
+    void createYiZhi();
+    void createDongFu();
+    // Forced deaths, one per 150 members of the ruins, sects and lairs; nothing calls it. A draw
+    // that lands on a site without members gives no death.
+    static void QiangZhiSiWang();
+
     // Time scale 1, then the root's fader fades to black and loads `sceneName0`.
     static void FadeOutToScene(const std::string& sceneName0);
 

@@ -42,6 +42,14 @@ Engine* Engine::current() {
     return g_current;
 }
 
+bool Engine::setScaledTime(double seconds) {
+    const double before = clock_.timeAsDouble();
+    if (!clock_.setTime(seconds))
+        return false;
+    timers_.shift(Clock::Scaled, seconds - before);
+    return true;
+}
+
 void Engine::step(float frameTime) {
     inFrame_ = true;
     clock_.advance(frameTime);

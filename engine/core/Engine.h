@@ -57,6 +57,10 @@ public:
     Scene& scene() { return *scene_; }
     FrameClock& clock() { return clock_; }
     TimerQueue& timers() { return timers_; }
+    // Puts the scaled clock at `seconds` and moves every pending scaled-time call (delayed
+    // destroys too) by the same amount, so each keeps the delay it had left. False, nothing
+    // changed, for a negative or non-finite value.
+    bool setScaledTime(double seconds);
     Resources& resources() { return *resources_; }
 
     // Advances exactly one frame.

@@ -20,6 +20,13 @@ void FrameClock::setTimeScale(float scale) {
     timeScale_ = (scale > 0.0f && std::isfinite(scale)) ? scale : 0.0f;
 }
 
+bool FrameClock::setTime(double seconds) {
+    if (!(seconds >= 0.0) || !std::isfinite(seconds))
+        return false;
+    time_ = seconds;
+    return true;
+}
+
 void FrameClock::setMaximumDeltaTime(float seconds) {
     if (seconds > 0.0f && std::isfinite(seconds))
         maximumDeltaTime_ = seconds;

@@ -19,6 +19,9 @@ public:
     // Scaled seconds since start; the double form is what timers run on.
     double timeAsDouble() const { return time_; }
     float time() const { return static_cast<float>(time_); }
+    // Puts scaled time at `seconds` (a restored world resumes its clock). Refused, the clock kept,
+    // for a value that is negative or not finite.
+    bool setTime(double seconds);
     double unscaledTimeAsDouble() const { return unscaledTime_; }
     float unscaledTime() const { return static_cast<float>(unscaledTime_); }
     float timeScale() const { return timeScale_; }

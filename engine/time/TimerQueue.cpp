@@ -86,6 +86,22 @@ void TimerQueue::cancelAll() {
     unscaled_.clear();
 }
 
+void TimerQueue::shift(Clock clock, double seconds) {
+    for (Timer& t : timers_) {
+        if (t.live && t.clock == clock)
+            t.due += seconds;
+    }
+    // Entries of cancelled calls move too: they are dropped by their generation, not their time.
+    for (Due& d : heap(clock))
+        d.due += seconds;
+    if (running_) {
+        for (Due& d : held_) {
+            if (d.index < timers_.size() && timers_[d.index].clock == clock)
+                d.due += seconds;
+        }
+    }
+}
+
 void TimerQueue::popTop(std::vector<Due>& h) {
     std::pop_heap(h.begin(), h.end(), Later{});
     h.pop_back();

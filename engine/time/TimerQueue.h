@@ -34,6 +34,10 @@ public:
     void cancel(TimerId id);
     void cancelAll();
 
+    // Moves every pending call of `clock` by `seconds`, so that calls keep their delays when that
+    // clock jumps (a restored world). Order is unchanged: every due time moves alike.
+    void shift(Clock clock, double seconds);
+
     // Fires every call of `clock` due at or before `now`.
     void run(Clock clock, double now);
 

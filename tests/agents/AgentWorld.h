@@ -52,6 +52,7 @@ protected:
     AgentWorld() {
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
         testing_support::leaveTitleScreen();
+        testing_support::stopWorldTimers();
         // A few frames first, so that a new agent's first step is due at once.
         for (int i = 0; i < 4; ++i)
             engine.step(kFrame);

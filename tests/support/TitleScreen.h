@@ -23,4 +23,13 @@ inline void leaveTitleScreen() {
     }
 }
 
+// For tests of one piece of the world over many game days: the game controller's spawner and
+// culls would add and sweep sites (and take draws) in the middle of them.
+inline void stopWorldTimers() {
+    if (GameCtrl* g = GameCtrl::gameCtrl.get()) {
+        for (const char* name : {GameCtrl::kDingShiQi, GameCtrl::kClearZmData, GameCtrl::kClearZdData})
+            g->cancelInvoke(name);
+    }
+}
+
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -206,6 +208,73 @@ TEST_F(TimerTest, CancelledCallsDoNotPileUpInTheQueue) {
     }
     EXPECT_EQ(engine.timers().size(), 1u);
     EXPECT_LT(engine.timers().queued(), 200u);
+}
+
+}  // namespace
+
+namespace {
+
+// A restored world puts the scaled clock at its saved time: calls pending then keep the delay
+// they had left, scaled or not, and a delayed destroy too.
+TEST_F(TimerTest, SettingTheScaledClockKeepsEveryPendingDelay) {
+    auto* c = owner("keeper");
+    Object* doomed = engine.createObject("doomed");
+    int repeats = 0, once = 0, unscaled = 0;
+    c->invokeRepeating("autoSave", 0.5f, 0.5f, [&repeats] { ++repeats; });
+    c->invoke("later", 0.25f, [&once] { ++once; });
+    c->invoke(
+        "wall", 0.25f, [&unscaled] { ++unscaled; }, engine::Clock::Unscaled);
+    engine.destroy(doomed, 0.25f);
+    steps(8, kFrame);  // 0.125 s gone
+    ASSERT_TRUE(engine.setScaledTime(5000.0));
+    EXPECT_EQ(engine.clock().timeAsDouble(), 5000.0);
+
+    steps(7, kFrame);  // 0.234 s: nothing due yet
+    EXPECT_EQ(once, 0);
+    EXPECT_EQ(unscaled, 0);
+    EXPECT_NE(engine::find("doomed"), nullptr);
+    steps(1, kFrame);  // 0.25 s: the one-shots and the destroy, at their own edge
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(unscaled, 1);
+    EXPECT_EQ(engine::find("doomed"), nullptr);
+    steps(16, kFrame);  // 0.5 s
+    EXPECT_EQ(repeats, 1);
+    steps(32, kFrame);  // 1 s
+    EXPECT_EQ(repeats, 2);
+
+    // Backwards works alike; a value that is no time is refused and changes nothing.
+    ASSERT_TRUE(engine.setScaledTime(10.0));
+    steps(31, kFrame);
+    EXPECT_EQ(repeats, 2);
+    steps(1, kFrame);
+    EXPECT_EQ(repeats, 3);
+    const double at = engine.clock().timeAsDouble();
+    for (double bad :
+         {-1.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(engine.setScaledTime(bad));
+    EXPECT_EQ(engine.clock().timeAsDouble(), at);
+    steps(32, kFrame);
+    EXPECT_EQ(repeats, 4);
+}
+
+// A call that sets the clock while the calls of a frame run (a load started from a timer) still
+// leaves every call its delay, those held back for the next frame included.
+TEST_F(TimerTest, SettingTheClockFromInsideACallKeepsDelays) {
+    auto* c = owner();
+    int held = 0, later = 0;
+    c->invoke("load", 0.125f, [&] {
+        c->invoke("nextFrame", 0.0f, [&held] { ++held; });
+        c->invoke("later", 0.125f, [&later] { ++later; });
+        engine.setScaledTime(100.0);
+    });
+    steps(8, kFrame);
+    EXPECT_EQ(held, 0);
+    steps(1, kFrame);
+    EXPECT_EQ(held, 1);
+    steps(6, kFrame);
+    EXPECT_EQ(later, 0);
+    steps(1, kFrame);
+    EXPECT_EQ(later, 1);
 }
 
 }  // namespace

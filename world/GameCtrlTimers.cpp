@@ -1,0 +1,144 @@
+// The world timers of the game controller: the daily spawner that keeps the map populated, the
+// two culls of emptied sects and the forced deaths nothing calls. Each acts only while a game runs.
+#include <string>
+#include <vector>
+
+#include "agents/MyRoleCtrl0.h"
+#include "engine/core/Object.h"
+#include "records/MyTime.h"
+#include "records/MyUtils.h"
+#include "records/ZmGuanXi2.h"
+#include "saves/GameSetCtrl.h"
+#include "world/GameCtrl.h"
+#include "world/MapCtrl.h"
+#include "world/ZiYuanCtrl.h"
+#include "world/ZongMenCtrl.h"
+
+namespace {
+
+using CtrlList = std::vector<engine::Ref<ZongMenCtrl>>;
+
+int liveCount(const CtrlList& list) {
+    int n = 0;
+    for (const auto& c : list)
+        n += c.get() != nullptr ? 1 : 0;
+    return n;
+}
+
+// The member agents of the live sites of `list` that still act.
+std::vector<MyRoleCtrl0*> members(ZongMenCtrl& site) {
+    std::vector<MyRoleCtrl0*> out;
+    for (const auto& m : site.roleCtrlList) {
+        if (MyRoleCtrl0* a = m.get(); a != nullptr && !a->isDeadAndGone())
+            out.push_back(a);
+    }
+    return out;
+}
+
+std::vector<ZongMenCtrl*> live(const CtrlList& list) {
+    std::vector<ZongMenCtrl*> out;
+    for (const auto& c : list) {
+        if (c.get() != nullptr)
+            out.push_back(c.get());
+    }
+    return out;
+}
+
+}  // namespace
+
+void GameCtrl::startWorldTimers() {
+    invokeRepeating(kDingShiQi, MyTime::oneDay, MyTime::oneDay, [this] { DingShiQi(); });
+    invokeRepeating(kClearZmData, 4 * MyTime::oneDay, 4 * MyTime::oneDay, [this] { clearZmData(); });
+    invokeRepeating(kClearZdData, 4 * MyTime::oneDay, 4 * MyTime::oneDay, [this] { clearZdData(); });
+}
+
+void GameCtrl::DingShiQi() {
+    if (!MapCtrl::isStart)
+        return;
+    createZongMen();
+    createZiYuan();
+    createYeGuai();
+    createYiZhi();
+    createDongFu();
+}
+
+void GameCtrl::clearZmData() {
+    if (MapCtrl::isStart)
+        ZongMenCtrl::delZongMenByRoleCount();
+}
+
+void GameCtrl::clearZdData() {
+    if (MapCtrl::isStart)
+        ZongMenCtrl::delZongMenByRoleCount();
+}
+
+void GameCtrl::createZongMen() {
+    if (MyUtils::getRandom(1, 5 * MyTime::oneYear) != 1)
+        return;
+    ZongMenCtrl::delZongMenByRoleCount();
+    // The player's sect counts towards the cap.
+    if (liveCount(ZongMenCtrl::zmCtrlList) >= MapCtrl::zmCount)
+        return;
+    ZongMenCtrl* made = MapCtrl::initZms_Ai2();
+    if (made == nullptr || made->zm() == nullptr)
+        return;
+    ZmGuanXi2::InitRandomZmGx(*made->zm());
+    ZmGuanXi2::initZmGx(*made->zm());
+    made->startRun();
+}
+
+void GameCtrl::createZiYuan() {
+    if (MyUtils::getRandom(0, 10) != 0)
+        return;
+    ZiYuanCtrl::delZyByCount();
+    if (ZiYuanCtrl::zycList.size() <= 9)
+        MapCtrl::initZiYuan();
+}
+
+void GameCtrl::createYeGuai() {
+    if (MyUtils::getRandom(1, 20) != 1)
+        return;
+    ZongMenCtrl::delYeGuaiByRoleCount();
+    if (liveCount(ZongMenCtrl::guaiWuCtrlList) < GameSetCtrl::chaoXueNums)
+        MapCtrl::init_guaiWuChaoXue();
+}
+
+void GameCtrl::createYiZhi() {
+    if (MyUtils::getRandom(1, 2 * MyTime::oneYear) != 1)
+        return;
+    ZongMenCtrl::delYiZhiByRoleCount();
+    if (liveCount(ZongMenCtrl::yiZhiList) <= 1)
+        MapCtrl::init_yiZhi();
+}
+
+void GameCtrl::createDongFu() {
+    if (MyUtils::getRandom(1, 5 * MyTime::oneYear) != 1)
+        return;
+    ZongMenCtrl::delDongFuByRoleCount();
+    if (liveCount(ZongMenCtrl::dongFuList) <= 1)
+        MapCtrl::init_dongFu();
+}
+
+void GameCtrl::QiangZhiSiWang() {
+    const std::vector<ZongMenCtrl*> ruins = live(ZongMenCtrl::yiZhiList);
+    const std::vector<ZongMenCtrl*> sects = live(ZongMenCtrl::zmCtrlList);
+    const std::vector<ZongMenCtrl*> lairs = live(ZongMenCtrl::guaiWuCtrlList);
+    size_t total = 0;
+    for (const auto* list : {&ruins, &sects, &lairs}) {
+        for (ZongMenCtrl* s : *list)
+            total += s->roleCtrlList.size();
+    }
+    const size_t deaths = total / 150;
+    for (size_t i = 0; i < deaths; ++i) {
+        const int r = MyUtils::getRandom(1, 10);
+        const std::vector<ZongMenCtrl*>& from = r == 1 ? ruins : r <= 5 ? lairs : sects;
+        if (from.empty())
+            continue;
+        ZongMenCtrl* site = from[MyUtils::getRandom(0, static_cast<int>(from.size()) - 1)];
+        // A site that has lost its members meanwhile gives no death this time.
+        const std::vector<MyRoleCtrl0*> alive = members(*site);
+        if (alive.empty())
+            continue;
+        alive[MyUtils::getRandom(0, static_cast<int>(alive.size()) - 1)]->die();
+    }
+}
