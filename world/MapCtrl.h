@@ -133,7 +133,9 @@ public:
     static engine::Object* init_guaiWuChaoXue();
     static engine::Object* init_yiZhi();
     static engine::Object* init_dongFu();
-    static engine::Object* initZhaoHuanWuChaoXue();
+    // `takeCell` false (the rebuild after a load): the cell the world's first summon lair took
+    // stays the only one, however many loads follow.
+    static engine::Object* initZhaoHuanWuChaoXue(bool takeCell = true);
     // Null at once while this world already has its den.
     static ZongMenCtrl* initBoss();
     // A herb garden, ore vein or spirit-stone vein on a free cell; its cell is given back when its

@@ -292,9 +292,10 @@ engine::Object* MapCtrl::init_dongFu() {
     return objectOf(equipped(placeSite(zm, ZongMen::dongFuList, &ZongMenCtrl::initDongFu, true)));
 }
 
-engine::Object* MapCtrl::initZhaoHuanWuChaoXue() {
+engine::Object* MapCtrl::initZhaoHuanWuChaoXue(bool takeCell) {
     // Its key is not kept, so its cell stays taken for good.
-    RecordRef<ZongMen> zm = onNewCell(ZongMen::kSummonLair, Cell::Unkept, &ZongMen::createZhaoHuanWuChaoXue);
+    RecordRef<ZongMen> zm = onNewCell(ZongMen::kSummonLair, takeCell ? Cell::Unkept : Cell::Freed,
+                                      &ZongMen::createZhaoHuanWuChaoXue);
     zm->zmName = "无";
     zm->guaiWuType = MyUtils::getRandom(0, 1);
     zm->iconIndex = siteIcon(ZongMen::kSummonLair);

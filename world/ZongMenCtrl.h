@@ -275,6 +275,11 @@ public:
     // Every member leaves: to the first city (sent to its interior, work and task kept), or, with
     // no city, hidden and in no list.
     void jieSanDiZi();
+    // After a save was read into the record lists (controller lists empty): every record not
+    // marked ended gets its controller and its kind's timers, ended ones leave their lists, a new
+    // summon lair is made, and each captive of a sect is jailed by its captor again, or, its
+    // captor gone, taken in by the first city (freed at home without one) and sent back.
+    static void loadZongMenS();
     // The sweeps: tryDestroy on every controller of the kind's list, on a snapshot, skipping
     // entries gone meanwhile.
     static void delZongMenByRoleCount();
