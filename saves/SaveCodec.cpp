@@ -41,7 +41,11 @@ ReadResult<T> readRecord(std::string_view text, size_t maxBytes) {
     const SerialCounters counters;
     try {
         T value;
-        engine::json::readText(text, value, {maxBytes, SaveCodec::kMaxDepth});
+        engine::json::TextLimits limits;
+        limits.maxBytes = maxBytes;
+        limits.maxDepth = SaveCodec::kMaxDepth;
+        limits.maxElementBytes = SaveCodec::kMaxElementBytes;
+        engine::json::readText(text, value, limits);
         result.value = std::move(value);
     } catch (const engine::json::JsonError& e) {
         result.error = e.what();

@@ -35,6 +35,9 @@ struct SaveCodec {
     static constexpr size_t kMaxDescriptorBytes = size_t{64} << 10;
     // Objects and arrays nested deeper than this are refused; a snapshot nests about 14 deep.
     static constexpr int kMaxDepth = 64;
+    // What the records read may take, reckoned by their sizes: a full world takes a few MiB; a
+    // file of empty records ("[{}, {}, ...]") is refused long before it exhausts the memory.
+    static constexpr size_t kMaxElementBytes = size_t{256} << 20;
 };
 
 // The file text. A record that cannot be written (a real that is not finite, a string that is

@@ -29,6 +29,10 @@ namespace engine::json {
 struct TextLimits {
     size_t maxBytes = std::numeric_limits<size_t>::max();
     int maxDepth = 64;
+    // What the elements of all lists may take in memory, by their size as records (the records
+    // held through a reference counted with them). Two bytes of text ("{}") make a whole person,
+    // so the text's size alone does not bound the memory a hostile file asks for.
+    size_t maxElementBytes = size_t{256} << 20;
 };
 
 template <class T>
@@ -160,8 +164,12 @@ void write(Out& o, const T& value) {
 class In {
 public:
     // Reads `text` from byte `start` on (past a byte-order mark); offsets count from its start.
-    In(std::string_view text, size_t start, int maxDepth)
-        : begin_(text.data()), p(text.data() + start), end(text.data() + text.size()), maxDepth_(maxDepth) {}
+    In(std::string_view text, size_t start, const TextLimits& limits)
+        : begin_(text.data()),
+          p(text.data() + start),
+          end(text.data() + text.size()),
+          maxDepth_(limits.maxDepth),
+          elementBytes_(limits.maxElementBytes) {}
 
     [[noreturn]] void fail(const char* reason) const;
     [[noreturn]] void failAt(const char* where, const char* reason) const;
@@ -183,6 +191,12 @@ public:
             fail("nested too deeply");
     }
     void leave() { --depth_; }
+    // One more list element of `bytes`.
+    void charge(size_t bytes) {
+        if (bytes > elementBytes_)
+            fail("too many list elements for a save");
+        elementBytes_ -= bytes;
+    }
     size_t offsetOf(const char* q) const { return static_cast<size_t>(q - begin_); }
 
     bool readBool();
@@ -212,6 +226,20 @@ public:
 private:
     int depth_ = 0;
     int maxDepth_;
+    size_t elementBytes_;
+};
+
+template <class T>
+struct ElementSize {
+    static constexpr size_t value = sizeof(T);
+};
+template <class T>
+requires requires(const T& t) {
+    *t.get();
+}
+struct ElementSize<T> {
+    static constexpr size_t value =
+        sizeof(T) + sizeof(std::remove_cvref_t<decltype(*std::declval<T>().get())>);
 };
 
 struct KeyTable {
@@ -340,7 +368,9 @@ void read(In& in, T& value) {
             ++in.p;
         } else {
             for (size_t i = 0;; ++i) {
-                typename U::value_type element{};
+                using E = typename U::value_type;
+                in.charge(ElementSize<E>::value);
+                E element{};
                 try {
                     read(in, element);
                 } catch (Failure& f) {
@@ -398,7 +428,7 @@ std::string writeText(const T& value) {
 template <class T>
 void readText(std::string_view text, T& value, const TextLimits& limits) {
     try {
-        text::In in(text, text::bodyStart(text, limits), limits.maxDepth);
+        text::In in(text, text::bodyStart(text, limits), limits);
         text::read(in, value);
         text::finish(in);
     } catch (text::Failure& f) {

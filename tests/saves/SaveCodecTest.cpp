@@ -108,6 +108,12 @@ TEST_F(SaveCodecTest, HostileFilesAreRefusedWithTheirReason) {
     std::string padded = R"({"saveDataId": 4})";
     padded.resize(SaveCodec::kMaxDescriptorBytes, ' ');
     EXPECT_TRUE(readCunDangItem(padded));
+    // Two bytes of text make a whole person: their memory is capped, not only the text's size.
+    std::string persons = R"({"zmList": [{"roleList": [{})";
+    for (size_t i = 0; i < SaveCodec::kMaxElementBytes / sizeof(MyRole); ++i)
+        persons += ",{}";
+    const auto many = readSaveDatas(persons + "]}]}");
+    EXPECT_EQ(many.error.rfind("zmList[0].roleList: too many list elements for a save", 0), 0u) << many.error;
     const auto huge = readSaveDatas(std::string(SaveCodec::kMaxSaveBytes + 1, ' '));
     EXPECT_EQ(huge.error.rfind("too large: ", 0), 0u);
 }
@@ -129,7 +135,9 @@ TEST_F(SaveCodecTest, EdgesOfTheIntegerRange) {
 
 TEST_F(SaveCodecTest, SeededMutationsNeverCrashAndChangeNothing) {
     const auto t0 = std::chrono::steady_clock::now();
-    const save_fuzz::Outcome o = save_fuzz::run(base, 19, 3000, 10);
+    // Every kind of site, point and record, each once or twice.
+    const std::string small = writeSaveDatas(save_world::snapshot(22, {2, 1, false, 1}));
+    const save_fuzz::Outcome o = save_fuzz::run(small, 19, 3000, 10);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     for (const std::string& f : o.faults)
         ADD_FAILURE() << f;
@@ -138,7 +146,7 @@ TEST_F(SaveCodecTest, SeededMutationsNeverCrashAndChangeNothing) {
     EXPECT_GT(o.refused, 1000);
     EXPECT_GT(o.rewritten, 10);
     std::printf("fuzz: %d accepted (%d written again), %d refused, %.1f s, %zu bytes a file\n", o.accepted,
-                o.rewritten, o.refused, s, base.size());
+                o.rewritten, o.refused, s, small.size());
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct Size {
     int membersPerSect = 2;
     // Bags of 20, warehouses of kWarehouseFill, every equipment and skill slot.
     bool fullSlots = false;
+    // Members of each site that is not a sect.
+    int otherMembers = 2;
 };
 
 // The warehouse slots a full sect fills.
@@ -123,13 +125,13 @@ inline SaveDatas snapshot(uint64_t seed, const Size& size) {
         d.zms_xy.push_back(zm->xyInMap);
     }
     const auto site = [&](RecordRef<ZongMen> zm, std::vector<RecordRef<ZongMen>>& list) {
-        fillSite(*zm, 2, 3, size.fullSlots, k);
+        fillSite(*zm, size.otherMembers, 3, size.fullSlots, k);
         list.push_back(zm);
     };
     site(ZongMen::createChengZhen(), d.chengZhenList);
-    site(ZongMen::createChaoXue(2), d.guaiWuList);
-    site(ZongMen::createYiZhi(2), d.yiZhiList);
-    site(ZongMen::createDongFu(2), d.dongFuList);
+    site(ZongMen::createChaoXue(size.otherMembers), d.guaiWuList);
+    site(ZongMen::createYiZhi(size.otherMembers), d.yiZhiList);
+    site(ZongMen::createDongFu(size.otherMembers), d.dongFuList);
     site(ZongMen::createZhaoHuanWuChaoXue(), d.zhanHuanWuList);
     site(ZongMen::createBossLingDi(), d.bossList);
     for (int type = ZiYuan::kZhanLiPin; type <= ZiYuan::kLingShiMai; ++type) {
