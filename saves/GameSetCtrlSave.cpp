@@ -1,0 +1,151 @@
+// The snapshot of a save: the live registries gathered into one record, and the saved item lists
+// of every container refreshed from its slots first. The slots are the records' own
+// (records/ItemSlots.h), so a drag in flight is counted where it came from and the placeholder
+// widget is never seen here.
+#include <string>
+#include <vector>
+
+#include "agents/MyRoleCtrl0.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "records/MyMessage.h"
+#include "records/MyRole.h"
+#include "records/MyTime.h"
+#include "records/RoleTask.h"
+#include "records/ZhanDouInfo.h"
+#include "records/ZiYuan.h"
+#include "records/ZmGuanXi2.h"
+#include "records/ZongMen.h"
+#include "saves/GameSetCtrl.h"
+#include "saves/SaveDatas.h"
+#include "saves/SavePanels.h"
+#include "world/MapCtrl.h"
+#include "world/NanDuModel.h"
+#include "world/TimeCtrl.h"
+#include "world/ZiYuanCtrl.h"
+#include "world/ZongMenCtrl.h"
+
+namespace {
+
+engine::Vec3 placeOf(engine::Object* o) {
+    return o != nullptr ? o->position() : engine::Vec3{};
+}
+
+// A pile keeps its contents in its record's slots once piles hold them; until then its lists are
+// its contents.
+template <class Z>
+void savePileSlots(Z& zy) {
+    if constexpr (requires(Z & z) { z.saveSlots(); })
+        zy.saveSlots();
+}
+
+}  // namespace
+
+SaveDatas GameSetCtrl::createSaveDatas() {
+    SaveDatas s = SaveDatas::make();
+    s.nanDuModel = NanDuModel::getNanDuType();
+    s.autoTuPo = autoTuPo;
+    s.autoSave = autoSave;
+    s.autoAttack = autoAttack;
+    s.chaoXueNums = chaoXueNums;
+    s.chaoXueRolesMax = chaoXueRolesMax;
+    s.zmCount = MapCtrl::zmCount;
+    s.mapScale = MapCtrl::suofang;
+
+    // The detail panel's four remembered places do not exist in this game yet: saved as never set.
+    s.panelPos.itemTipPanelPos = placeOf(SavePanels::find(SavePanels::Which::ItemTip));
+    s.panelPos.swPanelPos = placeOf(SavePanels::find(SavePanels::Which::MsgList));
+    s.panelPos.timerPanelPos = placeOf(TimeCtrl::mb.get());
+
+    s.zmIdStart = ZongMen::idIndexStart;
+    s.roleIdStart = MyRole::idStart;
+    s.zdIdStart = ZhanDouInfo::idStart;
+    s.taskIdStart = RoleTask::idStart;
+    s.ziYuanIdStart = ZiYuan::idStart;
+    s.msgIdStart = MyMessage::idStart;
+    s.myTime = MyTime::getTime();
+    s.scaledTime = MyTime::scaledNow();
+
+    s.zmList = ZongMen::zongMenList;
+    s.chengZhenList = ZongMen::chengZhenList;
+    s.guaiWuList = ZongMen::guaiWuList;
+    s.yiZhiList = ZongMen::yiZhiList;
+    s.dongFuList = ZongMen::dongFuList;
+    s.zhanHuanWuList = ZongMen::zhaoHuanWuList;
+    s.bossList = ZongMen::BossList;
+    s.bossInInit = MapCtrl::bossInInit;
+    s.ziYuanList = ZiYuan::zyList;
+    s.guanXis = ZmGuanXi2::gxs;
+    s.zms_xy = MapCtrl::zms_xy;
+
+    ZM_LOG_DEBUG("saves", "createSaveDatas*************" + std::to_string(ZiYuan::zyList.size()));
+    ZM_LOG_DEBUG("saves",
+                 "createSaveDatas>>ZongMenCtrl.count=" + std::to_string(ZongMenCtrl::zmCtrlList.size()));
+
+    setCangKuData();
+    setCangJingGeData();
+    setZiYuanData();
+    setRolesData();
+    return s;
+}
+
+void GameSetCtrl::setCangKuData() {
+    for (const auto& c : ZongMenCtrl::zmCtrlList) {
+        ZongMen* zm = c.get() != nullptr ? c->zm() : nullptr;
+        if (zm == nullptr || zm->zmType != ZongMen::kSect)
+            continue;
+        MyBag& store = zm->zongMenStore;
+        store.maxSize = store.slots.size();
+        store.saveSlots();
+    }
+}
+
+void GameSetCtrl::setCangJingGeData() {
+    for (const auto& c : ZongMenCtrl::zmCtrlList) {
+        ZongMen* zm = c.get() != nullptr ? c->zm() : nullptr;
+        if (zm != nullptr && zm->zmType == ZongMen::kSect)
+            zm->cjg.saveSlots();
+    }
+}
+
+void GameSetCtrl::setZiYuanData() {
+    for (const auto& c : ZiYuanCtrl::zycList) {
+        ZiYuan* zy = c.get() != nullptr && live(c->zy) ? c->zy.get() : nullptr;
+        if (zy != nullptr && zy->type == 1)
+            savePileSlots(*zy);
+    }
+}
+
+void GameSetCtrl::setRolesData() {
+    const std::vector<engine::Ref<ZongMenCtrl>>* lists[] = {
+        &ZongMenCtrl::zmCtrlList,    &ZongMenCtrl::guaiWuCtrlList, &ZongMenCtrl::yiZhiList,
+        &ZongMenCtrl::chengZhenList, &ZongMenCtrl::dongFuList,     &ZongMenCtrl::bossList,
+    };
+    for (const auto* list : lists) {
+        for (const auto& c : *list) {
+            ZongMenCtrl* site = c.get();
+            if (site == nullptr)
+                continue;
+            const bool sect = site->zm() != nullptr && site->zm()->zmType == ZongMen::kSect;
+            for (const auto& m : site->roleCtrlList) {
+                MyRoleCtrl0* a = m.get();
+                MyRole* r = a != nullptr ? a->person() : nullptr;
+                if (r == nullptr)
+                    continue;
+                r->bag.maxSize = 20;
+                r->bag.saveSlots();
+                a->resetShuXing();
+                if (sect)
+                    r->currentXueXiSkill0 = {};
+                if (auto learning = r->lingWuSlot.share<FightSkill2>(0))
+                    r->currentXueXiSkill0 = RecordRef<FightSkill2>(std::move(learning));
+                std::vector<FightSkill2> all;
+                for (int i = 0; i < r->allJnSlots.size(); ++i) {
+                    if (auto skill = r->allJnSlots.share<FightSkill2>(i))
+                        all.push_back(*skill);
+                }
+                r->allSkillList = std::move(all);
+            }
+        }
+    }
+}
