@@ -4,6 +4,7 @@
 
 #include "agents/MyRoleCtrl0.h"
 #include "battles/AutoZhanDouCtrl.h"
+#include "saves/GameSetCtrl.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ItemIconCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
@@ -31,7 +32,7 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"CangJingGeCtrl.initData", &CangJingGeCtrl::initData},
     {"ChiYaoCtrl.initData", nullptr},      // the pill panels
     {"FightSkillCtrl.initData", nullptr},  // battles
-    {"GameSetCtrl.initData", nullptr},     // saving and settings
+    {"GameSetCtrl.initData", &GameSetCtrl::initData},
     {"ItemIconCtrl.initData", &ItemIconCtrl::initData},
     {"JiaoYiCtrl.initStaticData", nullptr},  // the envoy panels
     {"LiJianCtrl.initData", nullptr},        // the envoy panels
@@ -52,7 +53,7 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"SongLiCtrl.initStaticData", nullptr},  // the envoy panels
     {"TingZhanCtrl.initData", nullptr},      // the envoy panels
     {"TipXiHaoCtrl.initData", nullptr},      // the player's panels
-    {"TestMbCtrl.init", nullptr},            // the debug panel, with saving
+    {"TestMbCtrl.init", nullptr},            // the debug panel hangs on the main bar's canvas
     {"TimeCtrl.initData", &TimeCtrl::initData},
     {"WorkPlanCtrl.initData", nullptr},  // the player's panels
     {"WuQiCtrl.initData", nullptr},      // battles
