@@ -45,8 +45,23 @@ public:
     bool qingQiuTingZhan(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy);
     // `qiuFang` offers `enemy` its surrender; true when accepted.
     bool qingQiuTouXiang(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy);
-    // Ends the battle for the side `zhanDouInfo.shengLiFang` names: stopped, off the live list.
+    // ---- The end of a battle: AutoZhanDouCtrlEnd.cpp ----
+    // A battle ends once: a second showWin or del of the same battle does nothing.
+
+    // At creation: the battle's war-spoils pile, hidden on the map's figure layer at the marker,
+    // listed with the resource points; kept in `zhanLiPin`.
+    void setZhanLiPin();
+    // The victory of the side `zhanDouInfo.shengLiFang` names (1, else 2): its "win" mark, the pile
+    // shown on the map (or removed when empty), then the teardown.
     void showWin();
+    // The teardown, also without a winner: plunder, every survivor released and sent home (each
+    // guarded on its own), summons discarded, the battle off the live list, both sites offered for
+    // removal. The battle's objects are freed once its summons are (20 s later).
+    void del();
+    // Side 1's survivors plunder a defeated sect (a kind-2 battle won by side 1).
+    void LueDuo();
+    // The teardown has run.
+    bool isEnded() const { return ended_; }
 
     // The site takes part as side 1 / side 2 (same zmId); false for a gone side or site.
     bool isSide1(const ZongMenCtrl* zmc) const;
@@ -55,4 +70,7 @@ public:
     static std::vector<engine::Ref<AutoZhanDouCtrl>> snapshot();
     // Takes this battle off the live list.
     void removeFromList();
+
+private:
+    bool ended_ = false;
 };
