@@ -27,13 +27,6 @@ bool AutoZhanDouCtrl::qingQiuTouXiang(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy) 
     return touXiangAnswer ? touXiangAnswer(qiuFang, enemy) : false;
 }
 
-void AutoZhanDouCtrl::showWin() {
-    zhanDouInfo.isStopZd = true;
-    if (showWinAnswer)
-        showWinAnswer(*this);
-    removeFromList();
-}
-
 namespace {
 bool sameSite(const engine::Ref<ZongMenCtrl>& side, const ZongMenCtrl* zmc) {
     const ZongMen* a = side ? side->zm() : nullptr;

@@ -3,10 +3,9 @@
 // record, and the class-wide list of live battles. So far what the persons and the computer sites
 // read of it; the arena, rosters, panels and spoils come with the battles.
 //
-// The requests a side makes in a battle (help, truce, surrender) and its end are reached through
-// the battle. Until the battles answer them themselves, each has a replaceable answer: a battle
-// with no answer installed refuses every request, and its end only stops it and takes it off the
-// live list.
+// The requests a side makes in a battle (help, truce, surrender) are reached through the battle.
+// Until the battles answer them themselves, each has a replaceable answer: a battle with no answer
+// installed refuses every request.
 #include <functional>
 #include <vector>
 
@@ -34,7 +33,6 @@ public:
     std::function<bool(ZongMenCtrl* qiuFang, ZongMenCtrl* yuanFang, ZongMenCtrl* enemy)> qiuYuanAnswer;
     std::function<bool(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy)> tingZhanAnswer;
     std::function<bool(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy)> touXiangAnswer;
-    std::function<void(AutoZhanDouCtrl& battle)> showWinAnswer;
 
     // Once per scene load: the live list starts empty.
     static void initData();
@@ -73,4 +71,5 @@ public:
 
 private:
     bool ended_ = false;
+    bool winning_ = false;
 };
