@@ -44,15 +44,6 @@ bool isSummon(const MyRoleCtrl0& p) {
     return isKind(p.zmCtrl, ZongMen::kSummonLair);
 }
 
-std::vector<engine::Ref<MyRoleCtrl0>> snapshotOf(const std::vector<engine::Ref<MyRoleCtrl0>>& roster) {
-    std::vector<engine::Ref<MyRoleCtrl0>> out;
-    out.reserve(roster.size());
-    for (const auto& p : roster)
-        if (p)
-            out.push_back(p);
-    return out;
-}
-
 void place(engine::Object& o, engine::Object* parent, engine::Vec3 localPos) {
     if (parent != nullptr)
         o.setParent(parent, false);
@@ -111,7 +102,7 @@ void AutoZhanDouCtrl::showWin() {
     if (zhanDouInfo.shengLiFang == 1 && isKind(shiLi2, ZongMen::kCave) && pile != nullptr)
         place(pile->object(), MapCtrl::roles.get(), shiLi2->object().localPosition());
     if (pile != nullptr)
-        pile->showZhanLiPinIcon();
+        // pile->showZhanLiPinIcon();  // PILES
     del();
 }
 
@@ -158,9 +149,9 @@ void AutoZhanDouCtrl::del() {
             ZM_LOG_ERROR("battles", where + ": release of " + path + " failed");
         }
     };
-    for (const auto& p : snapshotOf(roles1))
+    for (const auto& p : rosterSnapshot(1))
         sendHome(p, true);
-    for (const auto& p : snapshotOf(roles2))
+    for (const auto& p : rosterSnapshot(2))
         sendHome(p, false);
 
     if (engine::Object* arena = realZhanChang.get())
@@ -194,7 +185,7 @@ void AutoZhanDouCtrl::LueDuo() {
         !isKind(shiLi2, ZongMen::kSect))
         return;
     ZongMenCtrl* defeated = shiLi2.get();
-    for (const auto& ref : snapshotOf(roles1)) {
+    for (const auto& ref : rosterSnapshot(1)) {
         if (MyRoleCtrl0* p = ref.get())
             p->LveDuo(defeated, MyUtils::getRandom(1, 5));
     }
