@@ -152,7 +152,8 @@ TEST_F(BattleCreate, WithoutASideAnAreaOrATemplateNothingIsMade) {
 }
 
 TEST_F(BattleCreate, ClickingTheMarkerTogglesTheInfoPanelWithNamesAndCounts) {
-    AutoZhanDouCtrl* zd = war(2, {0, 0, 0});
+    // Clear of the panel, which opens in the middle of the screen.
+    AutoZhanDouCtrl* zd = war(2, {600, 380, 0});
     ASSERT_NE(zd, nullptr);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(zd->addRole(addPerson(a), 1));
