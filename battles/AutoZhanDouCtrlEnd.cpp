@@ -102,7 +102,7 @@ void AutoZhanDouCtrl::showWin() {
     if (zhanDouInfo.shengLiFang == 1 && isKind(shiLi2, ZongMen::kCave) && pile != nullptr)
         place(pile->object(), MapCtrl::roles.get(), shiLi2->object().localPosition());
     if (pile != nullptr)
-        // pile->showZhanLiPinIcon();  // PILES
+        pile->showZhanLiPinIcon();
     del();
 }
 
