@@ -194,7 +194,7 @@ TEST_F(BattleEnd, TheLastRetreatsEndTheBattleWithoutAWinner) {
     b->removeRoleFromZc(attacker, 1);
     EXPECT_TRUE(listed(b)) << "side 2 still stands: it wins through its loop";
     EXPECT_FALSE(b->isEnded());
-    expectReleased(attacker, MapCtrl::roles.get(), kMarker);
+    expectReleased(attacker, MapCtrl::roles.get(), kMarker, false);
     b->removeRoleFromZc(defenders[0], 2);
     EXPECT_TRUE(listed(b));
     b->removeRoleFromZc(defenders[1], 2);

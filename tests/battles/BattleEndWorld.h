@@ -56,14 +56,18 @@ protected:
         return p->role->isInFight || p->autoZdCtrl.get() != nullptr || (f != nullptr && f->enabled());
     }
     static engine::Object* routeTarget(const MyRoleCtrl0* p) { return p->routeCtrl->targetObject.get(); }
-    // Out of battle, on the map at `parent` / `at`, scale 1, on the way home.
-    static void expectReleased(const MyRoleCtrl0* p, const engine::Object* parent, engine::Vec3 at) {
+    // Out of battle, on the map at `parent` / `at`, scale 1 and (unless `home` is false: a retreat
+    // routes home only a person that had work) on the way home.
+    static void expectReleased(const MyRoleCtrl0* p, const engine::Object* parent, engine::Vec3 at,
+                               bool home = true) {
         EXPECT_FALSE(inFight(p)) << p->object().path();
         EXPECT_EQ(p->object().parent(), parent) << p->object().path();
         EXPECT_FLOAT_EQ(p->object().localPosition().x, at.x);
         EXPECT_FLOAT_EQ(p->object().localPosition().y, at.y);
         EXPECT_FLOAT_EQ(p->object().localScale().x, 1.0f);
-        EXPECT_EQ(routeTarget(p), &p->zmCtrl->zmnbc->object());
+        if (home) {
+            EXPECT_EQ(routeTarget(p), &p->zmCtrl->zmnbc->object()) << p->object().path();
+        }
     }
     static bool listed(const AutoZhanDouCtrl* b) {
         for (const auto& ref : AutoZhanDouCtrl::zhanDouList)
