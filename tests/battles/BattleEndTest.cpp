@@ -281,7 +281,8 @@ TEST_F(BattleEnd, AReleaseThatFailsIsLoggedAndTheRestStillGoHome) {
     RosterNotice::install(old);
     bool named = false;
     for (const std::string& line : log.lines)
-        named = named || (line.find(brokenPath) != std::string::npos && line.find("roster cell missing") != std::string::npos);
+        named = named || (line.find(brokenPath) != std::string::npos &&
+                          line.find("roster cell missing") != std::string::npos);
     EXPECT_TRUE(named) << "the error names the person";
     expectReleased(side1[0], MapCtrl::roles.get(), kMarker);
     expectReleased(side1[2], MapCtrl::roles.get(), kMarker);
