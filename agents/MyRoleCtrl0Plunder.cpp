@@ -1,6 +1,7 @@
 // A person's plunder of a site's warehouse: the jail escape and the victors of a battle against a
 // sect both take goods and spirit stones this way.
 #include <algorithm>
+#include <limits>
 
 #include "agents/MyRoleCtrl0.h"
 #include "records/MyUtils.h"
@@ -24,7 +25,9 @@ void MyRoleCtrl0::LveDuo(ZongMenCtrl* currentZm, int lveDuoCiShu) {
             break;
     }
     const int b = MyUtils::getRandom(2000, 10000);
-    const int taken = std::max(0, std::min(b, zm->zongMenStore.lingShi));
+    // What the store has and the bag can still hold: stones move, they are never made or lost.
+    const int room = std::numeric_limits<int>::max() - std::max(0, r->bag.lingShi);
+    const int taken = std::max(0, std::min({b, zm->zongMenStore.lingShi, room}));
     zm->zongMenStore.lingShi -= taken;
     r->bag.lingShi = numbers::satAdd(r->bag.lingShi, taken);
 }

@@ -183,6 +183,9 @@ public:
     void LueDuo();
     // The teardown has run.
     bool isEnded() const { return ended_; }
+    // Where a person leaving the battle steps out: the marker's area or, with the marker gone,
+    // the area the arena opens onto; null when neither is left.
+    AreaNodeCtrl* outsideArea() const;
 
     // The site takes part as side 1 / side 2 (same zmId); false for a gone side or site.
     bool isSide1(const ZongMenCtrl* zmc) const;

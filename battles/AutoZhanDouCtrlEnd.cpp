@@ -69,6 +69,16 @@ void release(MyRoleCtrl0& p) {
 
 }  // namespace
 
+AreaNodeCtrl* AutoZhanDouCtrl::outsideArea() const {
+    engine::Object* marker = icon.get();
+    auto* fixed = marker ? marker->getComponent<FixedNodeCtrl>() : nullptr;
+    if (AreaNodeCtrl* area = fixed ? fixed->getParentNode() : nullptr)
+        return area;
+    const engine::Object* arena = realZhanChang.get();
+    const auto* arenaNode = arena ? arena->getComponent<AreaNodeCtrl>() : nullptr;
+    return arenaNode ? arenaNode->getParentNode() : nullptr;
+}
+
 void AutoZhanDouCtrl::setZhanLiPin() {
     engine::Object* marker = icon.get();
     const engine::Vec3 at = marker ? marker->localPosition() : engine::Vec3{};
@@ -121,9 +131,9 @@ void AutoZhanDouCtrl::del() {
     }
 
     engine::Object* marker = icon.get();
-    auto* markerNode = marker ? marker->getComponent<FixedNodeCtrl>() : nullptr;
-    AreaNodeCtrl* markerArea = markerNode ? markerNode->getParentNode() : nullptr;
-    engine::Object* markerAreaObject = markerArea ? &markerArea->object() : nullptr;
+    // Never left in the arena, which goes with the battle: without an area, the map itself.
+    AreaNodeCtrl* outside = outsideArea();
+    engine::Object* markerAreaObject = outside ? &outside->object() : MapCtrl::roles.get();
     const engine::Vec3 markerPos = marker ? marker->localPosition() : engine::Vec3{};
     ZongMenCtrl* cave = isKind(shiLi2, ZongMen::kCave) && !hasMembers(*shiLi2) ? shiLi2.get() : nullptr;
 

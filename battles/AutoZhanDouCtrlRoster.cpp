@@ -131,13 +131,7 @@ void AutoZhanDouCtrl::removeRoleFromZc(MyRoleCtrl0* r0, int shili0) {
     // Out onto the map where the marker stands; with the marker gone, into the area the arena
     // opens onto.
     engine::Object* mark = icon.get();
-    auto* fixed = mark ? mark->getComponent<FixedNodeCtrl>() : nullptr;
-    AreaNodeCtrl* area = fixed ? fixed->getParentNode() : nullptr;
-    if (area == nullptr) {
-        const engine::Object* arena = realZhanChang.get();
-        const auto* arenaNode = arena ? arena->getComponent<AreaNodeCtrl>() : nullptr;
-        area = arenaNode ? arenaNode->getParentNode() : nullptr;
-    }
+    AreaNodeCtrl* area = outsideArea();
     engine::Object& figure = r0->object();
     if (area != nullptr) {
         figure.setParent(&area->object(), false);

@@ -3,6 +3,7 @@
 // a second end, and the battle's objects freed once its summons are.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,6 +169,8 @@ TEST_F(BattleEnd, WithoutAWinnerThePileStaysHiddenAndNobodyPlunders) {
     d->zm()->zongMenStore.lingShi = 9000;
     ZiYuanCtrl* pile = b->zhanLiPin.get();
     pile->zy->lingShiCount = 70;
+    // An accepted truce stops the battle just before its teardown.
+    b->zhanDouInfo.isStopZd = true;
     {
         GameDraws none{};
         b->del();
@@ -318,6 +321,41 @@ TEST_F(BattleEnd, ABattleEndsOnce) {
     EXPECT_EQ(p->autoZdCtrl.get(), next) << "no second release";
     EXPECT_TRUE(listed(next));
     EXPECT_FALSE(b->addRole(p, 1)) << "a stopped battle takes nobody";
+}
+
+TEST_F(BattleEnd, PlunderedStonesStopAtWhatTheBagCanHoldAndTheRestStaysInTheStore) {
+    ZongMenCtrl* a = site(ZongMen::kSect, 1);
+    ZongMenCtrl* d = site(ZongMen::kSect, 1);
+    AutoZhanDouCtrl* b = war(a, d);
+    MyRoleCtrl0* p = join(b, a, 1)[0];
+    join(b, d, 2);
+    p->role->bag.lingShi = INT32_MAX - 500;
+    d->zm()->zongMenStore.lingShi = 9000;
+    b->zhanDouInfo.shengLiFang = 1;
+    {
+        GameDraws draws{1, 0, 5000};
+        b->showWin();
+    }
+    EXPECT_EQ(p->role->bag.lingShi, INT32_MAX);
+    EXPECT_EQ(d->zm()->zongMenStore.lingShi, 8500);
+}
+
+TEST_F(BattleEnd, WithTheMarkerGoneTheSurvivorsStepOutOfTheArenaAndOutliveIt) {
+    ZongMenCtrl* a = site(ZongMen::kSect, 1);
+    ZongMenCtrl* d = site(ZongMen::kSect, 1);
+    AutoZhanDouCtrl* b = war(a, d);
+    MyRoleCtrl0* p = join(b, a, 1)[0];
+    MyRoleCtrl0* q = join(b, d, 2)[0];
+    b->icon->destroy();
+    engine.step(kFrame);
+    b->del();
+    EXPECT_EQ(p->object().parent(), MapCtrl::roles.get());
+    EXPECT_EQ(q->object().parent(), MapCtrl::roles.get());
+    EXPECT_FALSE(inFight(p));
+    for (int i = 0; i < 21 * 64; ++i)
+        engine.step(kFrame);
+    EXPECT_NE(p->object().handle().get(), nullptr);
+    EXPECT_NE(q->object().handle().get(), nullptr);
 }
 
 TEST_F(BattleEnd, GonePersonsAndSitesAreSkipped) {
