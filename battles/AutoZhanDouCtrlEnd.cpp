@@ -177,6 +177,10 @@ void AutoZhanDouCtrl::del() {
             marker->setParent(bin);
         marker->setActive(false);
     }
+    // Without a victory the pile stays closed and hidden; an empty one can never be filled, shown
+    // or carried any more, and goes (one that holds something stays for a later load to show).
+    if (ZiYuanCtrl* pile = zhanLiPin.get(); pile != nullptr && !winning_)
+        pile->tryDelThis();
     const engine::Ref<ZongMenCtrl> side1 = shiLi1;
     const engine::Ref<ZongMenCtrl> side2 = shiLi2;
     if (ZongMenCtrl* s = side1.get())

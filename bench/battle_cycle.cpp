@@ -2,7 +2,8 @@
 // sixty join, side 1 wins (plunder, spoils, every survivor released and sent home, the teardown).
 // A cycle is timed without the frame that follows it; a frame of 0.1 s runs between cycles, so a
 // finished battle's objects go 200 cycles later, as its summons would. After the last cycle the
-// clock runs on past those 20 s and whatever the cycles left behind is counted.
+// clock runs on past those 20 s and whatever the cycles left behind is counted: scene objects,
+// live components and resource points (piles), against the world after one cold cycle.
 //
 // Goal: under 2 ms a cycle, and the 1000th no slower than the first (medians of the first and the
 // last 50 cycles, so that one cold cache line decides nothing).
@@ -88,54 +89,67 @@ void BM_BattleCycle(benchmark::State& state) {
     const std::vector<engine::Ref<MyRoleCtrl0>> side1 = a->roleCtrlList;
     const std::vector<engine::Ref<MyRoleCtrl0>> side2 = d->roleCtrlList;
     e.step(kFrame);
+
+    // One cycle: its time in ms, or a negative number when it went wrong.
+    auto cycle = [&]() -> double {
+        // The plunder takes stones; the store is refilled outside the timing.
+        d->zm()->zongMenStore.lingShi = 1000000;
+        const auto t0 = std::chrono::steady_clock::now();
+        AutoZhanDouCtrl* b = AutoZhanDouCtrl::createWar0(a, d, 2, area, {0, 0, 0});
+        if (b == nullptr)
+            return -1;
+        int joined = 0;
+        for (const auto& m : side1)
+            joined += b->addRole(m.get(), 1) ? 1 : 0;
+        for (const auto& m : side2)
+            joined += b->addRole(m.get(), 2) ? 1 : 0;
+        b->zhanDouInfo.shengLiFang = 1;
+        b->showWin();
+        const auto t1 = std::chrono::steady_clock::now();
+        if (joined != 2 * kMembers || !AutoZhanDouCtrl::zhanDouList.empty())
+            return -1;
+        e.step(kFrame);
+        return std::chrono::duration<double, std::milli>(t1 - t0).count();
+    };
+    auto pastTheDiscards = [&] {
+        for (int i = 0; i < 220; ++i)
+            e.step(kFrame);
+    };
+
+    // The very first cycle wakes the members' figures (built inside hidden interiors, their
+    // components wake when they first stand in an arena); what stays after it is the baseline.
+    const double cold = cycle();
+    pastTheDiscards();
     const int objectsBefore = sceneObjects(e);
-    const size_t componentsBefore = e.liveComponentCount();
-    const size_t pilesBefore = ZiYuan::zyList.size();
+    const double componentsBefore = static_cast<double>(e.liveComponentCount());
+    const double pilesBefore = static_cast<double>(ZiYuan::zyList.size());
 
     std::vector<double> ms;
     ms.reserve(kCycles);
     for (auto _ : state) {
         ms.clear();
         for (int c = 0; c < kCycles; ++c) {
-            // The plunder takes stones; the store is refilled outside the timing.
-            d->zm()->zongMenStore.lingShi = 1000000;
-            const auto t0 = std::chrono::steady_clock::now();
-            AutoZhanDouCtrl* b = AutoZhanDouCtrl::createWar0(a, d, 2, area, {0, 0, 0});
-            if (b == nullptr) {
-                state.SkipWithError("createWar0 made nothing");
+            const double t = cold < 0 ? -1 : cycle();
+            if (t < 0) {
+                state.SkipWithError("a cycle made no battle, did not join everyone or did not end");
                 return;
             }
-            int joined = 0;
-            for (const auto& m : side1)
-                joined += b->addRole(m.get(), 1) ? 1 : 0;
-            for (const auto& m : side2)
-                joined += b->addRole(m.get(), 2) ? 1 : 0;
-            b->zhanDouInfo.shengLiFang = 1;
-            b->showWin();
-            const auto t1 = std::chrono::steady_clock::now();
-            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-            if (joined != 2 * kMembers || !AutoZhanDouCtrl::zhanDouList.empty()) {
-                state.SkipWithError("a cycle did not join everyone or did not end its battle");
-                return;
-            }
-            e.step(kFrame);
+            ms.push_back(t);
         }
     }
-    // Past the 20 s after the last end.
-    for (int i = 0; i < 220; ++i)
-        e.step(kFrame);
+    pastTheDiscards();
     const std::vector<double> first(ms.begin(), ms.begin() + kEdge);
     const std::vector<double> last(ms.end() - kEdge, ms.end());
+    state.counters["cold_first_ms"] = cold;
     state.counters["cycle_ms_median"] = median(ms);
     state.counters["first50_ms"] = median(first);
     state.counters["last50_ms"] = median(last);
     state.counters["goal_ms"] = kGoalMs;
-    state.counters["objects_left_per_cycle"] =
-        static_cast<double>(sceneObjects(e) - objectsBefore) / static_cast<double>(kCycles);
+    state.counters["objects_left_per_cycle"] = (sceneObjects(e) - objectsBefore) / double(kCycles);
     state.counters["components_left_per_cycle"] =
-        (static_cast<double>(e.liveComponentCount()) - static_cast<double>(componentsBefore)) / kCycles;
+        (static_cast<double>(e.liveComponentCount()) - componentsBefore) / kCycles;
     state.counters["piles_left_per_cycle"] =
-        (static_cast<double>(ZiYuan::zyList.size()) - static_cast<double>(pilesBefore)) / kCycles;
+        (static_cast<double>(ZiYuan::zyList.size()) - pilesBefore) / kCycles;
 }
 BENCHMARK(BM_BattleCycle)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 

@@ -180,6 +180,7 @@ TEST_F(BattleEnd, WithoutAWinnerThePileStaysHiddenAndNobodyPlunders) {
     EXPECT_FALSE(winShown(b->shiLi1Mb));
     EXPECT_FALSE(winShown(b->shiLi2Mb));
     EXPECT_FALSE(pile->object().activeSelf());
+    EXPECT_TRUE(pileListed(pile)) << "it holds stones";
     EXPECT_FALSE(pile->zy->zhanLiPinIsAbled) << "closed for carrying";
     for (MyRoleCtrl0* p : side1)
         expectReleased(p, MapCtrl::roles.get(), kMarker);
@@ -204,7 +205,10 @@ TEST_F(BattleEnd, TheLastRetreatsEndTheBattleWithoutAWinner) {
     EXPECT_FALSE(listed(b));
     EXPECT_TRUE(b->isEnded());
     EXPECT_EQ(b->zhanDouInfo.shengLiFang, 0);
-    EXPECT_FALSE(b->zhanLiPin->object().activeSelf());
+    // Nobody fell, so the pile is empty: never to be filled, shown or carried, it goes.
+    EXPECT_FALSE(pileListed(b->zhanLiPin.get()));
+    engine.step(kFrame);
+    EXPECT_EQ(b->zhanLiPin.get(), nullptr);
 }
 
 TEST_F(BattleEnd, Side1EmptyingAnImmortalCaveTakesItsPlaceAndTheCaveEnds) {
