@@ -189,6 +189,13 @@ void AutoZhanDouCtrl::del() {
         s->tryDestroy();
     self.setActive(false);
     // Nothing reads a finished battle but through weak handles; its objects go with its summons.
+    // A panel the player has open stands outside the battle object: it stays up (with its win
+    // mark) and goes at the same time.
+    for (const engine::ObjectHandle* h : {&infoMb, &qiuYuanMb}) {
+        engine::Object* shown = h->get();
+        if (shown != nullptr && !shown->isChildOf(&self))
+            shown->destroy(kDiscardDelay);
+    }
     self.destroy(kDiscardDelay);
     if (marker != nullptr)
         marker->destroy(kDiscardDelay);

@@ -235,7 +235,7 @@ TEST_F(BattleEnd, Side1EmptyingAnImmortalCaveTakesItsPlaceAndTheCaveEnds) {
     EXPECT_TRUE(ZongMenCtrl::dongFuList.empty());
 }
 
-TEST_F(BattleEnd, SurvivingSummonsAreGoneTwentySecondsAfterTheEndAndSoIsTheBattle) {
+TEST_F(BattleEnd, SurvivingSummonsAreGoneTwentySecondsAfterTheEndAndSoAreTheBattleAndItsOpenPanel) {
     ZongMenCtrl* a = site(ZongMen::kSect, 1);
     ZongMenCtrl* lair = site(ZongMen::kSummonLair, 1);
     ZongMenCtrl* d = site(ZongMen::kSect, 1);
@@ -243,6 +243,9 @@ TEST_F(BattleEnd, SurvivingSummonsAreGoneTwentySecondsAfterTheEndAndSoIsTheBattl
     MyRoleCtrl0* fighter = join(b, a, 1)[0];
     MyRoleCtrl0* summon = join(b, lair, 1)[0];
     join(b, d, 2);
+    b->openAutoZdMb();
+    const engine::ObjectHandle panel = b->infoMb;
+    ASSERT_FALSE(panel->isChildOf(&b->object())) << "an open panel stands outside the battle";
     const engine::ObjectHandle summonObject = summon->object().handle();
     const engine::ObjectHandle battleObject = b->object().handle();
     const engine::ObjectHandle marker = b->icon;
@@ -258,11 +261,14 @@ TEST_F(BattleEnd, SurvivingSummonsAreGoneTwentySecondsAfterTheEndAndSoIsTheBattl
     for (int i = 0; i < 19 * 64; ++i)
         engine.step(kFrame);
     EXPECT_TRUE(summonObject.get() && battleObject.get() && marker.get()) << "19 s: still there";
+    EXPECT_TRUE(panel->activeInHierarchy()) << "the open panel shows the end";
+    EXPECT_TRUE(winShown(b->shiLi1Mb));
     for (int i = 0; i < 2 * 64; ++i)
         engine.step(kFrame);
     EXPECT_EQ(summonObject.get(), nullptr);
     EXPECT_EQ(battleObject.get(), nullptr);
     EXPECT_EQ(marker.get(), nullptr);
+    EXPECT_EQ(panel.get(), nullptr);
     EXPECT_NE(fighter->object().handle().get(), nullptr) << "released persons are not the battle's";
 }
 
