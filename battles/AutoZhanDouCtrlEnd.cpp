@@ -67,6 +67,16 @@ void release(MyRoleCtrl0& p) {
     p.routeHome();
 }
 
+// After a failed release: at least out of battle state, so that the person does not stand on
+// the map as a fighter of a battle that is over.
+void leaveBattleState(MyRoleCtrl0& p) {
+    try {
+        p.setToNormal();
+    } catch (...) {
+        ZM_LOG_ERROR("battles", p.object().path() + " could not leave battle state");
+    }
+}
+
 }  // namespace
 
 AreaNodeCtrl* AutoZhanDouCtrl::outsideArea() const {
@@ -155,8 +165,10 @@ void AutoZhanDouCtrl::del() {
             release(*p);
         } catch (const std::exception& e) {
             ZM_LOG_ERROR("battles", where + ": release of " + path + " failed: " + e.what());
+            leaveBattleState(*p);
         } catch (...) {
             ZM_LOG_ERROR("battles", where + ": release of " + path + " failed");
+            leaveBattleState(*p);
         }
     };
     for (const auto& p : rosterSnapshot(1))

@@ -297,6 +297,7 @@ TEST_F(BattleEnd, AReleaseThatFailsIsLoggedAndTheRestStillGoHome) {
         named = named || (line.find(brokenPath) != std::string::npos &&
                           line.find("roster cell missing") != std::string::npos);
     EXPECT_TRUE(named) << "the error names the person";
+    EXPECT_FALSE(inFight(broken)) << "it still leaves battle state";
     expectReleased(side1[0], MapCtrl::roles.get(), kMarker);
     expectReleased(side1[2], MapCtrl::roles.get(), kMarker);
     for (MyRoleCtrl0* p : side2)
