@@ -55,6 +55,30 @@ std::string amount(const ZiYuan& z) {
     return "资源剩余：" + shortest(z.ziYuanCount) + "/" + shortest(z.ziYuanMax) + "\n";
 }
 
+// What the panel shows for a point of kind 2 to 5: the head of its text, whether the regrowth
+// line follows the amount, and its task button.
+struct PointKind {
+    const char* head;
+    bool regrows;
+    const engine::Ref<engine::ui::Button>* button;
+    void (ZiYuanCtrl::*task)();
+};
+
+const PointKind* pointKind(int type) {
+    static const PointKind kinds[] = {
+        {"灵泉\n介绍：此处灵气涌动，在此修炼时，修炼速度将会加倍\n", true, &ZiYuanCtrl::btn_xiuLian,
+         &ZiYuanCtrl::toXiuLian},
+        {"药园\n介绍：在此采药时，采集数量将会加倍,并且较容易采集到高品质草药\n", true,
+         &ZiYuanCtrl::btn_caiYao, &ZiYuanCtrl::toCaiYao},
+        {"矿脉\n介绍：在此采矿时，采集数量将会加倍,并且较容易采集到高品质矿石\n", false,
+         &ZiYuanCtrl::btn_caiKuang, &ZiYuanCtrl::toCaiKuang},
+        {"灵石脉\n介绍：在此采矿，可以获得大量的灵石。\n", false, &ZiYuanCtrl::btn_caiJiLingShi,
+         &ZiYuanCtrl::toCaiLingShi},
+    };
+    return type >= ZiYuan::kLingQuan && type <= ZiYuan::kLingShiMai ? &kinds[type - ZiYuan::kLingQuan]
+                                                                    : nullptr;
+}
+
 // The destroy button: the pile goes with everything in it.
 void xiaoHui(ZiYuanCtrl& c) {
     hideInfo();
@@ -90,38 +114,18 @@ void ZiYuanCtrl::open_mb_info() {
         hide(*b);
 
     std::string text;
-    switch (z->type) {
-        case ZiYuan::kZhanLiPin:
-            text = "战场上的遗物\n介绍：战死者遗留下来的物品\n";
-            bind(btn_chaKan, this, &ZiYuanCtrl::open_mb_zhanLiPin);
-            bind(btn_xiaoHui, this, &xiaoHui);
-            bind(btn_banYun, this, [](ZiYuanCtrl& p) { p.banYun(); });
-            break;
-        case ZiYuan::kLingQuan:
-            text = "灵泉\n介绍：此处灵气涌动，在此修炼时，修炼速度将会加倍\n" + amount(*z) +
-                   "再生速度：0.1%/天\n";
-            bind(btn_chaKan, this, &ZiYuanCtrl::open_mb_rolesFuJin);
-            bind(btn_xiuLian, this, &ZiYuanCtrl::toXiuLian);
-            break;
-        case ZiYuan::kYaoYuan:
-            text = "药园\n介绍：在此采药时，采集数量将会加倍,并且较容易采集到高品质草药\n" + amount(*z) +
-                   "再生速度：0.1%/天\n";
-            bind(btn_chaKan, this, &ZiYuanCtrl::open_mb_rolesFuJin);
-            bind(btn_caiYao, this, &ZiYuanCtrl::toCaiYao);
-            break;
-        case ZiYuan::kKuangMai:
-            text = "矿脉\n介绍：在此采矿时，采集数量将会加倍,并且较容易采集到高品质矿石\n" + amount(*z);
-            bind(btn_chaKan, this, &ZiYuanCtrl::open_mb_rolesFuJin);
-            bind(btn_caiKuang, this, &ZiYuanCtrl::toCaiKuang);
-            break;
-        case ZiYuan::kLingShiMai:
-            text = "灵石脉\n介绍：在此采矿，可以获得大量的灵石。\n" + amount(*z);
-            bind(btn_chaKan, this, &ZiYuanCtrl::open_mb_rolesFuJin);
-            bind(btn_caiJiLingShi, this, &ZiYuanCtrl::toCaiLingShi);
-            break;
-        default:
-            // An unknown kind keeps the last text and shows no button.
-            return;
+    if (z->type == ZiYuan::kZhanLiPin) {
+        text = "战场上的遗物\n介绍：战死者遗留下来的物品\n";
+        bind(btn_chaKan, this, &ZiYuanCtrl::open_mb_zhanLiPin);
+        bind(btn_xiaoHui, this, &xiaoHui);
+        bind(btn_banYun, this, [](ZiYuanCtrl& p) { p.banYun(); });
+    } else if (const PointKind* k = pointKind(z->type)) {
+        text = std::string(k->head) + amount(*z) + (k->regrows ? "再生速度：0.1%/天\n" : "");
+        bind(btn_chaKan, this, &ZiYuanCtrl::open_mb_rolesFuJin);
+        bind(*k->button, this, k->task);
+    } else {
+        // An unknown kind keeps the last text and shows no button.
+        return;
     }
     if (engine::ui::Button* x = btn(btn_quXiao)) {
         // The scene gives cancel no listener of its own: it closes the panel.

@@ -176,20 +176,9 @@ void ZiYuanCtrl::zhengliZhanLiPin() {
     ZiYuan* z = zy.get();
     if (z == nullptr)
         return;
-    ItemSlots& s = z->slots;
-    s.mergeEqualStacks(false);
-    // Items from the back fill the first gaps; a slot in flight neither moves nor is filled.
-    int front = 0;
-    for (int back = s.size() - 1; back > front; --back) {
-        if (s.itemAt(back) == nullptr)
-            continue;
-        while (front < back && !s.isEmpty(front))
-            ++front;
-        if (front >= back)
-            break;
-        ItemSlots::move(s, back, s, front);
-        ++front;
-    }
+    // Merged whatever their lock state: a pile's items are nobody's.
+    z->slots.mergeEqualStacks(false);
+    z->slots.compactFromBack();
 }
 
 void ZiYuanCtrl::showZhanLiPinIcon() {
