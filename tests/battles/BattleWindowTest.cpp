@@ -19,6 +19,7 @@
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
+#include "world/NewGameRoad.h"
 #include "world/ZiYuanCtrl.h"
 #include "world/ZongMenCtrl.h"
 
@@ -34,7 +35,7 @@ std::string textAt(const engine::ObjectHandle& panel, const char* path) {
     return t ? t->text() : "<none>";
 }
 
-// The sect's members, topped up to thirty with newcomers it takes in.
+// At least thirty members: a sect of fewer takes in newcomers.
 void fillTo30(ZongMenCtrl& sect) {
     while (sect.roleCtrlList.size() < static_cast<size_t>(kSide)) {
         auto rec = RecordRef<MyRole>::make(MyRole::createOneRole());
@@ -45,6 +46,8 @@ void fillTo30(ZongMenCtrl& sect) {
 }
 
 TEST_F(BattleWindow, TheMarkerOpensThePanelAndAVictoryLeavesThePileOnTheMap) {
+    // The same world every run, so that no site happens to stand where the marker is clicked.
+    road_test::SeededDraws seeded(15);
     NanDuModel::nanDuType = NanDuModel::kZhongDeng;
     MapCtrl* mc = MapCtrl::current();
     ASSERT_NE(mc, nullptr);
@@ -68,10 +71,11 @@ TEST_F(BattleWindow, TheMarkerOpensThePanelAndAVictoryLeavesThePileOnTheMap) {
     AutoZhanDouCtrl* b =
         AutoZhanDouCtrl::createWar0(a, d, 2, MapCtrl::roles->getComponent<AreaNodeCtrl>(), {600, 380, 0});
     ASSERT_NE(b, nullptr);
-    for (const auto& m : std::vector<engine::Ref<MyRoleCtrl0>>(a->roleCtrlList))
-        ASSERT_TRUE(b->addRole(m.get(), 1));
-    for (const auto& m : std::vector<engine::Ref<MyRoleCtrl0>>(d->roleCtrlList))
-        ASSERT_TRUE(b->addRole(m.get(), 2));
+    // Thirty of each sect, however many it has.
+    for (int i = 0; i < kSide; ++i) {
+        ASSERT_TRUE(b->addRole(a->roleCtrlList[static_cast<size_t>(i)].get(), 1));
+        ASSERT_TRUE(b->addRole(d->roleCtrlList[static_cast<size_t>(i)].get(), 2));
+    }
     steps(2, kFrame);
 
     const std::string marker = b->icon->path();
