@@ -4,7 +4,7 @@
 // shares; the daily regrowth, taking an amount, and the removal of exhausted points.
 //
 // Scene objects of a point, <id> its record's id: the icon under the map's figure layer ("zlp_",
-// "lingquan_", "yaoyuan_", "kuangmai_", "lingshimai_" + id, this component and a button); a
+// "lingquan_", "yaoyuan_", "kuangmai_", "lingmai_" + id, this component and a button); a
 // pile's slot panel "mb_zlp_<id>" under the shown-panels holder (hidden; its contents come with
 // the piles themselves), or the nearby-persons panel "mb_fujin_<kind>_<id>" of a point of kind 2
 // to 5 under the hidden-panels holder, whose child "roles" is the area where work there happens.

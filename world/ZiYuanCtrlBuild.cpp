@@ -21,9 +21,9 @@ struct KindLook {
 
 const KindLook* lookOf(int type) {
     static const KindLook looks[] = {
-        {&ZiYuanCtrl::icon_zhanLiPin, "zlp"},         {&ZiYuanCtrl::icon_lingQuan, "lingquan"},
-        {&ZiYuanCtrl::icon_yaoYuan, "yaoyuan"},       {&ZiYuanCtrl::icon_kuangMai, "kuangmai"},
-        {&ZiYuanCtrl::icon_lingShiMai, "lingshimai"},
+        {&ZiYuanCtrl::icon_zhanLiPin, "zlp"},      {&ZiYuanCtrl::icon_lingQuan, "lingquan"},
+        {&ZiYuanCtrl::icon_yaoYuan, "yaoyuan"},    {&ZiYuanCtrl::icon_kuangMai, "kuangmai"},
+        {&ZiYuanCtrl::icon_lingShiMai, "lingmai"},
     };
     return type >= ZiYuan::kZhanLiPin && type <= ZiYuan::kLingShiMai ? &looks[type - 1] : nullptr;
 }

@@ -142,7 +142,7 @@ TEST_F(ZiYuanScene, ABuildMakesTheIconAndTheSidePanelOfItsKindHiddenAndUnlisted)
         {ZiYuan::kLingQuan, "lingquan_", &ZiYuanCtrl::icon_lingQuan, "mb_fujin_lingquan_"},
         {ZiYuan::kYaoYuan, "yaoyuan_", &ZiYuanCtrl::icon_yaoYuan, "mb_fujin_yaoyuan_"},
         {ZiYuan::kKuangMai, "kuangmai_", &ZiYuanCtrl::icon_kuangMai, "mb_fujin_kuangmai_"},
-        {ZiYuan::kLingShiMai, "lingshimai_", &ZiYuanCtrl::icon_lingShiMai, "mb_fujin_lingshimai_"},
+        {ZiYuan::kLingShiMai, "lingmai_", &ZiYuanCtrl::icon_lingShiMai, "mb_fujin_lingmai_"},
     };
     auto* mapArea = MapCtrl::roles->getComponent<AreaNodeCtrl>();
     for (const Row& r : rows) {
