@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,6 +99,10 @@ struct NoPlunderRow {
     int side2Kind;
     int winner;
 };
+
+void PrintTo(const NoPlunderRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class NoPlunder : public BattleEnd, public testing::WithParamInterface<NoPlunderRow> {};
 
