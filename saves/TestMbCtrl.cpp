@@ -17,27 +17,40 @@
 #include "world/SceneHandles.h"
 #include "world/ZongMenCtrl.h"
 
-#define ZM_TEST_MB_HANDLE(name)            \
-    engine::ObjectHandle TestMbCtrl::name; \
-    ZM_WORLD_STATE(TestMbCtrl::name, Scene, WorldState::kNotSaved)
-
-ZM_TEST_MB_HANDLE(btn_ceShi);
-ZM_TEST_MB_HANDLE(mb);
-ZM_TEST_MB_HANDLE(btn_addLingShi);
-ZM_TEST_MB_HANDLE(btn_addShuJi);
-ZM_TEST_MB_HANDLE(btn_addDiZi);
-ZM_TEST_MB_HANDLE(btn_addXiuWei);
-ZM_TEST_MB_HANDLE(btn_addZiYuan);
-ZM_TEST_MB_HANDLE(btn_gongJi_ziYuan);
-ZM_TEST_MB_HANDLE(btn_gongJi_zm);
-ZM_TEST_MB_HANDLE(btn_addDy1020);
-ZM_TEST_MB_HANDLE(btn_addDy1021);
-ZM_TEST_MB_HANDLE(btn_addDy1022);
-ZM_TEST_MB_HANDLE(btn_addDy1024);
-ZM_TEST_MB_HANDLE(btn_addDy1050);
-ZM_TEST_MB_HANDLE(btn_addDy1025);
-ZM_TEST_MB_HANDLE(btn_addDy);
-ZM_TEST_MB_HANDLE(btn_addZb);
+engine::ObjectHandle TestMbCtrl::btn_ceShi;
+engine::ObjectHandle TestMbCtrl::mb;
+engine::ObjectHandle TestMbCtrl::btn_addLingShi;
+engine::ObjectHandle TestMbCtrl::btn_addShuJi;
+engine::ObjectHandle TestMbCtrl::btn_addDiZi;
+engine::ObjectHandle TestMbCtrl::btn_addXiuWei;
+engine::ObjectHandle TestMbCtrl::btn_addZiYuan;
+engine::ObjectHandle TestMbCtrl::btn_gongJi_ziYuan;
+engine::ObjectHandle TestMbCtrl::btn_gongJi_zm;
+engine::ObjectHandle TestMbCtrl::btn_addDy1020;
+engine::ObjectHandle TestMbCtrl::btn_addDy1021;
+engine::ObjectHandle TestMbCtrl::btn_addDy1022;
+engine::ObjectHandle TestMbCtrl::btn_addDy1024;
+engine::ObjectHandle TestMbCtrl::btn_addDy1050;
+engine::ObjectHandle TestMbCtrl::btn_addDy1025;
+engine::ObjectHandle TestMbCtrl::btn_addDy;
+engine::ObjectHandle TestMbCtrl::btn_addZb;
+ZM_WORLD_STATE(TestMbCtrl::btn_ceShi, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::mb, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addLingShi, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addShuJi, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addDiZi, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addXiuWei, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addZiYuan, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_gongJi_ziYuan, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_gongJi_zm, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addDy1020, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addDy1021, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addDy1022, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addDy1024, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addDy1050, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addDy1025, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addDy, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(TestMbCtrl::btn_addZb, Scene, WorldState::kNotSaved);
 
 namespace {
 
