@@ -107,11 +107,11 @@ void redrawRow(engine::Object& row, CunDangItemCtrl& ctrl, int index) {
         replaceHandler(row, "btns/load", call([](CunDangItemCtrl& c) { c.loadData(); }));
         setShown(row, "btns/del", true);
         replaceHandler(row, "btns/del", call([](CunDangItemCtrl& c) { c.delData(); }));
-        if (damaged || d->versionType == 0) {
-            if (!damaged)
-                setCaption(row, "");
-            setShown(row, "tip", false);
-        }
+        if (!damaged && d->versionType == 0)
+            setCaption(row, "");
+        // The scene shows the marker on a row with a save; a row emptied earlier in this scene
+        // had it hidden.
+        setShown(row, "tip", !damaged && d->versionType != 0);
         return;
     }
     setShown(row, "btns", running);

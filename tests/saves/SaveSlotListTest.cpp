@@ -106,8 +106,9 @@ TEST_F(SaveSlotList, EachRowOffersWhatItsStateAllows) {
         MapCtrl::isStart = running;
         GameSetCtrl::getCunDangList();
         EXPECT_EQ(offers(6), "") << (running ? "in a game" : "at the menu");
-        if (!running)
+        if (!running) {
             EXPECT_FALSE(shown(row(6) + "/btns")) << "an empty row at the menu shows no buttons";
+        }
     }
     ASSERT_NE(at(row(1))->getComponent<CunDangItemCtrl>()->item, std::nullopt);
     EXPECT_EQ(at(row(1))->getComponent<CunDangItemCtrl>()->item->saveDataId, 3)
