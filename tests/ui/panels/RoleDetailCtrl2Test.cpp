@@ -42,7 +42,7 @@ TEST_F(Detail, OpensFromAFigureACellAndACurrentMessage) {
     a->object().setLocalPosition({300, 200, 0});
     engine.step(kFrame);
     ASSERT_NE(a->object().getComponent<RoleClickCtrl>(), nullptr) << "every figure carries the click";
-    ASSERT_TRUE(engine::ui::Pointer::click(a->object().path() + "/shentiui/ui"));
+    ASSERT_TRUE(engine::ui::Pointer::click(a->object().path() + "/click"));
     EXPECT_EQ(RoleDetailCtrl2::shown(), a);
     EXPECT_TRUE(shown("basic"));
     EXPECT_EQ(text("basic/gzs/name"), "甲");
@@ -61,7 +61,7 @@ TEST_F(Detail, OpensFromAFigureACellAndACurrentMessage) {
 
     // A switched-off click (a summoned fighter's) opens nothing.
     a->object().getComponent<RoleClickCtrl>()->setEnabled(false);
-    ASSERT_TRUE(engine::ui::Pointer::click(a->object().path() + "/shentiui/ui"));
+    ASSERT_TRUE(engine::ui::Pointer::click(a->object().path() + "/click"));
     EXPECT_EQ(RoleDetailCtrl2::shown(), envoy);
 }
 
@@ -99,8 +99,9 @@ TEST_F(Detail, CommandWindowsAndProfessionButtonByPerson) {
     for (const Case& c : cases) {
         open(c.m);
         EXPECT_EQ(shown("gongzuo_mb"), c.work) << c.who;
-        if (c.work)
+        if (c.work) {
             EXPECT_EQ(shown("gongzuo_mb/baoshi"), c.baoshi) << c.who;
+        }
         EXPECT_EQ(shown("chuzhi_mb"), c.chuzhi) << c.who;
         EXPECT_EQ(shown("basic/upbtns/btn_zhuanzhi"), c.zhuanzhi) << c.who;
         for (const char* b : {"gongji", "jiaoyi", "zhaomu", "zhuabu", "lveduo", "feichu", "shifang"})
@@ -124,6 +125,7 @@ TEST_F(Detail, TheOpenTabAndItsPositionCarryOverToTheNextPerson) {
     ASSERT_TRUE(click("basic/btns/btn_shuxing"));
     EXPECT_FALSE(bagShown(b));
     EXPECT_TRUE(shown("shuxing"));
+    engine.step(kFrame);  // laid out once, as before the player can drag it
     at("shuxing")->setPosition({-50, 60, 0});
     open(a);
     EXPECT_TRUE(shown("shuxing"));
@@ -233,10 +235,10 @@ TEST_F(Detail, BasicWindowTextsAndRealmColours) {
     RoleTask kindless;
     kindless.taskName = "攻击";
     a->role->roleTask = kindless;
-    open(a);
+    RoleDetailCtrl2::showBasic();
     EXPECT_EQ(text("basic/gzs/gongzuo/gongzuo_value"), "采药");
     a->role->roleTask->type = 2;
-    open(a);
+    RoleDetailCtrl2::showBasic();
     EXPECT_EQ(text("basic/gzs/gongzuo/gongzuo_value"), "攻击");
 }
 
@@ -304,6 +306,7 @@ TEST_F(Stones, WithdrawExactlyTheStoreLeavesItEmpty) {
     store() = 500;
     bag() = 20;
     ASSERT_TRUE(engine::ui::Pointer::click(m->myBag.get()->path() + "/header/btn_qu"));
+    engine.step(kFrame);
     engine::ui::Slider* s = slider(m, "header/btn_qu/lingshimb");
     EXPECT_EQ(s->maxValue(), 500.0f);
     EXPECT_EQ(s->value(), 0.0f);

@@ -109,7 +109,8 @@ TEST_F(Orders, WorkButtonsSetTheirWorkAndTheRowReadsItsName) {
                           {"lingwu", 10, "领悟"},  {"xiehuo", 51, "卸货"}, {"kongxian", 9, "空闲"},
                           {"fanhui", 9, "空闲"}};
     std::vector<const MyRoleCtrl0*> refreshed;
-    const RosterNotice::Hooks old = RosterNotice::install({[&](MyRoleCtrl0& m) { refreshed.push_back(&m); }});
+    const RosterNotice::Hooks old =
+        RosterNotice::install({[&](MyRoleCtrl0& m) { refreshed.push_back(&m); }, nullptr, nullptr, nullptr});
     for (const Case& c : cases) {
         MyRoleCtrl0* m = open(disciple());
         m->role->myWork->workType = 2;
@@ -151,6 +152,7 @@ TEST_F(Orders, PauseTwiceStopsForAThousandSecondsThenResumes) {
 TEST_F(Orders, ComeHomeSendsAnIdleDiscipleToTheInterior) {
     MyRoleCtrl0* m = open(disciple());
     m->role->myWork->workType = 9;
+    m->role->myWork->workName = "空闲";
     m->routeCtrl->targetObject = {};
     RoleDetailCtrl2::goZhaoHui();
     EXPECT_EQ(routeTarget(m), &player.nb->object());
@@ -243,7 +245,8 @@ TEST_F(Orders, FleeOrdersTheFighterBackOnlyWhileFightingFreeAndAlive) {
 class Expel : public Orders {
 protected:
     void SetUp() override {
-        old = RosterNotice::install({nullptr, nullptr, [this](MyRoleCtrl0& m) { removed.push_back(&m); }});
+        old = RosterNotice::install(
+            {nullptr, nullptr, [this](MyRoleCtrl0& m) { removed.push_back(&m); }, nullptr});
     }
     void TearDown() override { RosterNotice::install(old); }
     RosterNotice::Hooks old;
