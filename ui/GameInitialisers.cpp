@@ -10,6 +10,7 @@
 #include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
+#include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RoleTaskCtrlPicker.h"
 #include "ui/panels/ZmClickCtrl.h"
 #include "world/MapCtrl.h"
@@ -41,10 +42,10 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"MyRoleCtrl0.initStaticData", &MyRoleCtrl0::initStaticData},
     {"MyMsgCtrl.initData", &MyMsgCtrl::initData},
     {"MyItemTipCtrl.initData", &MyItemTipCtrl::initData},
-    {"MyZiDanCtrl.initData", nullptr},            // battles
-    {"QingQiuJiaRuCtrl.initData", nullptr},       // the envoy panels
-    {"RoleDetailCtrl2.initStaticData", nullptr},  // the player's panels
-    {"RoleFightCtrl.initData", nullptr},          // battles
+    {"MyZiDanCtrl.initData", nullptr},       // battles
+    {"QingQiuJiaRuCtrl.initData", nullptr},  // the envoy panels
+    {"RoleDetailCtrl2.initStaticData", &RoleDetailCtrl2::initStaticData},
+    {"RoleFightCtrl.initData", nullptr},  // battles
     {"RoleTaskCtrl.initStaticData", &RoleTaskCtrlPicker::initStaticData},
     {"RoleUiCtrl.initData", &RoleUiCtrl::initData},
     {"StartCtrl.initData", &StartCtrl::initData},

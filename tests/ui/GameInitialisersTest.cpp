@@ -51,12 +51,24 @@ TEST(GameInitialisers, ThirtyEightRowsInTheirFixedOrderAreWhatTheControllerRuns)
         "ZhiYeCtrl.initData",
     };
     const std::set<std::string> filled = {
-        "AutoZhanDouCtrl.initData", "CangJingGeCtrl.initData", "ItemIconCtrl.initData",
-        "MapCtrl.initData",         "MsgTipCtrl.init",         "MyRoleCtrl0.initStaticData",
-        "MyMsgCtrl.initData",       "MyItemTipCtrl.initData",  "RoleTaskCtrl.initStaticData",
-        "RoleUiCtrl.initData",      "TimeCtrl.initData",       "ZmNeiBuCtrl.initData",
-        "ZongMenCtrl.initData",     "ZiYuanCtrl.initData",     "ZmCkCtrl.initStaticData",
-        "ZmClickCtrl.initData",     "StartCtrl.initData",
+        "AutoZhanDouCtrl.initData",
+        "CangJingGeCtrl.initData",
+        "ItemIconCtrl.initData",
+        "MapCtrl.initData",
+        "MsgTipCtrl.init",
+        "MyRoleCtrl0.initStaticData",
+        "MyMsgCtrl.initData",
+        "MyItemTipCtrl.initData",
+        "RoleTaskCtrl.initStaticData",
+        "RoleDetailCtrl2.initStaticData",
+        "RoleUiCtrl.initData",
+        "TimeCtrl.initData",
+        "ZmNeiBuCtrl.initData",
+        "ZongMenCtrl.initData",
+        "ZiYuanCtrl.initData",
+        "ZmCkCtrl.initStaticData",
+        "ZmClickCtrl.initData",
+        "StartCtrl.initData",
     };
     const auto table = game_initialisers::table();
     ASSERT_EQ(table.size(), std::size(names));
