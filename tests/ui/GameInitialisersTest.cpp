@@ -69,6 +69,11 @@ TEST(GameInitialisers, ThirtyEightRowsInTheirFixedOrderAreWhatTheControllerRuns)
         "ZmCkCtrl.initStaticData",
         "ZmClickCtrl.initData",
         "StartCtrl.initData",
+        "ButtonTipCtrl.initData",
+        "MainBtnCtrl.init",
+        "TipXiHaoCtrl.initData",
+        "WorkPlanCtrl.initData",
+        "ZhiYeCtrl.initData",
     };
     const auto table = game_initialisers::table();
     ASSERT_EQ(table.size(), std::size(names));

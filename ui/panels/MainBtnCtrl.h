@@ -21,7 +21,7 @@ class MainBtnCtrl : public engine::Component {
 public:
     static constexpr const char* kCellTemplate = "prefabs/mainroleyzt";
     // The eight children of the bar, in the order of their handlers.
-    static constexpr const char* kButtons[] = {"suoFang", "dingweibtn", "zongmenbtn", "dizibtn",
+    static constexpr const char* kButtons[] = {"suoFang",  "dingweibtn", "zongmenbtn", "dizibtn",
                                                "shiwubtn", "ckbtn",      "shujibtn",   "setbtn"};
 
     static engine::ObjectHandle mainbtns;
