@@ -206,6 +206,7 @@ void ZhiYeCtrl::initData() {
             b->onClick.add([] { hidePane(); });
         }
     chuShiPos = w->localPosition();
+    RoleDetailCtrl2::upgradePanels.zhuanZhi = [] { openZhiYeMb(); };
     ZhiYeWindow::install({[]() -> MyRoleCtrl0* {
                               const engine::Object* win = zhiYeMb.get();
                               return win && win->activeSelf() ? mrc0.get() : nullptr;
