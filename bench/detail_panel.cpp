@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "PlayerSect.h"
 #include "agents/MyRoleCtrl0.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -28,19 +29,7 @@ struct World {
         e.setRenderer(std::make_unique<engine::NullRenderer>());
         e.loadSceneNow("mainScene");
         e.step(kFrame);
-        auto zm = RecordRef<ZongMen>::make();
-        zm->zmType = ZongMen::kSect;
-        zm->zmId.append("1");
-        zm->zmName.append("云宵宗");
-        zm->isPlayer = true;
-        zm->iconIndex = 1;
-        zm->roleList = zm->createRoles(kDisciples);
-        ZongMen::zongMenList.push_back(zm);
-        sect = ZongMenCtrl::initZongMenCtrl(zm);
-        if (sect == nullptr)
-            return;
-        ZongMenCtrl::zmCtrlList.emplace_back(sect);
-        ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(sect);
+        sect = panel_bench::buildPlayerSect(kDisciples);
         e.step(kFrame);
     }
     MyRoleCtrl0* member(int i) const { return sect->roleCtrlList[static_cast<size_t>(i)].get(); }
@@ -48,7 +37,7 @@ struct World {
 
 void BM_DetailPanelOpenOtherDisciple(benchmark::State& state) {
     World w;
-    if (w.sect == nullptr || static_cast<int>(w.sect->roleCtrlList.size()) != kDisciples) {
+    if (w.sect == nullptr) {
         state.SkipWithError("the sect was not built");
         return;
     }
@@ -66,7 +55,7 @@ BENCHMARK(BM_DetailPanelOpenOtherDisciple)->Unit(benchmark::kMicrosecond);
 
 void BM_DetailPanelRefresh(benchmark::State& state) {
     World w;
-    if (w.sect == nullptr || w.sect->roleCtrlList.empty()) {
+    if (w.sect == nullptr) {
         state.SkipWithError("the sect was not built");
         return;
     }
