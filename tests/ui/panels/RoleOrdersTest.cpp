@@ -77,14 +77,17 @@ TEST_F(Orders, EachOrderInEachStateRefusesWithItsTipAndChangesNothing) {
         {"taopao", &RoleDetailCtrl2::goTaoPao, "", "", ""},
         {"quzhu", &RoleDetailCtrl2::quZhu, "", "", ""},
     };
-    for (const State s : {State::kDead, State::kFighting, State::kCaptive}) {
+    for (const State s : {State::kDead, State::kFighting, State::kCaptive, State::kFree}) {
         for (const Order& o : orders) {
             MyRoleCtrl0* m = open(disciple());
             putIn(m, s);
             const RecordRef<RoleTask> before = RoleTask(task(77, 2));
             m->role->roleTask = before;
             o.fn();
-            const char* want = s == State::kDead ? o.dead : s == State::kFighting ? o.fighting : o.captive;
+            const char* want = s == State::kDead       ? o.dead
+                               : s == State::kFighting ? o.fighting
+                               : s == State::kCaptive  ? o.captive
+                                                       : "";
             const std::string label =
                 std::string(o.name) + " in state " + std::to_string(static_cast<int>(s));
             EXPECT_EQ(lastTip(), want) << label;
