@@ -9,6 +9,7 @@
 
 #include "agents/RoleTaskCtrl.h"
 #include "agents/RosterNotice.h"
+#include "battles/AutoZhanDouCtrl.h"
 #include "battles/RoleFightCtrl.h"
 #include "records/MyTime.h"
 #include "records/MyWork.h"
@@ -241,6 +242,24 @@ TEST_F(Orders, FleeOrdersTheFighterBackOnlyWhileFightingFreeAndAlive) {
         ASSERT_NE(fighter, nullptr);
         RoleDetailCtrl2::goTaoPao();
         EXPECT_EQ(fighter->isCheTui, s == State::kFighting) << static_cast<int>(s);
+        EXPECT_EQ(lastTip(), "");
+    }
+}
+
+TEST_F(Orders, FleeInABattleWalksToTheOwnSidesSpawnArea) {
+    AutoZhanDouCtrl* zd = AutoZhanDouCtrl::createWar0(player.ctrl, rival.ctrl, 2,
+                                                      roles->getComponent<AreaNodeCtrl>(), {40, -30, 0});
+    ASSERT_NE(zd, nullptr);
+    MyRoleCtrl0* attacker = disciple("攻");
+    MyRoleCtrl0* defender = disciple("守");
+    ASSERT_TRUE(zd->addRole(attacker, 1));
+    ASSERT_TRUE(zd->addRole(defender, 2));
+    for (const auto& [m, spawn] : {std::pair{attacker, "chushidian1"}, std::pair{defender, "chushidian2"}}) {
+        open(m);
+        ASSERT_TRUE(m->role->isInFight);
+        ASSERT_TRUE(click("gongzuo_mb/taopao"));
+        EXPECT_TRUE(m->object().getComponent<RoleFightCtrl>()->isCheTui) << spawn;
+        EXPECT_EQ(routeTarget(m), zd->realZhanChang.get()->find(spawn)) << spawn;
         EXPECT_EQ(lastTip(), "");
     }
 }
