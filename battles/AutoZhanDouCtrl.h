@@ -17,7 +17,7 @@
 //
 // Handles: rosters, registries, sides, the pile and the marker are weak and read as none once
 // their target has gone; walks over the rosters or the live list while a battle may end walk a
-// snapshot.
+// snapshot. They take no locks: all of it runs on the game's one thread.
 //
 // The requests a side makes in a battle (help, truce, surrender) and its end are reached through
 // the battle. Until the battles answer them themselves, each has a replaceable answer: a battle

@@ -261,6 +261,18 @@ TEST_F(BattleCreate, OverlapsInOneArenaNeverReachAnotherBattlesFightersOrTheMaps
     EXPECT_FALSE(has(onTheMap, in2));
     EXPECT_FALSE(has(onTheMap, foe2));
 
+    // A shown arena stays a world of its own: the arena view moves it under the shown holder.
+    arena(one)->setParent(AutoZhanDouCtrl::autoZhanDousMb.get(), false);
+    arena(one)->setLocalPosition({0, 0, 0});
+    engine.step(kFrame);
+    const engine::Vec3 moved = in1->object().position();
+    const auto shown = engine::Physics2D::overlapCircle({moved.x, moved.y}, 2000.0f,
+                                                        engine::Physics2D::kAllLayers, arena(one));
+    EXPECT_TRUE(has(shown, in1));
+    EXPECT_FALSE(has(shown, in2));
+    EXPECT_FALSE(has(shown, onMap));
+    EXPECT_FALSE(has(hits(nullptr), in1));
+
     // The hidden holder keeps its battles running: the fighters' agents go on stepping.
     EXPECT_TRUE(runSteps(in1));
     EXPECT_TRUE(fighter(in1)->isActiveAndEnabled());

@@ -237,4 +237,20 @@ TEST_F(BattleRoster, RetreatsLeaveForTheMapAndTheLastOfBothSidesEndsTheBattleWit
     EXPECT_FALSE(listed(zd));
 }
 
+TEST_F(BattleRoster, WithTheMarkerGoneARetreatStepsOutIntoTheAreaTheArenaOpensOnto) {
+    AutoZhanDouCtrl* zd = war();
+    ASSERT_NE(zd, nullptr);
+    MyRoleCtrl0* s1 = addPerson(a);
+    MyRoleCtrl0* s2 = addPerson(b);
+    ASSERT_TRUE(zd->addRole(s1, 1));
+    ASSERT_TRUE(zd->addRole(s2, 2));
+    zd->icon->destroy();
+    engine.step(kFrame);
+    ASSERT_EQ(zd->icon.get(), nullptr);
+    zd->removeRoleFromZc(s1, 1);
+    EXPECT_EQ(s1->object().parent(), roles);
+    EXPECT_FALSE(s1->role->isInFight);
+    EXPECT_EQ(zd->roles2.size(), 1u);
+}
+
 }  // namespace

@@ -258,8 +258,10 @@ void RoleDetailCtrl2::showHuanZhuangBtn() {
     setActive(huanZhuang_btn, false);
 }
 
+// The agents' re-equip from the warehouse is not there yet; the button stays hidden meanwhile.
 void RoleDetailCtrl2::huanZhuang() {}
 
+// The pavilion window has no show of its own yet; nothing binds this.
 void RoleDetailCtrl2::openCangJingGe() {}
 
 void RoleDetailCtrl2::showChuZhiButtons() {

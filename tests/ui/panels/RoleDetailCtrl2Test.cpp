@@ -47,6 +47,15 @@ TEST_F(Detail, OpensFromAFigureACellAndACurrentMessage) {
     EXPECT_TRUE(shown("basic"));
     EXPECT_EQ(text("basic/gzs/name"), "甲");
 
+    // A switched-off click (a summoned fighter's) opens nothing.
+    MyRoleCtrl0* summoned = own("召");
+    summoned->object().setParent(roles, false);
+    summoned->object().setLocalPosition({-300, 200, 0});
+    summoned->object().getComponent<RoleClickCtrl>()->setEnabled(false);
+    engine.step(kFrame);
+    ASSERT_TRUE(engine::ui::Pointer::click(summoned->object().path() + "/click"));
+    EXPECT_EQ(RoleDetailCtrl2::shown(), a);
+
     MyRoleCtrl0* b = own("乙");
     engine::Object* cell = engine.createObject("cell");
     auto* c = cell->addComponent<RoleDetailCtrl2>();
@@ -54,14 +63,19 @@ TEST_F(Detail, OpensFromAFigureACellAndACurrentMessage) {
     c->showJueseDetailMb();
     EXPECT_EQ(RoleDetailCtrl2::shown(), b);
 
+    // A type-32 message from a sender still on the task that posted it, viewed in the list.
     MyRoleCtrl0* envoy = foreign("丙");
-    ASSERT_TRUE(MyMsgCtrl::panels.roleDetail);
-    MyMsgCtrl::panels.roleDetail(*envoy);
-    EXPECT_EQ(RoleDetailCtrl2::shown(), envoy);
-
-    // A switched-off click (a summoned fighter's) opens nothing.
-    a->object().getComponent<RoleClickCtrl>()->setEnabled(false);
-    ASSERT_TRUE(engine::ui::Pointer::click(a->object().path() + "/click"));
+    envoy->role->roleTask = RoleTask();
+    envoy->role->roleTask->type = 1;
+    MyMessage msg;
+    msg.mYype = 32;
+    msg.fromRoleId = envoy->role->userId;
+    msg.fromZmId = rival.zm().zmId;
+    msg.msg = "丙想见你";
+    msg.taskId = envoy->role->roleTask->id;
+    MyMsgCtrl::createMsg(msg);
+    ASSERT_TRUE(engine::ui::Pointer::click("msgcanvas/msgbtn"));
+    ASSERT_TRUE(engine::ui::Pointer::click("msgcanvas/msgmb/msggzs/msg" + std::to_string(msg.id) + "/go"));
     EXPECT_EQ(RoleDetailCtrl2::shown(), envoy);
 }
 
@@ -380,6 +394,20 @@ TEST_F(Detail, HandlersDoNothingOnceThePersonIsGone) {
     EXPECT_FALSE(shown("basic"));
     EXPECT_FALSE(shown("gongzuo_mb"));
     EXPECT_FALSE(shown("aihao"));
+}
+
+TEST_F(Detail, AMissingWindowIsLoggedAndThePanelWorksWithoutIt) {
+    engine::destroyImmediate(at("shuxing"));
+    {
+        auto allow = testing_support::expectErrors();
+        RoleDetailCtrl2::initStaticData();
+    }
+    MyRoleCtrl0* a = open(own("甲"));
+    RoleDetailCtrl2::openShuXingMb();
+    RoleDetailCtrl2::openXiHaoMb();
+    EXPECT_TRUE(shown("aihao"));
+    EXPECT_EQ(text("basic/gzs/name"), "甲");
+    EXPECT_EQ(RoleDetailCtrl2::shown(), a);
 }
 
 TEST_F(Detail, ADeadPersonStillShownIgnoresTheSkillAndAttributeTabs) {

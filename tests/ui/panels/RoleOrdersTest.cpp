@@ -9,6 +9,7 @@
 
 #include "agents/RoleTaskCtrl.h"
 #include "agents/RosterNotice.h"
+#include "battles/AutoZhanDouCtrl.h"
 #include "battles/RoleFightCtrl.h"
 #include "records/MyTime.h"
 #include "records/MyWork.h"
@@ -77,14 +78,17 @@ TEST_F(Orders, EachOrderInEachStateRefusesWithItsTipAndChangesNothing) {
         {"taopao", &RoleDetailCtrl2::goTaoPao, "", "", ""},
         {"quzhu", &RoleDetailCtrl2::quZhu, "", "", ""},
     };
-    for (const State s : {State::kDead, State::kFighting, State::kCaptive}) {
+    for (const State s : {State::kDead, State::kFighting, State::kCaptive, State::kFree}) {
         for (const Order& o : orders) {
             MyRoleCtrl0* m = open(disciple());
             putIn(m, s);
             const RecordRef<RoleTask> before = RoleTask(task(77, 2));
             m->role->roleTask = before;
             o.fn();
-            const char* want = s == State::kDead ? o.dead : s == State::kFighting ? o.fighting : o.captive;
+            const char* want = s == State::kDead       ? o.dead
+                               : s == State::kFighting ? o.fighting
+                               : s == State::kCaptive  ? o.captive
+                                                       : "";
             const std::string label =
                 std::string(o.name) + " in state " + std::to_string(static_cast<int>(s));
             EXPECT_EQ(lastTip(), want) << label;
@@ -238,6 +242,24 @@ TEST_F(Orders, FleeOrdersTheFighterBackOnlyWhileFightingFreeAndAlive) {
         ASSERT_NE(fighter, nullptr);
         RoleDetailCtrl2::goTaoPao();
         EXPECT_EQ(fighter->isCheTui, s == State::kFighting) << static_cast<int>(s);
+        EXPECT_EQ(lastTip(), "");
+    }
+}
+
+TEST_F(Orders, FleeInABattleWalksToTheOwnSidesSpawnArea) {
+    AutoZhanDouCtrl* zd = AutoZhanDouCtrl::createWar0(player.ctrl, rival.ctrl, 2,
+                                                      roles->getComponent<AreaNodeCtrl>(), {40, -30, 0});
+    ASSERT_NE(zd, nullptr);
+    MyRoleCtrl0* attacker = disciple("攻");
+    MyRoleCtrl0* defender = disciple("守");
+    ASSERT_TRUE(zd->addRole(attacker, 1));
+    ASSERT_TRUE(zd->addRole(defender, 2));
+    for (const auto& [m, spawn] : {std::pair{attacker, "chushidian1"}, std::pair{defender, "chushidian2"}}) {
+        open(m);
+        ASSERT_TRUE(m->role->isInFight);
+        ASSERT_TRUE(click("gongzuo_mb/taopao"));
+        EXPECT_TRUE(m->object().getComponent<RoleFightCtrl>()->isCheTui) << spawn;
+        EXPECT_EQ(routeTarget(m), zd->realZhanChang.get()->find(spawn)) << spawn;
         EXPECT_EQ(lastTip(), "");
     }
 }
