@@ -12,7 +12,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/UiSystem.h"
 #include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/WorkPlanCtrl.h"
 #include "world/GameCtrl.h"
@@ -108,10 +110,18 @@ void BM_RosterFrame(benchmark::State& state) {
         return;
     MainBtnCtrl::show_mainRoleList();
     w.e.step(kFrame);
+    // The pointer rests over the first cell; each frame one wheel notch, up and down in turn, and
+    // the frame's layout pass.
+    if (!engine::ui::Pointer::moveTo("rolescanvas/gzs/mainroleyzt")) {
+        state.SkipWithError("the roster is not under the pointer");
+        return;
+    }
+    engine::ui::UiSystem& ui = engine::ui::UiSystem::ensure();
     float notch = -1.0f;
     for (auto _ : state) {
         notch = -notch;
-        engine::ui::Pointer::scroll("rolescanvas/gzs/mainroleyzt", notch);
+        ui.events().wheel({0.0f, notch});
+        ui.layoutNow();
         MainBtnCtrl::updateXueBar();
         for (int i = 0; i < n; i += 3)
             MainBtnCtrl::changeIcon(w.sect->roleCtrlList[static_cast<size_t>(i)].get());

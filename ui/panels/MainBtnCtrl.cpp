@@ -125,7 +125,7 @@ void setUpCell(engine::Object& cell, RoleDetailCtrl2& c, MyRoleCtrl0& m) {
 
 // The cell bound to `m`, cells without the component skipped; null for none.
 engine::Object* cellOf(const MyRoleCtrl0* m) {
-    const RosterCells::Cell* c = cells().anyBoundTo(MainBtnCtrl::mainRoleGzs.get(), m);
+    RosterCells::Cell* c = cells().anyBoundTo(MainBtnCtrl::mainRoleGzs.get(), m);
     return c ? c->object.get() : nullptr;
 }
 
@@ -273,7 +273,7 @@ void MainBtnCtrl::updateXueBar() {
     engine::Object* grid = mainRoleGzs.get();
     if (!MapCtrl::isStart || grid == nullptr)
         return;
-    for (const RosterCells::Cell& c : cells().of(grid)) {
+    for (RosterCells::Cell& c : cells().of(grid)) {
         const RoleDetailCtrl2* ctrl = c.ctrl.get();
         const MyRoleCtrl0* m = ctrl ? ctrl->mrc.get() : nullptr;
         const MyRole* r = m ? m->person() : nullptr;
@@ -282,8 +282,8 @@ void MainBtnCtrl::updateXueBar() {
         if (engine::ui::Image* bar = c.bar.get())
             bar->setFillAmount(healthFill(*r));
         // The prison marker goes once the disciple is free again.
-        if (engine::Object* jail = c.jianyu.get(); jail != nullptr && r->fuLuState == 0)
-            jail->setActive(false);
+        if (r->fuLuState == 0)
+            RosterCells::showJail(c, false);
     }
 }
 
@@ -351,13 +351,13 @@ engine::Sprite MainBtnCtrl::rosterIcon(const MyRole& r) {
 
 void MainBtnCtrl::changeIcon(MyRoleCtrl0* r0) {
     const MyRole* r = r0 ? r0->person() : nullptr;
-    const RosterCells::Cell* c = r ? cells().boundTo(mainRoleGzs.get(), r0) : nullptr;
+    RosterCells::Cell* c = r ? cells().boundTo(mainRoleGzs.get(), r0) : nullptr;
     if (c == nullptr)
         return;
     if (engine::Object* tupo = c->tupo.get())
         tupo->setActive(atBreakthrough(*r));
-    if (engine::Object* jail = c->jianyu.get(); jail != nullptr && r->fuLuState == 0)
-        jail->setActive(false);
+    if (r->fuLuState == 0)
+        RosterCells::showJail(*c, false);
     engine::ui::Image* image = c->icon.get();
     if (image == nullptr)
         return;
@@ -372,8 +372,8 @@ void MainBtnCtrl::changeIcon(MyRoleCtrl0* r0) {
 }
 
 void MainBtnCtrl::showJianYu(MyRoleCtrl0* r00) {
-    if (engine::Object* cell = cellOf(r00))
-        setShown(*cell, "jianyu", true);
+    if (RosterCells::Cell* c = cells().anyBoundTo(mainRoleGzs.get(), r00))
+        RosterCells::showJail(*c, true);
 }
 
 void MainBtnCtrl::removePlayerFromList(MyRoleCtrl0* r00) {

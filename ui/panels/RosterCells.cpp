@@ -25,8 +25,10 @@ void RosterCells::take(const engine::Object* grid) {
         c.icon = panel_parts::partOf<engine::ui::Image>(*o, "workicon");
         if (engine::Object* t = o->find("tupoicon"))
             c.tupo = t->handle();
-        if (engine::Object* j = o->find("jianyu"))
+        if (engine::Object* j = o->find("jianyu")) {
             c.jianyu = j->handle();
+            c.jailShown = j->activeSelf();
+        }
         if (!c.ctrl && firstUnset_ == static_cast<size_t>(n))
             firstUnset_ = static_cast<size_t>(i);
         if (c.ctrl && c.ctrl->mrc)
@@ -38,20 +40,25 @@ void RosterCells::take(const engine::Object* grid) {
 bool RosterCells::matches(const engine::Object* grid) const {
     if (grid != grid_ || grid == nullptr || static_cast<int>(cells_.size()) != grid->childCount())
         return false;
-    for (size_t i = 0; i < cells_.size(); ++i)
-        if (cells_[i].object.get() != grid->child(static_cast<int>(i)))
-            return false;
-    return true;
+    return cells_.empty() || (cells_.front().object.get() == grid->child(0) &&
+                              cells_.back().object.get() == grid->child(grid->childCount() - 1));
 }
 
-const std::vector<RosterCells::Cell>& RosterCells::of(const engine::Object* grid) {
+void RosterCells::showJail(Cell& c, bool on) {
+    if (c.jailShown == on)
+        return;
+    c.jailShown = on;
+    if (engine::Object* j = c.jianyu.get())
+        j->setActive(on);
+}
+
+std::vector<RosterCells::Cell>& RosterCells::of(const engine::Object* grid) {
     if (!matches(grid))
         take(grid);
     return cells_;
 }
 
-const RosterCells::Cell* RosterCells::find(const engine::Object* grid, const MyRoleCtrl0* m,
-                                           bool beforeUnset) {
+RosterCells::Cell* RosterCells::find(const engine::Object* grid, const MyRoleCtrl0* m, bool beforeUnset) {
     if (grid == nullptr || m == nullptr)
         return nullptr;
     // The cells change only by the roster's own rebuild and removal, which take them again; a
@@ -63,7 +70,7 @@ const RosterCells::Cell* RosterCells::find(const engine::Object* grid, const MyR
         if (it == byAgent_.end())
             return nullptr;
         const size_t i = it->second;
-        const Cell& c = cells_[i];
+        Cell& c = cells_[i];
         const RoleDetailCtrl2* ctrl = c.ctrl.get();
         if (ctrl != nullptr && ctrl->mrc.get() == m && c.object.get() == grid->child(static_cast<int>(i)))
             return beforeUnset && i > firstUnset_ ? nullptr : &c;
@@ -72,10 +79,10 @@ const RosterCells::Cell* RosterCells::find(const engine::Object* grid, const MyR
     return nullptr;
 }
 
-const RosterCells::Cell* RosterCells::boundTo(const engine::Object* grid, const MyRoleCtrl0* m) {
+RosterCells::Cell* RosterCells::boundTo(const engine::Object* grid, const MyRoleCtrl0* m) {
     return find(grid, m, true);
 }
 
-const RosterCells::Cell* RosterCells::anyBoundTo(const engine::Object* grid, const MyRoleCtrl0* m) {
+RosterCells::Cell* RosterCells::anyBoundTo(const engine::Object* grid, const MyRoleCtrl0* m) {
     return find(grid, m, false);
 }
