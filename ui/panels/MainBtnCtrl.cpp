@@ -22,6 +22,7 @@
 #include "records/MyWork.h"
 #include "records/RoleTask.h"
 #include "records/WorldState.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/WorkPlanCtrl.h"
 #include "world/GameCtrl.h"
@@ -47,16 +48,8 @@ ZM_WORLD_STATE(MainBtnCtrl::rolelistmb, Scene, WorldState::kNotSaved);
 
 namespace {
 
-template <class T>
-T* partOf(engine::Object& cell, const char* name) {
-    engine::Object* o = cell.find(name);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
-void setShown(engine::Object& cell, const char* name, bool on) {
-    if (engine::Object* o = cell.find(name))
-        o->setActive(on);
-}
+using panel_parts::partOf;
+using panel_parts::setShown;
 
 RoleDetailCtrl2* cellCtrl(engine::Object* cell) {
     return cell ? cell->getComponent<RoleDetailCtrl2>() : nullptr;

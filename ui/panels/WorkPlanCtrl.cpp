@@ -18,6 +18,7 @@
 #include "records/MyWork.h"
 #include "records/WorldState.h"
 #include "ui/items/ItemIconCtrl.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/YouXianJiBtnCtrl.h"
 #include "world/SceneHandles.h"
 #include "world/ZongMenCtrl.h"
@@ -41,6 +42,9 @@ ZM_WORLD_STATE(WorkPlanCtrl::bq_taoyan, Scene, WorldState::kNotSaved);
 
 namespace {
 
+using panel_parts::partOf;
+using panel_parts::setShown;
+
 // The child of "works" that shows a life-skill kind; null for kind 5 and unknown kinds.
 const char* kindChild(int kind) {
     switch (kind) {
@@ -61,12 +65,6 @@ const char* kindChild(int kind) {
         default:
             return nullptr;
     }
-}
-
-template <class T>
-T* partOf(engine::Object& o, const char* path) {
-    engine::Object* p = o.find(path);
-    return p ? p->getComponent<T>() : nullptr;
 }
 
 // Binds the priority button of `work` (a child of "works") to the first entry of `workType`.

@@ -13,6 +13,7 @@
 #include "records/MyRole.h"
 #include "records/WorldState.h"
 #include "ui/items/ItemIconCtrl.h"
+#include "ui/panels/PanelParts.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
@@ -36,6 +37,9 @@ ZM_WORLD_STATE(ZhiYeCtrl::infoMb, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(ZhiYeCtrl::mrc0, Scene, WorldState::kNotSaved);
 
 namespace {
+
+using panel_parts::partOf;
+using panel_parts::setShown;
 
 // The two trade professions that the hell difficulty never lets a disciple aim for.
 bool hellLocked(int id) {
@@ -93,17 +97,6 @@ bool unlocked(const MyRole& r, int id) {
         if (x.sId == id)
             return true;
     return false;
-}
-
-template <class T>
-T* partOf(engine::Object& o, const char* path) {
-    engine::Object* p = o.find(path);
-    return p ? p->getComponent<T>() : nullptr;
-}
-
-void setShown(engine::Object& o, const char* path, bool on) {
-    if (engine::Object* p = o.find(path))
-        p->setActive(on);
 }
 
 engine::Sprite levelFrame(int level) {
