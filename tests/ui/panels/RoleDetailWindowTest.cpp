@@ -35,17 +35,25 @@ protected:
         return find(kDetail + path)->getComponent<engine::ui::Text>()->text();
     }
 
+    // The player's sect with a dozen disciples.
+    ZongMenCtrl* playerSect() {
+        auto mine = record(ZongMen::kSect, "1", 12, "云宵宗", -300, 150);
+        mine->isPlayer = true;
+        mine->workPlan.initWorkPlan();
+        ZongMenCtrl* sect = build(mine);
+        if (sect != nullptr) {
+            ZongMenCtrl::zmCtrlList.emplace_back(sect);
+            ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(sect);
+        }
+        return sect;
+    }
+
     testing_support::RealWindow real;
 };
 
 TEST_F(DetailWindow, TheMouseOpensTheDetailPanelFromAFigureAndGivesAnOrder) {
-    auto mine = record(ZongMen::kSect, "1", 12, "云宵宗", -300, 150);
-    mine->isPlayer = true;
-    mine->workPlan.initWorkPlan();
-    ZongMenCtrl* sect = build(mine);
+    ZongMenCtrl* sect = playerSect();
     ASSERT_NE(sect, nullptr);
-    ZongMenCtrl::zmCtrlList.emplace_back(sect);
-    ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(sect);
     sect->object().setActive(true);
     MyRoleCtrl0* m = sect->roleCtrlList[3].get();
     ASSERT_NE(m, nullptr);
@@ -74,13 +82,8 @@ TEST_F(DetailWindow, TheMouseOpensTheDetailPanelFromAFigureAndGivesAnOrder) {
 }
 
 TEST_F(DetailWindow, FromTheBarThroughARosterCellToAnOrderAndItsIcon) {
-    auto mine = record(ZongMen::kSect, "1", 12, "云宵宗", -300, 150);
-    mine->isPlayer = true;
-    mine->workPlan.initWorkPlan();
-    ZongMenCtrl* sect = build(mine);
+    ZongMenCtrl* sect = playerSect();
     ASSERT_NE(sect, nullptr);
-    ZongMenCtrl::zmCtrlList.emplace_back(sect);
-    ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(sect);
     MapCtrl::isStart = true;
     MainBtnCtrl::mainbtns.get()->setActive(true);
     steps(2, kFrame);
