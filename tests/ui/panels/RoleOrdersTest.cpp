@@ -16,6 +16,8 @@
 #include "ui/panels/DetailPanelWorld.h"
 #include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/RoleTaskCtrlPicker.h"
+#include "ui/panels/WorkPlanCtrl.h"
+#include "ui/panels/ZhiYeCtrl.h"
 
 namespace {
 
@@ -348,6 +350,26 @@ TEST_F(Orders, AnExpelledDisciplesRosterCellGoesAndTheRosterStaysBound) {
     EXPECT_EQ(grid->childCount(), 1);
     for (int i = 0; i < 3; ++i)
         engine.step(kFrame);
+}
+
+TEST_F(Orders, TheWorkPlanAndTheProfessionWindowOnAnExpelledDiscipleStayInert) {
+    MyRoleCtrl0* a = disciple("甲");
+    disciple("乙");
+    open(a);
+    ZhiYeCtrl::openZhiYeMb();
+    ASSERT_EQ(ZhiYeCtrl::mrc0.get(), a);
+    WorkPlanCtrl::openWorkPlan();
+    RoleDetailCtrl2::quZhu();
+    RoleDetailCtrl2::queDingQuZhu();
+    for (int i = 0; i < 3; ++i)
+        engine.step(kFrame);
+    EXPECT_EQ(ZhiYeCtrl::mrc0.get(), nullptr);
+    ZhiYeCtrl::setMb();
+    ZhiYeCtrl::updateJinDu();
+    WorkPlanCtrl::updateGzs();
+    WorkPlanCtrl::showList();
+    engine.step(kFrame);
+    EXPECT_EQ(player.ctrl->roleCtrlList.size(), 1u);
 }
 
 TEST_F(Expel, RefusedWhileFighting) {
