@@ -24,6 +24,7 @@
 #include "records/WorldState.h"
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/RoleDetailCtrl2.h"
+#include "ui/panels/RosterCells.h"
 #include "ui/panels/WorkPlanCtrl.h"
 #include "world/GameCtrl.h"
 #include "world/INodeCtrl.h"
@@ -50,6 +51,11 @@ namespace {
 
 using panel_parts::partOf;
 using panel_parts::setShown;
+
+RosterCells& cells() {
+    static RosterCells c;
+    return c;
+}
 
 RoleDetailCtrl2* cellCtrl(engine::Object* cell) {
     return cell ? cell->getComponent<RoleDetailCtrl2>() : nullptr;
@@ -115,21 +121,12 @@ void setUpCell(engine::Object& cell, RoleDetailCtrl2& c, MyRoleCtrl0& m) {
         });
     }
     copyFigure(cell, m);
-    MainBtnCtrl::changeIcon(&m);
 }
 
 // The cell bound to `m`, cells without the component skipped; null for none.
 engine::Object* cellOf(const MyRoleCtrl0* m) {
-    engine::Object* grid = MainBtnCtrl::mainRoleGzs.get();
-    if (grid == nullptr || m == nullptr)
-        return nullptr;
-    for (int i = 0; i < grid->childCount(); ++i) {
-        engine::Object* cell = grid->child(i);
-        const RoleDetailCtrl2* c = cellCtrl(cell);
-        if (c != nullptr && c->mrc.get() == m)
-            return cell;
-    }
-    return nullptr;
+    const RosterCells::Cell* c = cells().anyBoundTo(MainBtnCtrl::mainRoleGzs.get(), m);
+    return c ? c->object.get() : nullptr;
 }
 
 engine::ui::Button* buttonAt(engine::Object& bar, const char* name) {
@@ -203,6 +200,7 @@ void MainBtnCtrl::getMainRoleList() {
     initAndUpdateMainRoleGrid();
     tiaoZhengMainRoleList();
     const std::vector<engine::Ref<MyRoleCtrl0>> list = members();
+    std::vector<engine::Ref<MyRoleCtrl0>> setUp;
     for (int i = 0; i < grid->childCount() && i < static_cast<int>(list.size()); ++i) {
         engine::Object* cell = grid->child(i);
         MyRoleCtrl0* m = list[static_cast<size_t>(i)].get();
@@ -220,7 +218,12 @@ void MainBtnCtrl::getMainRoleList() {
             c->mrc = m;
         }
         setUpCell(*cell, *c, *m);
+        setUp.emplace_back(m);
     }
+    // The set-up's last step, once the cells are known by their disciples.
+    cells().take(grid);
+    for (const engine::Ref<MyRoleCtrl0>& m : setUp)
+        changeIcon(m.get());
 }
 
 void MainBtnCtrl::initAndUpdateMainRoleGrid() {
@@ -270,18 +273,17 @@ void MainBtnCtrl::updateXueBar() {
     engine::Object* grid = mainRoleGzs.get();
     if (!MapCtrl::isStart || grid == nullptr)
         return;
-    for (int i = 0; i < grid->childCount(); ++i) {
-        engine::Object* cell = grid->child(i);
-        const RoleDetailCtrl2* c = cellCtrl(cell);
-        const MyRoleCtrl0* m = c ? c->mrc.get() : nullptr;
+    for (const RosterCells::Cell& c : cells().of(grid)) {
+        const RoleDetailCtrl2* ctrl = c.ctrl.get();
+        const MyRoleCtrl0* m = ctrl ? ctrl->mrc.get() : nullptr;
         const MyRole* r = m ? m->person() : nullptr;
         if (r == nullptr)
             continue;
-        if (auto* bar = partOf<engine::ui::Image>(*cell, "xuebar"))
+        if (engine::ui::Image* bar = c.bar.get())
             bar->setFillAmount(healthFill(*r));
         // The prison marker goes once the disciple is free again.
-        if (r->fuLuState == 0)
-            setShown(*cell, "jianyu", false);
+        if (engine::Object* jail = c.jianyu.get(); jail != nullptr && r->fuLuState == 0)
+            jail->setActive(false);
     }
 }
 
@@ -348,37 +350,25 @@ engine::Sprite MainBtnCtrl::rosterIcon(const MyRole& r) {
 }
 
 void MainBtnCtrl::changeIcon(MyRoleCtrl0* r0) {
-    engine::Object* grid = mainRoleGzs.get();
     const MyRole* r = r0 ? r0->person() : nullptr;
-    if (grid == nullptr || r == nullptr)
+    const RosterCells::Cell* c = r ? cells().boundTo(mainRoleGzs.get(), r0) : nullptr;
+    if (c == nullptr)
         return;
-    engine::Object* cell = nullptr;
-    for (int i = 0; i < grid->childCount(); ++i) {
-        const RoleDetailCtrl2* c = cellCtrl(grid->child(i));
-        if (c == nullptr)
-            return;
-        if (c->mrc.get() == r0) {
-            cell = grid->child(i);
-            break;
-        }
-    }
-    if (cell == nullptr)
-        return;
-    setShown(*cell, "tupoicon", atBreakthrough(*r));
-    if (r->fuLuState == 0)
-        setShown(*cell, "jianyu", false);
-    engine::Object* icon = cell->find("workicon");
-    auto* image = icon ? icon->getComponent<engine::ui::Image>() : nullptr;
+    if (engine::Object* tupo = c->tupo.get())
+        tupo->setActive(atBreakthrough(*r));
+    if (engine::Object* jail = c->jianyu.get(); jail != nullptr && r->fuLuState == 0)
+        jail->setActive(false);
+    engine::ui::Image* image = c->icon.get();
     if (image == nullptr)
         return;
     if (!r->myWork) {
-        icon->setActive(false);
+        image->object().setActive(false);
         return;
     }
     engine::Sprite s = rosterIcon(*r);
     const bool shown = static_cast<bool>(s);
     image->setSprite(std::move(s));
-    icon->setActive(shown);
+    image->object().setActive(shown);
 }
 
 void MainBtnCtrl::showJianYu(MyRoleCtrl0* r00) {
@@ -396,6 +386,7 @@ void MainBtnCtrl::removePlayerFromList(MyRoleCtrl0* r00) {
         cell->setParent(bin, false);
     cell->setActive(false);
     engine::destroyImmediate(cell);
+    cells().take(mainRoleGzs.get());
     tiaoZhengMainRoleList();
 }
 

@@ -43,133 +43,68 @@ ZM_WORLD_STATE(WorkPlanCtrl::bq_taoyan, Scene, WorldState::kNotSaved);
 namespace {
 
 using panel_parts::partOf;
-using panel_parts::setShown;
 
-// The child of "works" that shows a life-skill kind; null for kind 5 and unknown kinds.
-const char* kindChild(int kind) {
-    switch (kind) {
-        case 1:
-            return "liandan";
-        case 2:
-            return "lianqi";
-        case 3:
-            return "caiyao";
-        case 4:
-            return "caikuang";
-        case 6:
-            return "xiulian";
-        case 7:
-            return "yanjiu";
-        case 8:
-            return "zhandou";
-        default:
-            return nullptr;
-    }
+// The places under "works": child name and work type; the first seven show the life skill of
+// the same kind.
+struct Kind {
+    const char* child;
+    int type;
+};
+constexpr Kind kKinds[WorkPlanCtrl::kPlaces] = {{"liandan", 1},  {"lianqi", 2},  {"caiyao", 3},
+                                                {"caikuang", 4}, {"xiulian", 6}, {"yanjiu", 7},
+                                                {"zhandou", 8},  {"lingwu", 10}, {"banyun", 22}};
+constexpr int kLingWu = 7;
+constexpr int kBanYun = 8;
+
+// The place of a life-skill kind; -1 for kind 5 and unknown kinds.
+int placeOf(int kind) {
+    for (int i = 0; i < kLingWu; ++i)
+        if (kKinds[i].type == kind)
+            return i;
+    return -1;
 }
 
-// Binds the priority button of `work` (a child of "works") to the first entry of `workType`.
-void bindPriority(engine::Object& work, MyRoleCtrl0& m, int workType) {
-    engine::Object* button = work.find("youxianji");
-    if (button == nullptr) {
-        ZM_LOG_ERROR("ui", "a work plan row has no youxianji under " + work.name());
-        return;
-    }
-    auto* c = button->getComponent<YouXianJiBtnCtrl>();
-    if (c == nullptr)
-        c = button->addComponent<YouXianJiBtnCtrl>();
-    c->roleCtrl = &m;
-    if (auto* b = button->getComponent<engine::ui::Button>()) {
-        b->onClick.removeAll();
-        const engine::Ref<YouXianJiBtnCtrl> self(c);
-        b->onClick.add([self] {
-            if (YouXianJiBtnCtrl* s = self.get())
-                s->upYouXianJi();
-        });
-    }
-    if (!c->bindWork(workType))
-        return;
-    if (auto* text = partOf<engine::ui::Text>(*button, "Text"))
-        text->setText(YouXianJiBtnCtrl::priorityText(c->work()->youXianJi));
-}
-
-void drawSkill(engine::Object& work, const LiveSkill& s, bool first) {
-    engine::Object* face = work.find("biaoqing");
-    auto* faceImage = face ? face->getComponent<engine::ui::Image>() : nullptr;
-    const int level = s.currentLevel;
-    if (first || s.skillType == 8) {
-        if (faceImage != nullptr) {
-            if (s.likeType != 0)
-                faceImage->setSprite(WorkPlanCtrl::getBiaoQing(s.likeType));
-            else
-                face->setActive(false);
-        }
-        if (auto* frame = partOf<engine::ui::Image>(work, "youxianji"))
-            frame->setSprite(ItemIconCtrl::getPinZhiSprite(std::min(level / 6 + 1, 5)));
-        return;
-    }
-    if (faceImage != nullptr)
-        faceImage->setSprite(WorkPlanCtrl::getBiaoQing(s.likeType));
-    if (auto* bar = partOf<engine::ui::Image>(work, "dengji"))
-        bar->setFillAmount(static_cast<float>(level) / 30.0f);
-}
-
-// "lingwu" and "banyun": the number alone.
-void drawPlain(engine::Object& works, const char* name, int workType, MyRoleCtrl0& m, bool first) {
-    engine::Object* work = works.find(name);
-    if (work == nullptr) {
-        ZM_LOG_ERROR("ui", std::string("a work plan row has no works/") + name);
-        return;
-    }
-    if (engine::Object* face = work->find("biaoqing"))
-        face->setActive(false);
-    if (engine::Object* bar = work->find("dengji"))
-        bar->setActive(false);
-    // The first draw of "lingwu" clears its frame for good; "banyun" is cleared on every draw.
-    if (first || workType == 22)
-        if (auto* frame = partOf<engine::ui::Image>(*work, "youxianji"))
-            frame->setColor(engine::Color::rgba8(0, 0, 0, 0));
-    bindPriority(*work, m, workType);
-}
-
-void drawRow(engine::Object& row, MyRoleCtrl0& m, const MyRole& r) {
-    row.setName("wp_" + std::to_string(r.userId));
-    auto* c = row.getComponent<WorkPlanCtrl>();
-    const bool first = c == nullptr;
-    if (first)
-        c = row.addComponent<WorkPlanCtrl>();
-    c->roleCtrl0 = &m;
-    if (auto* name = partOf<engine::ui::Text>(row, "name"))
-        name->setText(r.userName);
+// The row's parts, its buttons' components with their one listener each, and the clear button's.
+void takeParts(engine::Object& row, WorkPlanCtrl& c) {
+    c.parts.name = partOf<engine::ui::Text>(row, "name");
     engine::Object* works = row.find("works");
-    if (works == nullptr) {
+    if (works == nullptr)
         ZM_LOG_ERROR("ui", "a work plan row has no works");
-        return;
-    }
-    int drawn = 0;
-    for (const LiveSkill& s : r.liveSkillList) {
-        const char* child = kindChild(s.skillType);
-        if (child == nullptr)
-            continue;
-        ++drawn;
-        engine::Object* work = works->find(child);
-        if (work == nullptr) {
-            ZM_LOG_ERROR("ui", std::string("a work plan row has no works/") + child);
+    for (int i = 0; i < WorkPlanCtrl::kPlaces; ++i) {
+        WorkPlanCtrl::Place& p = c.parts.places[static_cast<size_t>(i)];
+        engine::Object* place = works ? works->find(kKinds[i].child) : nullptr;
+        engine::Object* button = place ? place->find("youxianji") : nullptr;
+        if (button == nullptr) {
+            if (works != nullptr)
+                ZM_LOG_ERROR("ui",
+                             std::string("a work plan row has no works/") + kKinds[i].child + "/youxianji");
             continue;
         }
-        drawSkill(*work, s, first);
-        bindPriority(*work, m, s.skillType);
+        p.object = place->handle();
+        p.frame = button->getComponent<engine::ui::Image>();
+        p.face = partOf<engine::ui::Image>(*place, "biaoqing");
+        p.bar = partOf<engine::ui::Image>(*place, "dengji");
+        p.number = partOf<engine::ui::Text>(*button, "Text");
+        auto* b = button->getComponent<YouXianJiBtnCtrl>();
+        if (b == nullptr)
+            b = button->addComponent<YouXianJiBtnCtrl>();
+        p.button = b;
+        if (auto* click = button->getComponent<engine::ui::Button>()) {
+            click->onClick.removeAll();
+            const engine::Ref<YouXianJiBtnCtrl> self(b);
+            click->onClick.add([self] {
+                if (YouXianJiBtnCtrl* s = self.get())
+                    s->upYouXianJi();
+            });
+        }
     }
-    // A person from a bad save may lack some life skills: those kinds keep what they showed.
-    if (drawn < 7)
-        ZM_LOG_WARN(
-            "ui", r.userName + " lacks life skills the work plan shows; their places keep what they showed");
-    drawPlain(*works, "lingwu", 10, m, first);
-    drawPlain(*works, "banyun", 22, m, first);
+    // Every priority of the row's disciple to 0, then the list drawn again; the work goes on.
     if (auto* clear = partOf<engine::ui::Button>(row, "clear")) {
         clear->onClick.removeAll();
-        const engine::Ref<MyRoleCtrl0> who(&m);
-        clear->onClick.add([who] {
-            MyRoleCtrl0* d = who.get();
+        const engine::Ref<WorkPlanCtrl> self(&c);
+        clear->onClick.add([self] {
+            const WorkPlanCtrl* r = self.get();
+            MyRoleCtrl0* d = r ? r->roleCtrl0.get() : nullptr;
             MyRole* p = d ? d->person() : nullptr;
             if (p == nullptr)
                 return;
@@ -178,6 +113,80 @@ void drawRow(engine::Object& row, MyRoleCtrl0& m, const MyRole& r) {
             WorkPlanCtrl::showList();
         });
     }
+}
+
+// Binds the place's button to the row's disciple and the first entry of `workType`.
+void bindPriority(const WorkPlanCtrl::Place& p, MyRoleCtrl0& m, int workType) {
+    YouXianJiBtnCtrl* b = p.button.get();
+    if (b == nullptr)
+        return;
+    b->roleCtrl = &m;
+    if (!b->bindWork(workType))
+        return;
+    if (engine::ui::Text* t = p.number.get())
+        t->setText(YouXianJiBtnCtrl::priorityText(b->work()->youXianJi));
+}
+
+void drawSkill(const WorkPlanCtrl::Place& p, const LiveSkill& s, bool first) {
+    engine::ui::Image* face = p.face.get();
+    const int level = s.currentLevel;
+    if (first || s.skillType == 8) {
+        if (face != nullptr) {
+            if (s.likeType != 0)
+                face->setSprite(WorkPlanCtrl::getBiaoQing(s.likeType));
+            else
+                face->object().setActive(false);
+        }
+        if (engine::ui::Image* frame = p.frame.get())
+            frame->setSprite(ItemIconCtrl::getPinZhiSprite(std::min(level / 6 + 1, 5)));
+        return;
+    }
+    if (face != nullptr)
+        face->setSprite(WorkPlanCtrl::getBiaoQing(s.likeType));
+    if (engine::ui::Image* bar = p.bar.get())
+        bar->setFillAmount(static_cast<float>(level) / 30.0f);
+}
+
+// "lingwu" and "banyun": the number alone.
+void drawPlain(const WorkPlanCtrl::Place& p, int workType, MyRoleCtrl0& m, bool first) {
+    if (engine::ui::Image* face = p.face.get())
+        face->object().setActive(false);
+    if (engine::ui::Image* bar = p.bar.get())
+        bar->object().setActive(false);
+    // The first draw of "lingwu" clears its frame for good; "banyun" is cleared on every draw.
+    if (first || workType == 22)
+        if (engine::ui::Image* frame = p.frame.get())
+            frame->setColor(engine::Color::rgba8(0, 0, 0, 0));
+    bindPriority(p, m, workType);
+}
+
+void drawRow(engine::Object& row, MyRoleCtrl0& m, const MyRole& r) {
+    row.setName("wp_" + std::to_string(r.userId));
+    auto* c = row.getComponent<WorkPlanCtrl>();
+    const bool first = c == nullptr;
+    if (first) {
+        c = row.addComponent<WorkPlanCtrl>();
+        takeParts(row, *c);
+    }
+    c->roleCtrl0 = &m;
+    if (engine::ui::Text* name = c->parts.name.get())
+        name->setText(r.userName);
+    int drawn = 0;
+    for (const LiveSkill& s : r.liveSkillList) {
+        const int i = placeOf(s.skillType);
+        if (i < 0)
+            continue;
+        ++drawn;
+        const WorkPlanCtrl::Place& p = c->parts.places[static_cast<size_t>(i)];
+        drawSkill(p, s, first);
+        bindPriority(p, m, s.skillType);
+    }
+    // A person from a bad save may lack some life skills: those kinds keep what they showed.
+    if (drawn < kLingWu)
+        ZM_LOG_WARN(
+            "ui", r.userName + " lacks life skills the work plan shows; their places keep what they showed");
+    drawPlain(c->parts.places[kLingWu], 10, m, first);
+    drawPlain(c->parts.places[kBanYun], 22, m, first);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 //
 // The class-wide fields and operations are the panel; the component sits on each row and holds
 // that row's disciple.
+#include <array>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,11 @@
 #include "engine/render/Sprite.h"
 
 class MyRoleCtrl0;
+class YouXianJiBtnCtrl;
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
 
 class WorkPlanCtrl : public engine::Component {
 public:
@@ -30,6 +36,23 @@ public:
     static engine::Sprite bq_taoyan;
     // The row's disciple.
     engine::Ref<MyRoleCtrl0> roleCtrl0;
+
+    // A row's parts, taken when it is first drawn so that redraws look nothing up by name; the
+    // places in the order of kKinds.
+    static constexpr int kPlaces = 9;
+    struct Place {
+        engine::ObjectHandle object;
+        engine::Ref<YouXianJiBtnCtrl> button;
+        engine::Ref<engine::ui::Image> frame;
+        engine::Ref<engine::ui::Image> face;
+        engine::Ref<engine::ui::Image> bar;
+        engine::Ref<engine::ui::Text> number;
+    };
+    struct Parts {
+        engine::Ref<engine::ui::Text> name;
+        std::array<Place, kPlaces> places;
+    };
+    Parts parts;
 
     static void initData();
     static void openWorkPlan();
