@@ -17,6 +17,7 @@
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RoleDetailParts.h"
+#include "ui/panels/WorkPlanCtrl.h"
 
 using namespace role_detail;
 
@@ -80,11 +81,6 @@ const Row kShuXingRows[] = {
 // The preferences rows by life-skill kind 1 to 8.
 const char* const kXiHaoRows[] = {"gzs/liandan",   "gzs/lianqi",  "gzs/caiyao", "gzs/caikuang",
                                   "gzs/jingshang", "gzs/xiulian", "gzs/yanjiu", "gzs/zhandou"};
-
-// The like icon of a life skill comes from the work plan panel.
-engine::Sprite likeIcon(int) {
-    return nullptr;
-}
 
 void warnMissing(engine::Object* window, const char* path) {
     ZM_LOG_WARN("ui", (window ? window->path() : std::string("the detail panel")) + " has no '" + path + "'");
@@ -180,7 +176,7 @@ void RoleDetailCtrl2::fillXiHao() {
             continue;
         }
         if (engine::Object* img = row->find("Image")) {
-            const engine::Sprite icon = likeIcon(skill.likeType);
+            const engine::Sprite icon = WorkPlanCtrl::getBiaoQing(skill.likeType);
             if (auto* image = img->getComponent<engine::ui::Image>())
                 image->setSprite(icon);
             img->setActive(static_cast<bool>(icon));

@@ -3,12 +3,12 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/PanelParts.h"
 
 namespace role_detail {
 
 engine::ui::Button* buttonAt(engine::Object* root, const char* path) {
-    engine::Object* o = root ? root->find(path) : nullptr;
-    return o ? o->getComponent<engine::ui::Button>() : nullptr;
+    return root ? panel_parts::partOf<engine::ui::Button>(*root, path) : nullptr;
 }
 
 engine::ui::Button* buttonOf(const engine::ObjectHandle& h) {
@@ -24,8 +24,7 @@ void bind(engine::ui::Button* button, void (*fn)()) {
 }
 
 static engine::ui::Text* textAt(engine::Object* root, const char* path) {
-    engine::Object* o = root ? root->find(path) : nullptr;
-    return o ? o->getComponent<engine::ui::Text>() : nullptr;
+    return root ? panel_parts::partOf<engine::ui::Text>(*root, path) : nullptr;
 }
 
 bool setText(engine::Object* root, const char* path, const std::string& s) {
@@ -45,8 +44,8 @@ bool setText(engine::Object* root, const char* path, const std::string& s, engin
 }
 
 void setActive(engine::Object* root, const char* path, bool on) {
-    if (engine::Object* o = root ? root->find(path) : nullptr)
-        o->setActive(on);
+    if (root != nullptr)
+        panel_parts::setShown(*root, path, on);
 }
 
 void setActive(const engine::ObjectHandle& h, bool on) {

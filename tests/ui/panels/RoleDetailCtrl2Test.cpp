@@ -20,6 +20,9 @@
 #include "ui/panels/DetailPanelWorld.h"
 #include "ui/panels/MyMsgCtrl.h"
 #include "ui/panels/RoleClickCtrl.h"
+#include "ui/panels/TipXiHaoCtrl.h"
+#include "ui/panels/Tooltip.h"
+#include "ui/panels/WorkPlanCtrl.h"
 
 namespace {
 
@@ -262,11 +265,13 @@ TEST_F(Detail, PreferencesRowsByLifeSkill) {
     LiveSkill alchemy;
     alchemy.skillType = 1;
     alchemy.currentLevel = 15;
+    alchemy.likeType = 2;
     LiveSkill odd;
     odd.skillType = 12;  // no row of that kind: skipped
     LiveSkill fight;
     fight.skillType = 8;
     fight.currentLevel = 30;
+    fight.likeType = 0;  // no like icon: the image hides
     a->role->liveSkillList = {alchemy, odd, fight};
     open(a);
     ASSERT_TRUE(click("basic/btns/btn_aihao"));
@@ -275,6 +280,37 @@ TEST_F(Detail, PreferencesRowsByLifeSkill) {
     EXPECT_FLOAT_EQ(at("aihao/gzs/liandan/bar")->getComponent<engine::ui::Image>()->fillAmount(), 0.5f);
     EXPECT_EQ(text("aihao/gzs/zhandou/level"), "30");
     EXPECT_FLOAT_EQ(at("aihao/gzs/zhandou/bar")->getComponent<engine::ui::Image>()->fillAmount(), 1.0f);
+    engine::Object* icon = at("aihao/gzs/liandan/Image");
+    EXPECT_EQ(icon->getComponent<engine::ui::Image>()->sprite(), WorkPlanCtrl::getBiaoQing(alchemy.likeType));
+    EXPECT_NE(WorkPlanCtrl::getBiaoQing(2), nullptr);
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_FALSE(at("aihao/gzs/zhandou/Image")->activeSelf());
+}
+
+TEST_F(Detail, TabsAndUpgradeButtonsCarryTheirHoverTextsAndRowsTheirTips) {
+    const std::pair<const char*, const char*> tips[] = {
+        {"basic/btns/btn_beibao", "查看并整理弟子的背包"},
+        {"basic/btns/btn_aihao", "查看弟子对各项生活技能的喜好"},
+        {"basic/btns/btn_jineng", "查看弟子掌握的全部技能"},
+        {"basic/btns/btn_shuxing", "查看弟子的各项属性"},
+        {"basic/upbtns/btn_tupo", "服用突破丹药，冲击下一境界"},
+        {"basic/upbtns/btn_zhuanzhi", "查看并设定弟子的职业"},
+        {"basic/upbtns/btn_yanshou", "服用延寿丹药，增加寿元"},
+        {"basic/upbtns/btn_zengjiaxiuwei", "服用丹药，增加修为"},
+        {"basic/upbtns/btn_huanZhuang", "从宗门仓库换上更好的武器"},
+    };
+    for (const auto& [path, content] : tips) {
+        auto* t = at(path)->getComponent<TooltipTrigger>();
+        ASSERT_NE(t, nullptr) << path;
+        EXPECT_EQ(t->content, content) << path;
+    }
+    const char* rows[] = {"liandan",   "lianqi",  "caiyao", "caikuang",
+                          "jingshang", "xiulian", "yanjiu", "zhandou"};
+    for (int i = 0; i < 8; ++i) {
+        auto* tip = at(std::string("aihao/gzs/") + rows[i])->getComponent<TipXiHaoCtrl>();
+        ASSERT_NE(tip, nullptr) << rows[i];
+        EXPECT_EQ(tip->liveSkillType, i + 1) << rows[i];
+    }
 }
 
 TEST_F(Detail, UpgradeButtonsByTheirRules) {

@@ -14,7 +14,10 @@
 #include "records/MyTime.h"
 #include "records/MyWork.h"
 #include "ui/panels/DetailPanelWorld.h"
+#include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/RoleTaskCtrlPicker.h"
+#include "ui/panels/WorkPlanCtrl.h"
+#include "ui/panels/ZhiYeCtrl.h"
 
 namespace {
 
@@ -328,6 +331,45 @@ TEST_F(Expel, ConfirmTearsTheDiscipleDownBeforeDestroyingIt) {
         fn();
     EXPECT_EQ(lastTip(), "");
     EXPECT_FALSE(shown("basic"));
+}
+
+TEST_F(Orders, AnExpelledDisciplesRosterCellGoesAndTheRosterStaysBound) {
+    MyRoleCtrl0* a = disciple("甲");
+    MyRoleCtrl0* b = disciple("乙");
+    MainBtnCtrl::getMainRoleList();
+    engine::Object* grid = MainBtnCtrl::mainRoleGzs.get();
+    ASSERT_EQ(grid->childCount(), 2);
+    open(a);
+    RoleDetailCtrl2::quZhu();
+    RoleDetailCtrl2::queDingQuZhu();
+    engine.step(kFrame);
+    ASSERT_EQ(grid->childCount(), 1);
+    EXPECT_EQ(grid->child(0)->getComponent<RoleDetailCtrl2>()->mrc.get(), b);
+    MainBtnCtrl::getMainRoleList();
+    MainBtnCtrl::updateXueBar();
+    EXPECT_EQ(grid->childCount(), 1);
+    for (int i = 0; i < 3; ++i)
+        engine.step(kFrame);
+}
+
+TEST_F(Orders, TheWorkPlanAndTheProfessionWindowOnAnExpelledDiscipleStayInert) {
+    MyRoleCtrl0* a = disciple("甲");
+    disciple("乙");
+    open(a);
+    ZhiYeCtrl::openZhiYeMb();
+    ASSERT_EQ(ZhiYeCtrl::mrc0.get(), a);
+    WorkPlanCtrl::openWorkPlan();
+    RoleDetailCtrl2::quZhu();
+    RoleDetailCtrl2::queDingQuZhu();
+    for (int i = 0; i < 3; ++i)
+        engine.step(kFrame);
+    EXPECT_EQ(ZhiYeCtrl::mrc0.get(), nullptr);
+    ZhiYeCtrl::setMb();
+    ZhiYeCtrl::updateJinDu();
+    WorkPlanCtrl::updateGzs();
+    WorkPlanCtrl::showList();
+    engine.step(kFrame);
+    EXPECT_EQ(player.ctrl->roleCtrlList.size(), 1u);
 }
 
 TEST_F(Expel, RefusedWhileFighting) {
