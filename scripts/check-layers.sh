@@ -14,7 +14,6 @@ exempt="$(
   cat <<'EOF'
 MyWork::ws the work-slot list of initWorkList, built the same on first use: a cache
 SingletonScriptObject::instance the loaded data asset, the same for every game: an asset cache
-ZhiYeCtrl::myLock the profession window's start-up lock: holds no state
 EOF
 )"
 

@@ -22,7 +22,6 @@
 
 ZM_REGISTER_COMPONENT(ZhiYeCtrl);
 
-std::mutex ZhiYeCtrl::myLock;
 engine::Vec3 ZhiYeCtrl::chuShiPos;
 engine::ObjectHandle ZhiYeCtrl::zhiYeMb;
 engine::ObjectHandle ZhiYeCtrl::renTou;
@@ -132,8 +131,13 @@ void hidePane() {
 
 }  // namespace
 
+std::mutex& ZhiYeCtrl::myLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 void ZhiYeCtrl::initData() {
-    const std::lock_guard<std::mutex> lock(myLock);
+    const std::lock_guard<std::mutex> lock(myLock());
     mrc0 = nullptr;
     zhiYeMb = scene_handles::find("zhiyecanvas/zhiyemb", "ui", "the profession window");
     infoMb = scene_handles::find("zhiyecanvas/zhiyeinfomb", "ui", "the profession window");

@@ -18,7 +18,8 @@ class MyRoleCtrl0;
 
 class ZhiYeCtrl : public engine::Component {
 public:
-    static std::mutex myLock;
+    // The lock taken during start-up (no state of its own).
+    static std::mutex& myLock();
     static engine::Vec3 chuShiPos;
     static engine::ObjectHandle zhiYeMb;
     static engine::ObjectHandle renTou;
