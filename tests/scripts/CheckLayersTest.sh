@@ -33,7 +33,6 @@ exempted_fields() {
   put records/MyWork.h 'struct MyWork {' '    static inline int ws = 0;' '};'
   put records/SingletonScriptObject.h 'template <class T>' 'class SingletonScriptObject {' \
     '    static inline T* instance = nullptr;' '};'
-  put ui/panels/ZhiYeCtrl.h 'class ZhiYeCtrl {' '    static std::mutex myLock;' '};'
 }
 
 # A tree with a fault of every kind.
