@@ -29,7 +29,8 @@ std::string scaled(int n, int digits) {
     const long long unit = digits == 2 ? 100 : 10;
     const long long a = std::llabs(v);
     long long frac = a % unit;
-    std::string out = (v < 0 ? "-" : "") + std::to_string(a / unit);
+    std::string out = v < 0 ? "-" : "";
+    out += std::to_string(a / unit);
     if (frac == 0)
         return out;
     std::string f = std::to_string(frac);
