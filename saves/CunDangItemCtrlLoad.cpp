@@ -52,7 +52,7 @@ void restoreSettings(const SaveDatas& s) {
 
 void placeAt(engine::Object* panel, const engine::Vec3& at) {
     if (panel != nullptr && PanelPos::isSet(at))
-        panel->setPosition(at);
+        panel->setLocalPosition(at);
 }
 
 // Stamps of past moments may not lie after the clock, or their waits would never end.

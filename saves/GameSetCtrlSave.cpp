@@ -27,8 +27,10 @@
 
 namespace {
 
+// A panel's place within its canvas: the canvas is laid out to the window only after the scene's
+// first frame, so a place in world units taken in one window would be restored wrong in another.
 engine::Vec3 placeOf(engine::Object* o) {
-    return o != nullptr ? o->position() : engine::Vec3{};
+    return o != nullptr ? o->localPosition() : engine::Vec3{};
 }
 
 // A pile keeps its contents in its record's slots once piles hold them; until then its lists are
