@@ -56,6 +56,8 @@ TEST_F(SaveCodecTest, HostileFilesAreRefusedWithTheirReason) {
         {"wrong shape: record as number", withValue(base, "myTime", "3"), "myTime: expected an object"},
         {"wrong shape: reference as number", withValue(base, "taskTarget", "0"),
          "zmList[0].roleList[0].roleTask.taskTarget: expected an object"},
+        {"wrong type: string in a reference", withValue(base, "instanceID", "\"a\""),
+         "zmList[0].roleList[0].roleTask.taskTarget.instanceID: expected a whole number"},
         {"wrong type: string in int", withValue(base, "level", "\"5\""),
          firstLevel + "expected a whole number"},
         {"wrong type: null in int", withValue(base, "idStart", "null"), "idStart: expected a whole number"},
@@ -89,7 +91,7 @@ TEST_F(SaveCodecTest, HostileFilesAreRefusedWithTheirReason) {
         {"repeated key", R"({"idStart": 1, "sdId": 1, "idStart": 2})", "idStart: key repeated"},
         {"repeated key: out of order", R"({"sdId": 1, "idStart": 1, "sdId": 2})", "sdId: key repeated"},
     };
-    const std::vector<int> before = save_fuzz::counters();
+    const SaveSerials::Values before = SaveSerials::read();
     for (const Row& r : rows) {
         if (r.error.empty())
             continue;
@@ -98,7 +100,7 @@ TEST_F(SaveCodecTest, HostileFilesAreRefusedWithTheirReason) {
         EXPECT_FALSE(res);
         EXPECT_NE(res.error.find(r.error), std::string::npos) << res.error;
         EXPECT_NE(res.error.find(" at line "), std::string::npos) << res.error;
-        EXPECT_EQ(save_fuzz::counters(), before);
+        EXPECT_EQ(SaveSerials::read(), before);
     }
     // Just within the caps still reads.
     EXPECT_TRUE(readSaveDatas(nested(SaveCodec::kMaxDepth - 1)));

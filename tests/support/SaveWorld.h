@@ -10,6 +10,7 @@
 #include "records/DanYao.h"
 #include "records/FightSkill2.h"
 #include "records/MyBasicData.h"
+#include "records/MyUtils.h"
 #include "records/MyWuQi.h"
 #include "records/RoleTask.h"
 #include "records/XianTianSkill.h"
@@ -107,6 +108,7 @@ inline void fillSite(ZongMen& zm, int members, int storeItems, bool full, int& k
 // A whole snapshot; the random draws come from `seed`.
 inline SaveDatas snapshot(uint64_t seed, const Size& size) {
     engine::Random::seed(seed);
+    MyUtils::seed(seed);
     SaveDatas d;
     d.idStart = d.sdId = 7;
     d.myTime.timeScale = 1.0f;
