@@ -15,14 +15,11 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/Text.h"
-#include "records/DanYao.h"
-#include "records/FightSkill2.h"
-#include "records/MyBasicData.h"
-#include "records/MyWuQi.h"
 #include "records/WorldState.h"
 #include "records/ZongMen.h"
 #include "saves/CunDangItemCtrl.h"
 #include "saves/LoadDataInfo.h"
+#include "tests/support/SaveWorld.h"
 #include "world/CreateZmTempCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/StartCtrl.h"
@@ -38,23 +35,10 @@ double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-AnyItem item(int i) {
-    switch (i % 4) {
-        case 0:
-            return AnyItem(MyWuQi::createWuQiRandom(1 + i % 5));
-        case 1:
-            return AnyItem(FightSkill2::getRandomFs());
-        case 2:
-            return AnyItem(DanYao::getRandomDf());
-        default:
-            return AnyItem(MyBasicData::getCaiLiaoRandom());
-    }
-}
-
 void fill(ItemSlots& slots) {
     for (int i = 0; i < slots.size(); ++i) {
         if (slots.isEmpty(i))
-            slots.put(i, item(i));
+            slots.put(i, save_world::anyItem(i));
     }
 }
 

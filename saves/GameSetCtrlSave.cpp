@@ -19,6 +19,7 @@
 #include "saves/GameSetCtrl.h"
 #include "saves/SaveDatas.h"
 #include "saves/SavePanels.h"
+#include "saves/SaveRegistries.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
 #include "world/TimeCtrl.h"
@@ -59,22 +60,14 @@ SaveDatas GameSetCtrl::createSaveDatas() {
     s.panelPos.swPanelPos = placeOf(SavePanels::find(SavePanels::Which::MsgList));
     s.panelPos.timerPanelPos = placeOf(TimeCtrl::mb.get());
 
-    s.zmIdStart = ZongMen::idIndexStart;
-    s.roleIdStart = MyRole::idStart;
-    s.zdIdStart = ZhanDouInfo::idStart;
-    s.taskIdStart = RoleTask::idStart;
-    s.ziYuanIdStart = ZiYuan::idStart;
-    s.msgIdStart = MyMessage::idStart;
+    for (const auto& [key, live] : save_registries::kCounters)
+        s.*key = *live;
     s.myTime = MyTime::getTime();
     s.scaledTime = MyTime::scaledNow();
 
-    s.zmList = ZongMen::zongMenList;
-    s.chengZhenList = ZongMen::chengZhenList;
-    s.guaiWuList = ZongMen::guaiWuList;
-    s.yiZhiList = ZongMen::yiZhiList;
-    s.dongFuList = ZongMen::dongFuList;
+    for (const auto& [key, live] : save_registries::kSiteLists)
+        s.*key = *live;
     s.zhanHuanWuList = ZongMen::zhaoHuanWuList;
-    s.bossList = ZongMen::BossList;
     s.bossInInit = MapCtrl::bossInInit;
     s.ziYuanList = ZiYuan::zyList;
     s.guanXis = ZmGuanXi2::gxs;
