@@ -21,6 +21,7 @@
 #include "support/StrictLog.h"
 #include "world/GameCtrl.h"
 #include "world/NanDuModel.h"
+#include "world/ZiYuanCtrl.h"
 #include "world/ZongMenCtrl.h"
 
 namespace {
@@ -295,6 +296,53 @@ TEST_F(SaveLoad, ALoadClampsTheSettingsAndRaisesLowCounters) {
     ASSERT_EQ(ZongMenCtrl::bossList.size(), 1u);
     EXPECT_TRUE(ZongMenCtrl::bossList.front()->timersStarted());
     EXPECT_TRUE(MapCtrl::bossInInit);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveLoad, TheClearingsEmptyTheRegistriesAndLeaveTheDens) {
+    ASSERT_NO_FATAL_FAILURE(startWorld());
+    ASSERT_FALSE(ZongMenCtrl::zmCtrlList.empty());
+    ASSERT_FALSE(ZiYuanCtrl::zycList.empty());
+    const auto dens = ZongMen::BossList;
+    const size_t denCtrls = ZongMenCtrl::bossList.size();
+    engine::Object* icon = &ZongMenCtrl::zmCtrlList.front()->object();
+    const engine::ObjectHandle gone = icon->handle();
+    CunDangItemCtrl::clearZmData();
+    CunDangItemCtrl::clearZiYuanData();
+    for (const auto* list : {&ZongMen::zongMenList, &ZongMen::chengZhenList, &ZongMen::guaiWuList,
+                             &ZongMen::yiZhiList, &ZongMen::dongFuList, &ZongMen::zhaoHuanWuList})
+        EXPECT_TRUE(list->empty());
+    for (const auto* list :
+         {&ZongMenCtrl::zmCtrlList, &ZongMenCtrl::chengZhenList, &ZongMenCtrl::guaiWuCtrlList,
+          &ZongMenCtrl::yiZhiList, &ZongMenCtrl::dongFuList, &ZongMenCtrl::zhaoHuanWuList})
+        EXPECT_TRUE(list->empty());
+    EXPECT_TRUE(ZiYuan::zyList.empty());
+    EXPECT_TRUE(ZiYuanCtrl::zycList.empty());
+    EXPECT_EQ(ZongMen::BossList, dens) << "the den's records stay";
+    EXPECT_EQ(ZongMenCtrl::bossList.size(), denCtrls);
+    steps(1, kFrame);
+    EXPECT_EQ(gone.get(), nullptr) << "the site controllers are destroyed";
+}
+
+// A load handed over without its file (gone between the two halves): the new scene shows the main
+// menu with the tip, so the player is not left without a control.
+TEST_F(SaveLoad, APendingLoadWhoseFileIsGoneShowsTheMainMenu) {
+    ASSERT_NO_FATAL_FAILURE(startWorld());
+    testing_support::CapturedTips tips;
+    LoadDataInfo::hand(CunDangItemCtrl::snapshotPath("gone"), nullptr);
+    MapCtrl::isStart = false;
+    GameCtrl::FadeOutToScene(GameCtrl::gameScene);
+    for (int i = 0; i < 900 && LoadDataInfo::isLoad; ++i)
+        engine.step(kFrame);
+    ASSERT_FALSE(LoadDataInfo::isLoad);
+    EXPECT_FALSE(MapCtrl::isStart);
+    ASSERT_NE(GameCtrl::menu.get(), nullptr);
+    EXPECT_TRUE(GameCtrl::menu->activeInHierarchy());
+    ASSERT_EQ(tips.tips.size(), 1u);
+    EXPECT_EQ(tips.tips[0], std::make_pair(std::string("读档失败"), std::string("存档数据不存在")));
 }
 
 }  // namespace
