@@ -1,7 +1,5 @@
 // Tasks: routing to the target by the kind of target object, and on arrival the expiry of a
-// computer site's task and the handler of the dispatch table; and the plunder of a site's
-// warehouse by one person, which an escaping prisoner uses.
-#include <algorithm>
+// computer site's task and the handler of the dispatch table.
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
@@ -10,8 +8,6 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "records/MyTime.h"
-#include "records/MyUtils.h"
-#include "records/Numbers.h"
 #include "records/TipNotice.h"
 #include "world/INodeCtrl.h"
 #include "world/RouteCtrl.h"
@@ -140,26 +136,4 @@ void MyRoleCtrl0::toDoTask() {
     if (targetType == 2)
         showWorkUi(false);
     (this->*handler)();
-}
-
-void MyRoleCtrl0::LveDuo(ZongMenCtrl* currentZm, int lveDuoCiShu) {
-    MyRole* r = person();
-    ZongMen* zm = currentZm ? currentZm->zm() : nullptr;
-    if (r == nullptr || zm == nullptr)
-        return;
-    ItemSlots& store = zm->zongMenStore.slots;
-    ItemSlots& bag = r->bag.slots;
-    for (int i = 0; i < lveDuoCiShu && store.size() > 0; ++i) {
-        const int slot = MyUtils::getRandom(0, store.size() - 1);
-        // An empty slot or one whose item is being dragged gives nothing.
-        if (store.itemAt(slot) == nullptr)
-            continue;
-        const int free = bag.firstEmpty();
-        if (free < 0 || !ItemSlots::move(store, slot, bag, free) || bag.firstEmpty() < 0)
-            break;
-    }
-    const int b = MyUtils::getRandom(2000, 10000);
-    const int taken = std::max(0, std::min(b, zm->zongMenStore.lingShi));
-    zm->zongMenStore.lingShi -= taken;
-    r->bag.lingShi = numbers::satAdd(r->bag.lingShi, taken);
 }

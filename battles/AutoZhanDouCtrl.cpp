@@ -4,15 +4,43 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "records/WorldState.h"
+#include "world/SceneHandles.h"
 #include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(AutoZhanDouCtrl);
 
 std::vector<engine::Ref<AutoZhanDouCtrl>> AutoZhanDouCtrl::zhanDouList;
+engine::ObjectHandle AutoZhanDouCtrl::autoZhanDousMb;
+engine::ObjectHandle AutoZhanDouCtrl::yinCang;
+engine::ObjectHandle AutoZhanDouCtrl::autoZhYzt;
+engine::ObjectHandle AutoZhanDouCtrl::iconYzt;
+engine::ObjectHandle AutoZhanDouCtrl::qiuYuanGzYzt;
+bool AutoZhanDouCtrl::isInit = false;
 ZM_WORLD_STATE(AutoZhanDouCtrl::zhanDouList, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(AutoZhanDouCtrl::autoZhanDousMb, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(AutoZhanDouCtrl::yinCang, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(AutoZhanDouCtrl::autoZhYzt, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(AutoZhanDouCtrl::iconYzt, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(AutoZhanDouCtrl::qiuYuanGzYzt, Scene, WorldState::kNotSaved);
+ZM_WORLD_STATE(AutoZhanDouCtrl::isInit, Run, WorldState::kNotSaved);
 
 void AutoZhanDouCtrl::initData() {
-    zhanDouList.clear();
+    // The battles of the scene before went with its objects; none outlives a reload.
+    zhanDouList = {};
+    autoZhanDousMb = scene_handles::find(kShownHolderPath, "battles", "the shown battle panels");
+    yinCang = scene_handles::find(kHiddenHolderPath, "battles", "the hidden battles");
+    autoZhYzt = scene_handles::loadTemplate(kZhanDouYztPath);
+    iconYzt = scene_handles::loadTemplate(kIconYztPath);
+    qiuYuanGzYzt = scene_handles::loadTemplate(kQiuYuanGzYztPath);
+}
+
+AutoZhanDouCtrl* AutoZhanDouCtrl::findById(int id0) {
+    for (const auto& ref : zhanDouList) {
+        AutoZhanDouCtrl* b = ref.get();
+        if (b != nullptr && b->zhanDouInfo.zdId == id0 && !b->zhanDouInfo.isStopZd)
+            return b;
+    }
+    return nullptr;
 }
 
 bool AutoZhanDouCtrl::qiuYuan(ZongMenCtrl* qiuFang, ZongMenCtrl* yuanFang, ZongMenCtrl* enemy) {
@@ -25,13 +53,6 @@ bool AutoZhanDouCtrl::qingQiuTingZhan(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy) 
 
 bool AutoZhanDouCtrl::qingQiuTouXiang(ZongMenCtrl* qiuFang, ZongMenCtrl* enemy) {
     return touXiangAnswer ? touXiangAnswer(qiuFang, enemy) : false;
-}
-
-void AutoZhanDouCtrl::showWin() {
-    zhanDouInfo.isStopZd = true;
-    if (showWinAnswer)
-        showWinAnswer(*this);
-    removeFromList();
 }
 
 namespace {

@@ -45,13 +45,9 @@ TEST_F(Battle, UnansweredRequestsRefuseAndTheEndStopsTheBattleAndUnlistsIt) {
     EXPECT_FALSE(one->qiuYuan(b, a, a));
     EXPECT_FALSE(one->qingQiuTingZhan(b, a));
     EXPECT_FALSE(one->qingQiuTouXiang(b, a));
-    int ended = 0;
-    one->showWinAnswer = [&](AutoZhanDouCtrl& zd) {
-        EXPECT_TRUE(zd.zhanDouInfo.isStopZd) << "stopped before the rest of the end";
-        ++ended;
-    };
     one->showWin();
-    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(one->zhanDouInfo.isStopZd);
+    EXPECT_TRUE(one->isEnded());
     ASSERT_EQ(AutoZhanDouCtrl::zhanDouList.size(), 1u);
     EXPECT_EQ(AutoZhanDouCtrl::zhanDouList[0].get(), two);
 

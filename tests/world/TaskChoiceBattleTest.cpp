@@ -207,7 +207,10 @@ TEST_F(TaskChoiceBattle, DisbandingWithoutACityHidesTheMembers) {
 
 TEST_F(TaskChoiceBattle, TrucesEndingBattlesMidWalkLeaveTheOthersWalked) {
     Site attacker = site(ZongMen::kSect, 1);
-    Site d = site(ZongMen::kSect, 0);
+    // A member, busy fighting, keeps the sect in the world when the first battle's end offers it
+    // for removal.
+    Site d = site(ZongMen::kSect, 1);
+    person(d, 0).isInFight = true;
     AutoZhanDouCtrl* one = battle(attacker, d, 2);
     AutoZhanDouCtrl* two = battle(attacker, d, 2);
     one->zhanDouInfo.shiQi1 = two->zhanDouInfo.shiQi1 = 60;

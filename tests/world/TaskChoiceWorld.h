@@ -3,6 +3,7 @@
 // state, relation rows, live battles whose requests the test answers, and resource points.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,18 @@
 #include "world/ZiYuanCtrl.h"
 
 namespace task_choice_test {
+
+// Notes the moment its object is hidden (not destroyed): a battle's end hides the battle object.
+class EndWatch : public engine::Component {
+public:
+    std::function<void()> fn;
+
+protected:
+    void onDisable() override {
+        if (fn && !object().destroying())
+            fn();
+    }
+};
 
 class TaskChoiceWorld : public agent_test::AgentWorld {
 protected:
@@ -73,7 +86,8 @@ protected:
             calls.push_back("touXiang");
             return touXiangYes;
         };
-        b->showWinAnswer = [this](AutoZhanDouCtrl&) { calls.push_back("showWin"); };
+        // The end hides the battle object.
+        o->addComponent<EndWatch>()->fn = [this] { calls.push_back("showWin"); };
         AutoZhanDouCtrl::zhanDouList.emplace_back(b);
         return b;
     }
