@@ -135,20 +135,30 @@ TEST_F(SaveCodecTest, EdgesOfTheIntegerRange) {
     }
 }
 
-TEST_F(SaveCodecTest, SeededMutationsNeverCrashAndChangeNothing) {
-    const auto t0 = std::chrono::steady_clock::now();
+// Three runs of a thousand mutations each, with seeds of their own, so that the test programs
+// can run them side by side.
+class SaveFuzzTest : public ::testing::TestWithParam<uint64_t> {
+protected:
+    testing_support::IsolatedWorld world;
+};
+
+TEST_P(SaveFuzzTest, SeededMutationsNeverCrashAndChangeNothing) {
     // Every kind of site, point and record, each once or twice.
     const std::string small = writeSaveDatas(save_world::snapshot(22, {2, 1, false, 1}));
-    const save_fuzz::Outcome o = save_fuzz::run(small, 19, 3000, 10);
+    const auto t0 = std::chrono::steady_clock::now();
+    const save_fuzz::Outcome o = save_fuzz::run(small, GetParam(), 1000, 10);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     for (const std::string& f : o.faults)
         ADD_FAILURE() << f;
     // Both roads are taken often enough to mean something.
-    EXPECT_GT(o.accepted, 100);
-    EXPECT_GT(o.refused, 1000);
-    EXPECT_GT(o.rewritten, 10);
-    std::printf("fuzz: %d accepted (%d written again), %d refused, %.1f s, %zu bytes a file\n", o.accepted,
-                o.rewritten, o.refused, s, small.size());
+    EXPECT_GT(o.accepted, 30);
+    EXPECT_GT(o.refused, 300);
+    EXPECT_GT(o.rewritten, 3);
+    std::printf("fuzz seed %llu: %d accepted (%d written again), %d refused, %.1f s, %zu bytes a file\n",
+                static_cast<unsigned long long>(GetParam()), o.accepted, o.rewritten, o.refused, s,
+                small.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SaveFuzzTest, ::testing::Values(19u, 20u, 21u));
 
 }  // namespace

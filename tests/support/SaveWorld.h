@@ -107,6 +107,15 @@ inline void fillSite(ZongMen& zm, int members, int storeItems, bool full, int& k
 
 // A whole snapshot; the random draws come from `seed`.
 inline SaveDatas snapshot(uint64_t seed, const Size& size) {
+    // The tables behind the draws are built on first use, some with draws of their own: build
+    // them before seeding, so that a seed gives the same snapshot on every call.
+    static const bool warm = [] {
+        for (int i = 0; i < 4; ++i)
+            anyItem(i);
+        ZongMen::createZmAi()->createRoles(1);
+        return true;
+    }();
+    (void)warm;
     engine::Random::seed(seed);
     MyUtils::seed(seed);
     SaveDatas d;
