@@ -34,14 +34,6 @@ engine::Vec3 placeOf(engine::Object* o) {
     return o != nullptr ? o->localPosition() : engine::Vec3{};
 }
 
-// A pile keeps its contents in its record's slots once piles hold them; until then its lists are
-// its contents.
-template <class Z>
-void savePileSlots(Z& zy) {
-    if constexpr (requires(Z & z) { z.saveSlots(); })
-        zy.saveSlots();
-}
-
 }  // namespace
 
 SaveDatas GameSetCtrl::createSaveDatas() {
@@ -107,7 +99,7 @@ void GameSetCtrl::setZiYuanData() {
     for (const auto& c : ZiYuanCtrl::zycList) {
         ZiYuan* zy = c.get() != nullptr && live(c->zy) ? c->zy.get() : nullptr;
         if (zy != nullptr && zy->type == 1)
-            savePileSlots(*zy);
+            zy->saveSlots();
     }
 }
 

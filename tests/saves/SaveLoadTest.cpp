@@ -15,6 +15,7 @@
 #include "records/FightSkill2.h"
 #include "records/MyBasicData.h"
 #include "records/MyTime.h"
+#include "records/MyWuQi.h"
 #include "saves/CunDangInfo.h"
 #include "saves/SaveRoad.h"
 #include "support/CapturedTips.h"
@@ -343,6 +344,59 @@ TEST_F(SaveLoad, APendingLoadWhoseFileIsGoneShowsTheMainMenu) {
     EXPECT_TRUE(GameCtrl::menu->activeInHierarchy());
     ASSERT_EQ(tips.tips.size(), 1u);
     EXPECT_EQ(tips.tips[0], std::make_pair(std::string("读档失败"), std::string("存档数据不存在")));
+}
+
+}  // namespace
+
+namespace {
+
+// A pile's contents are its slots: a save writes them, the item in flight where it came from; a
+// spirit spring keeps its lists as they are; a load gives the pile its slots back.
+TEST_F(SaveLoad, APileSavesItsSlotsAndASpringKeepsItsLists) {
+    ASSERT_NO_FATAL_FAILURE(startWorld());
+    auto pile = RecordRef<ZiYuan>::make();
+    pile->type = ZiYuan::kZhanLiPin;
+    pile->pos = {40, 40};
+    ZiYuan::addToList(pile);
+    ZiYuanCtrl* pc = ZiYuanCtrl::createZiYuan(pile);
+    ASSERT_NE(pc, nullptr);
+    pc->addToList();
+    ASSERT_TRUE(pile->slots.put(0, AnyItem(MyWuQi::createWuQiRandom(2))));
+    ASSERT_TRUE(pile->slots.put(3, AnyItem(DanYao::getRandomDf())));
+    ASSERT_TRUE(pile->slots.beginDrag(3));
+    RecordRef<ZiYuan> spring;
+    for (const auto& zy : ZiYuan::zyList) {
+        if (zy->type != ZiYuan::kZhanLiPin)
+            spring = zy;
+    }
+    ASSERT_TRUE(spring);
+    spring->items = {AnyItem(MyBasicData::getCaiLiaoRandom())};
+
+    const json j = json::parse(save());
+    bool sawPile = false;
+    for (const json& zy : j["ziYuanList"]) {
+        if (zy["id"] == pile->id) {
+            sawPile = true;
+            EXPECT_EQ(zy["wuQis"].size(), 1u);
+            EXPECT_EQ(zy["danYaos"].size(), 1u) << "the pill in flight, where it came from";
+            EXPECT_EQ(zy["items"].size(), 0u);
+        } else if (zy["id"] == spring->id) {
+            EXPECT_EQ(zy["items"].size(), 1u) << "a spring keeps its lists";
+        }
+    }
+    EXPECT_TRUE(sawPile);
+
+    ASSERT_TRUE(loadAndWait());
+    const ZiYuan* again = nullptr;
+    for (const auto& zy : ZiYuan::zyList) {
+        if (zy->id == pile->id)
+            again = zy.get();
+    }
+    ASSERT_NE(again, nullptr);
+    int held = 0;
+    for (int i = 0; i < again->slots.size(); ++i)
+        held += again->slots.contents(i) != nullptr ? 1 : 0;
+    EXPECT_EQ(held, 2) << "the pile's slots hold both again";
 }
 
 }  // namespace
