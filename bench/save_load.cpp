@@ -14,6 +14,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "records/WorldState.h"
 #include "records/ZongMen.h"
