@@ -16,6 +16,8 @@
 #include "records/MyBasicData.h"
 #include "records/MyTime.h"
 #include "records/MyWuQi.h"
+#include "records/WarRelation0.h"
+#include "records/XuanYan.h"
 #include "saves/CunDangInfo.h"
 #include "saves/SaveRoad.h"
 #include "support/CapturedTips.h"
@@ -271,6 +273,13 @@ TEST_F(SaveLoad, ALoadClampsTheSettingsAndRaisesLowCounters) {
     const double clock = MyTime::scaledNow();
     const float zoom = MapCtrl::suofang;
     const size_t dens = ZongMenCtrl::bossList.size();
+    // What the world before leaves in class-wide state, which a load clears.
+    MyMessage::pinlvKongZhi[1][1] = 1.0;
+    MyMessage::addPuTongMsg("旧消息");
+    WarRelation0::createWarRelation(ZongMen::zongMenList[0], ZongMen::zongMenList[1]);
+    XuanYan::xuanZhan(ZongMen::zongMenList[0], ZongMen::zongMenList[1]);
+    ASSERT_FALSE(WarRelation0::warList.empty());
+    ASSERT_FALSE(XuanYan::xuanYanList.empty());
     ASSERT_TRUE(loadAndWait(writeFile("clamped", j.dump(2))));
     EXPECT_EQ(NanDuModel::getNanDuType(), 1);
     EXPECT_EQ(GameSetCtrl::chaoXueNums, 10);
@@ -278,6 +287,10 @@ TEST_F(SaveLoad, ALoadClampsTheSettingsAndRaisesLowCounters) {
     EXPECT_EQ(MapCtrl::zmCount, 0) << "a sect count of 0 stays 0";
     EXPECT_FLOAT_EQ(MapCtrl::suofang, zoom);
     EXPECT_GE(MyTime::scaledNow(), clock) << "without a saved clock the clock runs on";
+    EXPECT_TRUE(MyMessage::pinlvKongZhi.empty());
+    EXPECT_TRUE(MyMessage::messages.empty());
+    EXPECT_TRUE(WarRelation0::warList.empty());
+    EXPECT_TRUE(XuanYan::xuanYanList.empty());
     EXPECT_GE(MyRole::idStart, maxUser);
     EXPECT_GT(ZongMen::idIndexStart, 0);
     for (const auto& zm : ZongMen::zongMenList)
