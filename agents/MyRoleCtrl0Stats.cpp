@@ -1,5 +1,6 @@
 // The rebuild of a person's statistics from its slots.
 #include "agents/MyRoleCtrl0.h"
+#include "agents/RosterNotice.h"
 
 #include "records/Numbers.h"
 #include "records/ZongMen.h"
@@ -42,7 +43,7 @@ void MyRoleCtrl0::resetShuXing() {
         // gives the same maximum.
         addBossBoosts(*r);
     }
-    // The open detail panel's redraw joins here when the disciple detail panel comes.
+    RosterNotice::showRoleDetailMb(*this);
 }
 
 void MyRoleCtrl0::addBossBoosts(MyRole& r) {

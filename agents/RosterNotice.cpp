@@ -9,6 +9,11 @@ RosterNotice::Hooks& installed() {
     return hooks;
 }
 
+std::function<void(MyRoleCtrl0&)>& detailHook() {
+    static std::function<void(MyRoleCtrl0&)> hook;
+    return hook;
+}
+
 }  // namespace
 
 void RosterNotice::changeIcon(MyRoleCtrl0& mrc) {
@@ -33,4 +38,13 @@ void RosterNotice::getMainRoleList() {
 
 RosterNotice::Hooks RosterNotice::install(Hooks hooks) {
     return std::exchange(installed(), std::move(hooks));
+}
+
+void RosterNotice::showRoleDetailMb(MyRoleCtrl0& mrc) {
+    if (detailHook())
+        detailHook()(mrc);
+}
+
+std::function<void(MyRoleCtrl0&)> RosterNotice::installDetail(std::function<void(MyRoleCtrl0&)> hook) {
+    return std::exchange(detailHook(), std::move(hook));
 }

@@ -27,4 +27,9 @@ public:
     static void getMainRoleList();
     // Answers the hooks it replaces, so that a caller can put them back.
     static Hooks install(Hooks hooks);
+
+    // A person's statistics changed: the detail panel redraws when it shows that person. Installed
+    // by the detail panel, apart from the roster's hooks; answers the one it replaces.
+    static void showRoleDetailMb(MyRoleCtrl0& mrc);
+    static std::function<void(MyRoleCtrl0&)> installDetail(std::function<void(MyRoleCtrl0&)> hook);
 };

@@ -96,6 +96,9 @@ public:
 
     // The swords go, last first, and the aura with them.
     void clearSwordsAndAura();
+    // Retreat (battles/RoleFightCtrlOrders.cpp): the route target becomes the own side's spawn
+    // area of the arena, "chushidian1" for side 1, else "chushidian2", and the fighter retreats.
+    void order_cheTui();
 
     template <class Self, class V>
     static void fields(Self&, V&) {}

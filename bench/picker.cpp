@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "PlayerSect.h"
 #include "agents/MyRoleCtrl0.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -24,22 +25,10 @@ void BM_RefillPickerOf300(benchmark::State& state) {
     e.setRenderer(std::make_unique<engine::NullRenderer>());
     e.loadSceneNow("mainScene");
     e.step(kFrame);
-    auto zm = RecordRef<ZongMen>::make();
-    zm->zmType = ZongMen::kSect;
-    // Appended rather than assigned: GCC 12 warns falsely (-Wrestrict) on assigning a literal here.
-    zm->zmId.append("1");
-    zm->zmName.append("云宵宗");
-    zm->isPlayer = true;
-    zm->iconIndex = 1;
-    zm->roleList = zm->createRoles(kDisciples);
-    ZongMen::zongMenList.push_back(zm);
-    ZongMenCtrl* c = ZongMenCtrl::initZongMenCtrl(zm);
-    if (c == nullptr || static_cast<int>(c->roleCtrlList.size()) != kDisciples) {
+    if (panel_bench::buildPlayerSect(kDisciples) == nullptr) {
         state.SkipWithError("the sect was not built");
         return;
     }
-    ZongMenCtrl::zmCtrlList.emplace_back(c);
-    ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(c);
     RoleTaskCtrlPicker::showRoleTaskListMb();
     e.step(kFrame);
     engine::Object* rows = RoleTaskCtrlPicker::taskGzs.get();

@@ -8,9 +8,15 @@
 #include "ui/items/ItemIconCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/ZmCkCtrl.h"
+#include "ui/panels/ButtonTipCtrl.h"
+#include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
+#include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RoleTaskCtrlPicker.h"
+#include "ui/panels/TipXiHaoCtrl.h"
+#include "ui/panels/WorkPlanCtrl.h"
+#include "ui/panels/ZhiYeCtrl.h"
 #include "ui/panels/ZmClickCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RoleUiCtrl.h"
@@ -27,7 +33,7 @@ namespace {
 // icons before the warehouses).
 constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"AutoZhanDouCtrl.initData", &AutoZhanDouCtrl::initData},
-    {"ButtonTipCtrl.initData", nullptr},  // the player's panels
+    {"ButtonTipCtrl.initData", &ButtonTipCtrl::initData},
     {"CangJingGeCtrl.initData", &CangJingGeCtrl::initData},
     {"ChiYaoCtrl.initData", nullptr},      // the pill panels
     {"FightSkillCtrl.initData", nullptr},  // battles
@@ -37,25 +43,25 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"LiJianCtrl.initData", nullptr},        // the envoy panels
     {"MapCtrl.initData", &MapCtrl::initData},
     {"MsgTipCtrl.init", &MsgTipCtrl::init},
-    {"MainBtnCtrl.init", nullptr},  // the player's panels
+    {"MainBtnCtrl.init", &MainBtnCtrl::init},
     {"MyRoleCtrl0.initStaticData", &MyRoleCtrl0::initStaticData},
     {"MyMsgCtrl.initData", &MyMsgCtrl::initData},
     {"MyItemTipCtrl.initData", &MyItemTipCtrl::initData},
-    {"MyZiDanCtrl.initData", nullptr},            // battles
-    {"QingQiuJiaRuCtrl.initData", nullptr},       // the envoy panels
-    {"RoleDetailCtrl2.initStaticData", nullptr},  // the player's panels
-    {"RoleFightCtrl.initData", nullptr},          // battles
+    {"MyZiDanCtrl.initData", nullptr},       // battles
+    {"QingQiuJiaRuCtrl.initData", nullptr},  // the envoy panels
+    {"RoleDetailCtrl2.initStaticData", &RoleDetailCtrl2::initStaticData},
+    {"RoleFightCtrl.initData", nullptr},  // battles
     {"RoleTaskCtrl.initStaticData", &RoleTaskCtrlPicker::initStaticData},
     {"RoleUiCtrl.initData", &RoleUiCtrl::initData},
     {"StartCtrl.initData", &StartCtrl::initData},
     {"ShuRenCtrl.initData", nullptr},        // the envoy panels
     {"SongLiCtrl.initStaticData", nullptr},  // the envoy panels
     {"TingZhanCtrl.initData", nullptr},      // the envoy panels
-    {"TipXiHaoCtrl.initData", nullptr},      // the player's panels
-    {"TestMbCtrl.init", nullptr},            // the debug panel, with saving
+    {"TipXiHaoCtrl.initData", &TipXiHaoCtrl::initData},
+    {"TestMbCtrl.init", nullptr},  // the debug panel, with saving
     {"TimeCtrl.initData", &TimeCtrl::initData},
-    {"WorkPlanCtrl.initData", nullptr},  // the player's panels
-    {"WuQiCtrl.initData", nullptr},      // battles
+    {"WorkPlanCtrl.initData", &WorkPlanCtrl::initData},
+    {"WuQiCtrl.initData", nullptr},  // battles
     {"ZmNeiBuCtrl.initData", &ZmNeiBuCtrl::initData},
     {"ZongMenCtrl.initData", &ZongMenCtrl::initData},
     {"ZiYuanCtrl.initData", &ZiYuanCtrl::initData},
@@ -63,7 +69,7 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"ZhenFaCtrl.initData", nullptr},             // battles
     {"ZhuangBeiChongZhuCtrl.initData", nullptr},  // the reforge and upgrade panels
     {"ZmClickCtrl.initData", &ZmClickCtrl::initData},
-    {"ZhiYeCtrl.initData", nullptr},  // the profession panel
+    {"ZhiYeCtrl.initData", &ZhiYeCtrl::initData},
 }};
 
 [[maybe_unused]] const bool installed = (GameCtrl::installInitialisers(kTable), true);

@@ -5,8 +5,8 @@
 // yet holds no function and names its owner.
 //
 // Filled: CangJingGeCtrl, ItemIconCtrl, MapCtrl, MsgTipCtrl, MyRoleCtrl0, MyMsgCtrl,
-// MyItemTipCtrl, RoleUiCtrl, StartCtrl, TimeCtrl, ZmNeiBuCtrl, ZongMenCtrl, ZiYuanCtrl, ZmCkCtrl,
-// ZmClickCtrl.
+// MyItemTipCtrl, RoleDetailCtrl2, RoleUiCtrl, StartCtrl, TimeCtrl, ZmNeiBuCtrl, ZongMenCtrl, ZiYuanCtrl,
+// ZmCkCtrl, ZmClickCtrl.
 #include <span>
 
 #include "world/GameCtrl.h"

@@ -42,6 +42,8 @@ TEST_F(SkillDrag, OnlyThePlayersOwnSkillIsPickedUpAndItComesBack) {
         ASSERT_NE(m, nullptr);
         engine::Object* panel = m->jiNengs.get();
         panel->setActive(true);
+        // The skill panels sit in the detail panel's basic window, hidden until it opens.
+        engine::find("roledetailcanvas/detailmb/basic", true)->setActive(true);
         engine::ui::UiSystem::ensure().layoutNow();
         const std::string from = panel->path() + "/jns/gz_0";
         engine::Object* widget = engine::find(from, true)->child(0);

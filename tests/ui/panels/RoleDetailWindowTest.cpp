@@ -1,0 +1,108 @@
+// The detail panel in a real 1280×720 SDL window (under Xvfb in CI; skipped without a display): a
+// disciple's figure on the map clicked by the mouse through the window's own event pump opens
+// the panel; the alchemy order, the attributes tab and the bag tab are pressed the same way; and
+// the road from the bar's roster button through a cell to an order and its roster icon. The open
+// panel is kept beside the test program (detail.bmp, detail_from_roster.bmp).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "agents/MyRoleCtrl0.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "records/MyWork.h"
+#include "support/RealWindow.h"
+#include "support/SiteScene.h"
+#include "ui/panels/MainBtnCtrl.h"
+#include "ui/panels/RoleDetailCtrl2.h"
+#include "world/MapCtrl.h"
+#include "world/ZongMenCtrl.h"
+
+namespace {
+
+constexpr const char* kDetail = "roledetailcanvas/detailmb/";
+
+class DetailWindow : public site_test::SiteScene {
+protected:
+    void SetUp() override {
+        const std::string why = real.open(engine, 1280, 720);
+        if (!why.empty())
+            GTEST_SKIP() << why;
+    }
+    void click(const std::string& path) { real.click(path, kFrame); }
+    std::string text(const std::string& path) const {
+        return find(kDetail + path)->getComponent<engine::ui::Text>()->text();
+    }
+
+    // The player's sect with a dozen disciples.
+    ZongMenCtrl* playerSect() {
+        auto mine = record(ZongMen::kSect, "1", 12, "云宵宗", -300, 150);
+        mine->isPlayer = true;
+        mine->workPlan.initWorkPlan();
+        ZongMenCtrl* sect = build(mine);
+        if (sect != nullptr) {
+            ZongMenCtrl::zmCtrlList.emplace_back(sect);
+            ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(sect);
+        }
+        return sect;
+    }
+
+    testing_support::RealWindow real;
+};
+
+TEST_F(DetailWindow, TheMouseOpensTheDetailPanelFromAFigureAndGivesAnOrder) {
+    ZongMenCtrl* sect = playerSect();
+    ASSERT_NE(sect, nullptr);
+    sect->object().setActive(true);
+    MyRoleCtrl0* m = sect->roleCtrlList[3].get();
+    ASSERT_NE(m, nullptr);
+    // Standing on the open map, clear of the panels.
+    m->object().setParent(MapCtrl::roles.get(), false);
+    m->object().setPosition({1500, 700, 0});
+    m->object().setActive(true);
+    steps(2, kFrame);
+
+    click(m->object().path() + "/click");
+    ASSERT_EQ(RoleDetailCtrl2::shown(), m);
+    EXPECT_EQ(text("basic/gzs/name"), m->role->userName);
+    click(std::string(kDetail) + "gongzuo_mb/liandan");
+    EXPECT_EQ(m->role->myWork->workType, 1);
+    EXPECT_EQ(text("basic/gzs/gongzuo/gongzuo_value"), "炼丹");
+    click(std::string(kDetail) + "basic/btns/btn_shuxing");
+    EXPECT_TRUE(find(std::string(kDetail) + "shuxing")->activeInHierarchy());
+    EXPECT_EQ(text("shuxing/header/name"), m->role->userName + "的属性");
+    steps(2, kFrame);
+    EXPECT_GT(real.keepScreenshot("detail.bmp"), 20u) << "the windows, texts and buttons were drawn";
+    click(std::string(kDetail) + "basic/btns/btn_beibao");
+    EXPECT_FALSE(find(std::string(kDetail) + "shuxing")->activeInHierarchy());
+    EXPECT_TRUE(m->myBag.get()->activeInHierarchy());
+    click(std::string(kDetail) + "basic/btn_gb");
+    EXPECT_FALSE(find(std::string(kDetail) + "basic")->activeInHierarchy());
+}
+
+TEST_F(DetailWindow, FromTheBarThroughARosterCellToAnOrderAndItsIcon) {
+    ZongMenCtrl* sect = playerSect();
+    ASSERT_NE(sect, nullptr);
+    MapCtrl::isStart = true;
+    MainBtnCtrl::mainbtns.get()->setActive(true);
+    steps(2, kFrame);
+    engine::Object* grid = MainBtnCtrl::mainRoleGzs.get();
+    if (!grid->activeSelf())
+        click("mainbtncanvas/btns/dizibtn");
+    steps(2, kFrame);
+    ASSERT_TRUE(grid->activeInHierarchy());
+    ASSERT_EQ(grid->childCount(), 12);
+    MyRoleCtrl0* m = sect->roleCtrlList[0].get();
+    click(grid->child(0)->path());
+    ASSERT_EQ(RoleDetailCtrl2::shown(), m);
+    click(std::string(kDetail) + "gongzuo_mb/liandan");
+    EXPECT_EQ(text("basic/gzs/gongzuo/gongzuo_value"), "炼丹");
+    engine::Object* icon = grid->child(0)->find("workicon");
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_EQ(icon->getComponent<engine::ui::Image>()->sprite(), MyRoleCtrl0::lianDanIcon);
+    steps(2, kFrame);
+    EXPECT_GT(real.keepScreenshot("detail_from_roster.bmp"), 20u);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The main bar, the roster and the work plan in a real 1280×720 SDL window (under Xvfb in CI;
+// skipped without a display), all through the mouse and the window's own event pump: the
+// disciples button shows the roster, a cell opens the detail panel, the alchemy order shows on the
+// work row and the cell's icon, the work plan opens and a priority button cycles, and a hovered
+// preferences row shows the life-skill tip. The open windows are kept beside the test program
+// (roster.bmp).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "agents/MyRoleCtrl0.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
+#include "records/LiveSkill.h"
+#include "records/MyWork.h"
+#include "support/RealWindow.h"
+#include "support/SiteScene.h"
+#include "ui/panels/MainBtnCtrl.h"
+#include "ui/panels/RoleDetailCtrl2.h"
+#include "ui/panels/TipXiHaoCtrl.h"
+#include "world/MapCtrl.h"
+#include "world/ZongMenCtrl.h"
+
+namespace {
+
+constexpr const char* kDetail = "roledetailcanvas/detailmb/";
+
+class RosterWindow : public site_test::SiteScene {
+protected:
+    void SetUp() override {
+        const std::string why = real.open(engine, 1280, 720);
+        if (!why.empty())
+            GTEST_SKIP() << why;
+    }
+    ~RosterWindow() override { MapCtrl::isStart = false; }
+    void click(const std::string& path) { real.click(path, kFrame); }
+    std::string text(const std::string& path) const {
+        return find(path)->getComponent<engine::ui::Text>()->text();
+    }
+
+    testing_support::RealWindow real;
+};
+
+TEST_F(RosterWindow, TheMouseOpensTheRosterADisciplesPanelAndTheWorkPlan) {
+    auto mine = record(ZongMen::kSect, "1", 12, "云宵宗", -300, 150);
+    mine->isPlayer = true;
+    mine->workPlan.initWorkPlan();
+    for (const auto& r : mine->roleList)
+        r->liveSkillList = LiveSkill::initLiveSkill();
+    ZongMenCtrl* sect = build(mine);
+    ASSERT_NE(sect, nullptr);
+    ZongMenCtrl::zmCtrlList.emplace_back(sect);
+    ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(sect);
+    sect->object().setActive(true);
+    MapCtrl::isStart = true;
+    MapCtrl::showMainBtns();
+    steps(2, kFrame);
+
+    click("mainbtncanvas/btns/dizibtn");
+    engine::Object* grid = find("rolescanvas/gzs");
+    ASSERT_TRUE(grid->activeInHierarchy());
+    ASSERT_EQ(grid->childCount(), 12);
+    MyRoleCtrl0* m = sect->roleCtrlList[0].get();
+    steps(1, kFrame);
+    click("rolescanvas/gzs/mainroleyzt");
+    ASSERT_EQ(RoleDetailCtrl2::shown(), m);
+    EXPECT_EQ(text(std::string(kDetail) + "basic/gzs/name"), m->role->userName);
+
+    click(std::string(kDetail) + "gongzuo_mb/liandan");
+    EXPECT_EQ(m->role->myWork->workType, 1);
+    EXPECT_EQ(text(std::string(kDetail) + "basic/gzs/gongzuo/gongzuo_value"), "炼丹");
+    engine::Object* icon = grid->child(0)->find("workicon");
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_EQ(icon->getComponent<engine::ui::Image>()->sprite(), MyRoleCtrl0::lianDanIcon);
+
+    // The preferences tab, and the pointer over its alchemy row.
+    click(std::string(kDetail) + "basic/btns/btn_aihao");
+    ASSERT_TRUE(find(std::string(kDetail) + "aihao")->activeInHierarchy());
+    real.mouse(SDL_MOUSEMOTION, *engine::ui::Pointer::centerOf(std::string(kDetail) + "aihao/gzs/liandan"),
+               kFrame);
+    ASSERT_TRUE(TipXiHaoCtrl::mb_tip->activeSelf());
+    EXPECT_EQ(TipXiHaoCtrl::t_header->text(), "炼丹");
+    steps(2, kFrame);
+    EXPECT_GT(real.keepScreenshot("roster.bmp"), 20u) << "the bar, cells, panel and tip were drawn";
+
+    // The work plan, and a priority button of the disciple's row: 1 becomes 2.
+    click("mainbtncanvas/btns/shiwubtn");
+    ASSERT_TRUE(find("workplancanvas/wpmb")->activeInHierarchy());
+    const std::string button =
+        "workplancanvas/wpmb/m1/m2/gzs/wp_" + std::to_string(m->role->userId) + "/works/lianqi/youxianji";
+    int& smithing = [&]() -> int& {
+        for (MyWork& w : m->role->worksYouXianJi)
+            if (w.workType == 2)
+                return w.youXianJi;
+        return m->role->worksYouXianJi.front().youXianJi;
+    }();
+    const int before = smithing;
+    click(button);
+    EXPECT_EQ(smithing, before == 3 ? 0 : before + 1);
+    EXPECT_EQ(text(button + "/Text"), smithing == 0 ? "" : std::to_string(smithing));
+    steps(2, kFrame);
+    EXPECT_GT(real.keepScreenshot("workplan.bmp"), 20u);
+}
+
+}  // namespace
