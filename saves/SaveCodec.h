@@ -34,10 +34,10 @@ struct SaveCodec {
     static constexpr size_t kMaxSaveBytes = size_t{128} << 20;
     // A descriptor holds four short values.
     static constexpr size_t kMaxDescriptorBytes = size_t{64} << 10;
-    // Objects and arrays nested deeper than this are refused; a snapshot nests about 14 deep.
+    // Objects and arrays nested deeper than this are refused; a snapshot nests 11 deep at most.
     static constexpr int kMaxDepth = 64;
-    // What the records read may take, reckoned by their sizes: a full world takes a few MiB; a
-    // file of empty records ("[{}, {}, ...]") is refused long before it exhausts the memory.
+    // What the records read may take, reckoned by their sizes: a full world takes a small part of
+    // it; a file of empty records ("[{}, {}, ...]") is refused long before it exhausts the memory.
     static constexpr size_t kMaxElementBytes = size_t{256} << 20;
 };
 

@@ -433,8 +433,8 @@ void In::skipValue() {
         case '{':
         case '[': {
             const char close = c == '{' ? '}' : ']';
-            ++p;
             enter();
+            ++p;
             if (peek() == close) {
                 ++p;
             } else {
@@ -498,12 +498,14 @@ Members::Members(In& in, const KeyTable& table) : in_(in), table_(table) {
 
 void Members::readKey() {
     ++consumed_;
+    in_.ws();
+    keyAt_ = in_.p;
     key_ = in_.readKey(keyBuffer_);
     keyIndex_ = kUnresolved;
 }
 
 void Members::repeated() const {
-    Failure f("key repeated", in_.offsetOf(in_.p));
+    Failure f("key repeated", in_.offsetOf(keyAt_));
     f.path.emplace_back(key_);
     throw f;
 }

@@ -198,7 +198,7 @@ public:
     // One more list element of `bytes`.
     void charge(size_t bytes) {
         if (bytes > elementBytes_)
-            fail("too many list elements for a save");
+            fail("too many list elements");
         elementBytes_ -= bytes;
     }
     size_t offsetOf(const char* q) const { return static_cast<size_t>(q - begin_); }
@@ -335,6 +335,8 @@ private:
     In& in_;
     const KeyTable& table_;
     std::string_view key_;
+    // Where the pending key stands, for the place of a repeated key.
+    const char* keyAt_ = nullptr;
     std::string keyBuffer_;
     int keyIndex_ = kUnresolved;
     int field_ = 0;
@@ -378,14 +380,15 @@ void read(In& in, T& value) {
     } else if constexpr (IsVector<U>::value) {
         if (in.peek() != '[')
             in.expected("expected an array");
-        ++in.p;
         in.enter();
+        ++in.p;
         U list;
         if (in.peek() == ']') {
             ++in.p;
         } else {
             for (size_t i = 0;; ++i) {
                 using E = typename U::value_type;
+                in.ws();
                 in.charge(ElementSize<E>::value);
                 E element{};
                 try {
@@ -408,8 +411,8 @@ void read(In& in, T& value) {
     } else if constexpr (Record<U>) {
         if (in.peek() != '{')
             in.expected("expected an object");
-        ++in.p;
         in.enter();
+        ++in.p;
         Members members(in, keyTable<U>());
         // At least one walk, also for "{}": a reference field makes its record in jsonFields.
         do {

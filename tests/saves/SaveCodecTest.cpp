@@ -115,7 +115,7 @@ TEST_F(SaveCodecTest, HostileFilesAreRefusedWithTheirReason) {
     for (size_t i = 0; i < SaveCodec::kMaxElementBytes / sizeof(MyRole); ++i)
         persons += ",{}";
     const auto many = readSaveDatas(persons + "]}]}");
-    EXPECT_EQ(many.error.rfind("zmList[0].roleList: too many list elements for a save", 0), 0u) << many.error;
+    EXPECT_EQ(many.error.rfind("zmList[0].roleList: too many list elements", 0), 0u) << many.error;
     const auto huge = readSaveDatas(std::string(SaveCodec::kMaxSaveBytes + 1, ' '));
     EXPECT_EQ(huge.error.rfind("too large: ", 0), 0u);
 }

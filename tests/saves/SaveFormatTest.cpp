@@ -332,6 +332,16 @@ TEST_F(SaveText, ReadsBackToTheSameBytesAndLeavesEveryCounterAsItWas) {
     ASSERT_TRUE(back) << back.error;
     EXPECT_EQ(writeSaveDatas(*back.value), text);
     EXPECT_EQ(SaveSerials::read(), before);
+    // This snapshot nests 10 deep (a person's weapon's skill's reference; a weapon in a bag would
+    // reach 11): the nesting cap leaves room above that.
+    json::TextLimits limits;
+    limits.maxDepth = 10;
+    SaveDatas probe;
+    EXPECT_NO_THROW(json::readText(text, probe, limits));
+    limits.maxDepth = 9;
+    EXPECT_THROW(json::readText(text, probe, limits), json::JsonError);
+    EXPECT_GT(SaveCodec::kMaxDepth, 11);
+    SaveSerials::write(before);
     // The records read are the file's, not shared with anything.
     ASSERT_EQ(back.value->zmList.size(), 3u);
     EXPECT_NE(back.value->zmList[0].get(), d.zmList[0].get());

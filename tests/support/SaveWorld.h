@@ -13,6 +13,7 @@
 #include "records/MyUtils.h"
 #include "records/MyWuQi.h"
 #include "records/RoleTask.h"
+#include "records/WqSkill.h"
 #include "records/XianTianSkill.h"
 #include "saves/SaveDatas.h"
 
@@ -82,8 +83,16 @@ inline void fillPerson(MyRole& r, int k, bool full) {
     r.wuqiMaxCount = weapons;
     r.maxFightSkillCount = skills;
     r.wqList.clear();
-    for (int i = 0; i < weapons; ++i)
-        r.wqList.push_back(RecordRef<MyWuQi>(MyWuQi::createWuQiRandom(1 + (k + i) % 5)));
+    for (int i = 0; i < weapons; ++i) {
+        MyWuQi w = MyWuQi::createWuQiRandom(1 + (k + i) % 5);
+        // A grown weapon with a skill of its own.
+        WqSkill skill;
+        skill.wqSkillType = static_cast<WqSkillType>((k + i) % 4);
+        skill.level = 1 + i;
+        skill.value = 0.15f * static_cast<float>(1 + i);
+        w.wqSkills.push_back(skill);
+        r.wqList.push_back(RecordRef<MyWuQi>(std::move(w)));
+    }
     r.fightSkillList.clear();
     r.allSkillList.clear();
     for (int i = 0; i < skills; ++i) {
