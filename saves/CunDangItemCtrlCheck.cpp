@@ -11,14 +11,10 @@
 #include "records/ZiYuan.h"
 #include "records/ZongMen.h"
 #include "saves/CunDangItemCtrl.h"
+#include "saves/SaveRegistries.h"
 #include "world/MapCtrl.h"
 
 namespace {
-
-// The lists a load reads back (the summon lairs are not).
-std::vector<const std::vector<RecordRef<ZongMen>>*> readLists(const SaveDatas& s) {
-    return {&s.zmList, &s.chengZhenList, &s.guaiWuList, &s.yiZhiList, &s.dongFuList, &s.bossList};
-}
 
 // A site id is a positive decimal serial, as the site records give them: it becomes part of the
 // scene objects' names ("ck_", "cjg_", "zm_" ...).
@@ -53,8 +49,8 @@ std::string CunDangItemCtrl::checkSnapshot(SaveDatas& s) {
     int maxPerson = 0;
     int maxTask = 0;
     int maxMsg = 0;
-    for (const auto* list : readLists(s)) {
-        for (const RecordRef<ZongMen>& zm : *list) {
+    for (const auto& list : save_registries::kSiteLists) {
+        for (const RecordRef<ZongMen>& zm : s.*list.first) {
             if (!zm)
                 return "a site list holds an empty entry";
             int id = 0;

@@ -25,6 +25,7 @@
 #include "saves/GameSetCtrl.h"
 #include "saves/LoadDataInfo.h"
 #include "saves/SavePanels.h"
+#include "saves/SaveRegistries.h"
 #include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
@@ -53,7 +54,7 @@ void restoreSettings(const SaveDatas& s) {
 
 void placeAt(engine::Object* panel, const engine::Vec3& at) {
     if (panel != nullptr && PanelPos::isSet(at))
-        panel->setPosition(at);
+        panel->setLocalPosition(at);
 }
 
 // Stamps of past moments may not lie after the clock, or their waits would never end.
@@ -81,9 +82,8 @@ void stampsNotAfter(MyRole& r, double now) {
 }
 
 void stampsNotAfter(SaveDatas& s, double now) {
-    for (auto* list :
-         {&s.zmList, &s.chengZhenList, &s.guaiWuList, &s.yiZhiList, &s.dongFuList, &s.bossList}) {
-        for (const RecordRef<ZongMen>& zm : *list) {
+    for (const auto& list : save_registries::kSiteLists) {
+        for (const RecordRef<ZongMen>& zm : s.*list.first) {
             for (MyWork& w : zm->workPlan.wpList)
                 notAfter(w.lastSendMsgTime, now);
             for (DanYao& d : zm->zongMenStore.dyList)
@@ -137,12 +137,8 @@ void CunDangItemCtrl::load() {
 bool CunDangItemCtrl::restore(SaveDatas& s) {
     SaveDatas::idStart_All = s.idStart;
     restoreClock(s);
-    ZongMen::idIndexStart = s.zmIdStart;
-    MyRole::idStart = s.roleIdStart;
-    ZhanDouInfo::idStart = s.zdIdStart;
-    RoleTask::idStart = s.taskIdStart;
-    ZiYuan::idStart = s.ziYuanIdStart;
-    MyMessage::idStart = s.msgIdStart;
+    for (const auto& [key, live] : save_registries::kCounters)
+        *live = s.*key;
 
     // What the world before left in class-wide state: message throttles and queue, wars and
     // declarations. Battles are not saved, so no war outlives the load.
@@ -152,13 +148,9 @@ bool CunDangItemCtrl::restore(SaveDatas& s) {
     WarRelation0::clear();
     XuanYan::clear();
 
-    ZongMen::zongMenList = s.zmList;
-    ZongMen::chengZhenList = s.chengZhenList;
-    ZongMen::guaiWuList = s.guaiWuList;
-    ZongMen::yiZhiList = s.yiZhiList;
-    ZongMen::dongFuList = s.dongFuList;
+    for (const auto& [key, live] : save_registries::kSiteLists)
+        *live = s.*key;
     ZongMen::zhaoHuanWuList = {};
-    ZongMen::BossList = s.bossList;
     ZongMen::myZongMenOfPlayer = {};
     MapCtrl::bossInInit = s.bossInInit;
     ZiYuan::zyList = s.ziYuanList;

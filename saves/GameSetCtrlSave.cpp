@@ -19,6 +19,7 @@
 #include "saves/GameSetCtrl.h"
 #include "saves/SaveDatas.h"
 #include "saves/SavePanels.h"
+#include "saves/SaveRegistries.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
 #include "world/TimeCtrl.h"
@@ -27,16 +28,10 @@
 
 namespace {
 
+// A panel's place within its canvas: the canvas is laid out to the window only after the scene's
+// first frame, so a place in world units taken in one window would be restored wrong in another.
 engine::Vec3 placeOf(engine::Object* o) {
-    return o != nullptr ? o->position() : engine::Vec3{};
-}
-
-// A pile keeps its contents in its record's slots once piles hold them; until then its lists are
-// its contents.
-template <class Z>
-void savePileSlots(Z& zy) {
-    if constexpr (requires(Z & z) { z.saveSlots(); })
-        zy.saveSlots();
+    return o != nullptr ? o->localPosition() : engine::Vec3{};
 }
 
 }  // namespace
@@ -57,22 +52,14 @@ SaveDatas GameSetCtrl::createSaveDatas() {
     s.panelPos.swPanelPos = placeOf(SavePanels::find(SavePanels::Which::MsgList));
     s.panelPos.timerPanelPos = placeOf(TimeCtrl::mb.get());
 
-    s.zmIdStart = ZongMen::idIndexStart;
-    s.roleIdStart = MyRole::idStart;
-    s.zdIdStart = ZhanDouInfo::idStart;
-    s.taskIdStart = RoleTask::idStart;
-    s.ziYuanIdStart = ZiYuan::idStart;
-    s.msgIdStart = MyMessage::idStart;
+    for (const auto& [key, live] : save_registries::kCounters)
+        s.*key = *live;
     s.myTime = MyTime::getTime();
     s.scaledTime = MyTime::scaledNow();
 
-    s.zmList = ZongMen::zongMenList;
-    s.chengZhenList = ZongMen::chengZhenList;
-    s.guaiWuList = ZongMen::guaiWuList;
-    s.yiZhiList = ZongMen::yiZhiList;
-    s.dongFuList = ZongMen::dongFuList;
+    for (const auto& [key, live] : save_registries::kSiteLists)
+        s.*key = *live;
     s.zhanHuanWuList = ZongMen::zhaoHuanWuList;
-    s.bossList = ZongMen::BossList;
     s.bossInInit = MapCtrl::bossInInit;
     s.ziYuanList = ZiYuan::zyList;
     s.guanXis = ZmGuanXi2::gxs;
@@ -112,7 +99,7 @@ void GameSetCtrl::setZiYuanData() {
     for (const auto& c : ZiYuanCtrl::zycList) {
         ZiYuan* zy = c.get() != nullptr && live(c->zy) ? c->zy.get() : nullptr;
         if (zy != nullptr && zy->type == 1)
-            savePileSlots(*zy);
+            zy->saveSlots();
     }
 }
 

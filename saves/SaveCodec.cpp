@@ -9,36 +9,12 @@
 
 namespace {
 
-// Records take serials when they are made; parsing makes many, and a refused file must leave no
-// trace. Every serial counter goes back as it was when the guard ends.
-class SerialCounters {
-public:
-    SerialCounters()
-        : saved_{ZongMen::idIndexStart, MyRole::idStart, ZhanDouInfo::idStart,
-                 RoleTask::idStart,     ZiYuan::idStart, MyMessage::idStart,
-                 MyItem::idStart,       MyNode::idStart, SaveDatas::idStart_All} {}
-    ~SerialCounters() {
-        ZongMen::idIndexStart = saved_[0];
-        MyRole::idStart = saved_[1];
-        ZhanDouInfo::idStart = saved_[2];
-        RoleTask::idStart = saved_[3];
-        ZiYuan::idStart = saved_[4];
-        MyMessage::idStart = saved_[5];
-        MyItem::idStart = saved_[6];
-        MyNode::idStart = saved_[7];
-        SaveDatas::idStart_All = saved_[8];
-    }
-    SerialCounters(const SerialCounters&) = delete;
-    SerialCounters& operator=(const SerialCounters&) = delete;
-
-private:
-    int saved_[9];
-};
-
 template <class T>
 ReadResult<T> readRecord(std::string_view text, size_t maxBytes) {
     ReadResult<T> result;
-    const SerialCounters counters;
+    // Records take serials when they are made; parsing makes many, and a refused file must leave
+    // no trace.
+    const SaveSerials::Guard serials;
     try {
         T value;
         engine::json::TextLimits limits;
@@ -56,6 +32,24 @@ ReadResult<T> readRecord(std::string_view text, size_t maxBytes) {
 }
 
 }  // namespace
+
+SaveSerials::Values SaveSerials::read() {
+    return {ZongMen::idIndexStart, MyRole::idStart, ZhanDouInfo::idStart,
+            RoleTask::idStart,     ZiYuan::idStart, MyMessage::idStart,
+            MyItem::idStart,       MyNode::idStart, SaveDatas::idStart_All};
+}
+
+void SaveSerials::write(const Values& v) {
+    ZongMen::idIndexStart = v[0];
+    MyRole::idStart = v[1];
+    ZhanDouInfo::idStart = v[2];
+    RoleTask::idStart = v[3];
+    ZiYuan::idStart = v[4];
+    MyMessage::idStart = v[5];
+    MyItem::idStart = v[6];
+    MyNode::idStart = v[7];
+    SaveDatas::idStart_All = v[8];
+}
 
 std::string writeSaveDatas(const SaveDatas& datas) {
     return engine::json::writeText(datas);

@@ -11,6 +11,7 @@
 // when made, so every serial counter (sites, persons, battles, tasks, points, messages, items,
 // nodes, snapshots) is put back as it was, whether the file is accepted or refused. The checks
 // across records (one player sect, unique ids, grid keys, counters) are the loader's.
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -33,11 +34,31 @@ struct SaveCodec {
     static constexpr size_t kMaxSaveBytes = size_t{128} << 20;
     // A descriptor holds four short values.
     static constexpr size_t kMaxDescriptorBytes = size_t{64} << 10;
-    // Objects and arrays nested deeper than this are refused; a snapshot nests about 14 deep.
+    // Objects and arrays nested deeper than this are refused; a snapshot nests 11 deep at most.
     static constexpr int kMaxDepth = 64;
-    // What the records read may take, reckoned by their sizes: a full world takes a few MiB; a
-    // file of empty records ("[{}, {}, ...]") is refused long before it exhausts the memory.
+    // What the records read may take, reckoned by their sizes: a full world takes a small part of
+    // it; a file of empty records ("[{}, {}, ...]") is refused long before it exhausts the memory.
     static constexpr size_t kMaxElementBytes = size_t{256} << 20;
+};
+
+// Every serial counter that making records moves: sites, persons, battles, tasks, points,
+// messages, items, nodes and snapshots.
+struct SaveSerials {
+    using Values = std::array<int, 9>;
+    static Values read();
+    static void write(const Values& values);
+
+    // Puts every counter back as it was when the guard was made.
+    class Guard {
+    public:
+        Guard() : saved_(read()) {}
+        ~Guard() { write(saved_); }
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+
+    private:
+        Values saved_;
+    };
 };
 
 // The file text. A record that cannot be written (a real that is not finite, a string that is

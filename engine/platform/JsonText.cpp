@@ -3,6 +3,25 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace engine::json {
+
+std::pair<int, int> lineAndColumn(std::string_view text, size_t start, size_t stop) {
+    stop = std::min(stop, text.size());
+    int line = 1, column = 1;
+    for (size_t i = start; i < stop; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+}  // namespace engine::json
+
 namespace engine::json::text {
 
 namespace {
@@ -71,19 +90,7 @@ JsonError toError(Failure& f, std::string_view t) {
     }
     std::string what = f.reason;
     if (f.offset != std::string::npos) {
-        // Line and column as an editor counts them: characters, not bytes.
-        const size_t start = hasBom(t) ? 3 : 0;
-        const size_t stop = std::min(f.offset, t.size());
-        int line = 1, column = 1;
-        for (size_t i = start; i < stop; ++i) {
-            const auto c = static_cast<unsigned char>(t[i]);
-            if (c == '\n') {
-                ++line;
-                column = 1;
-            } else if ((c & 0xC0) != 0x80) {
-                ++column;
-            }
-        }
+        const auto [line, column] = lineAndColumn(t, hasBom(t) ? 3 : 0, f.offset);
         what += " at line " + std::to_string(line) + ", column " + std::to_string(column);
     }
     return JsonError(std::move(path), what);
@@ -257,31 +264,28 @@ int64_t In::readInteger(int64_t lo, int64_t hi) {
     return v;
 }
 
-double In::readDouble() {
+template <class Real>
+Real In::readReal() {
     const char c = peek();
     if (c != '-' && !isDigit(c))
         expected("expected a number");
     bool whole = false;
     const char* e = scanNumber(whole);
-    double d = 0;
-    if (std::from_chars(p, e, d).ec != std::errc())
+    // A float field is read straight in single precision: the text of a float written by us
+    // reads back bit for bit.
+    Real r = 0;
+    if (std::from_chars(p, e, r).ec != std::errc())
         fail("number out of range");
     p = e;
-    return d;
+    return r;
+}
+
+double In::readDouble() {
+    return readReal<double>();
 }
 
 float In::readFloat() {
-    const char c = peek();
-    if (c != '-' && !isDigit(c))
-        expected("expected a number");
-    bool whole = false;
-    const char* e = scanNumber(whole);
-    // Straight to single precision: the text of a float written by us reads back bit for bit.
-    float f = 0;
-    if (std::from_chars(p, e, f).ec != std::errc())
-        fail("number out of range");
-    p = e;
-    return f;
+    return readReal<float>();
 }
 
 std::string_view In::scanString(std::string& out, bool& escaped) {
@@ -429,8 +433,8 @@ void In::skipValue() {
         case '{':
         case '[': {
             const char close = c == '{' ? '}' : ']';
-            ++p;
             enter();
+            ++p;
             if (peek() == close) {
                 ++p;
             } else {
@@ -493,12 +497,15 @@ Members::Members(In& in, const KeyTable& table) : in_(in), table_(table) {
 }
 
 void Members::readKey() {
+    ++consumed_;
+    in_.ws();
+    keyAt_ = in_.p;
     key_ = in_.readKey(keyBuffer_);
     keyIndex_ = kUnresolved;
 }
 
 void Members::repeated() const {
-    Failure f("key repeated", in_.offsetOf(in_.p));
+    Failure f("key repeated", in_.offsetOf(keyAt_));
     f.path.emplace_back(key_);
     throw f;
 }

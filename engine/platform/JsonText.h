@@ -35,6 +35,10 @@ struct TextLimits {
     size_t maxElementBytes = size_t{256} << 20;
 };
 
+// Line and column, as an editor counts them (characters, not bytes), of the byte at `stop`,
+// counting from the byte at `start` (past a byte-order mark).
+std::pair<int, int> lineAndColumn(std::string_view text, size_t start, size_t stop);
+
 template <class T>
 std::string writeText(const T& value);
 template <class T>
@@ -194,7 +198,7 @@ public:
     // One more list element of `bytes`.
     void charge(size_t bytes) {
         if (bytes > elementBytes_)
-            fail("too many list elements for a save");
+            fail("too many list elements");
         elementBytes_ -= bytes;
     }
     size_t offsetOf(const char* q) const { return static_cast<size_t>(q - begin_); }
@@ -214,6 +218,8 @@ private:
     // returns the raw run when it holds no escape (`out` untouched), else decodes it into `out`
     // and returns an empty view with `escaped` set.
     std::string_view scanString(std::string& out, bool& escaped);
+    template <class Real>
+    Real readReal();
     // The end of a number token starting at p; `whole` tells whether it has no fraction or exponent.
     const char* scanNumber(bool& whole) const;
 
@@ -262,6 +268,15 @@ const KeyTable& keyTable() {
 template <class T>
 void read(In& in, T& value);
 
+// The form of an InstanceRef, read only to be checked.
+struct CheckedRef {
+    int instanceID = 0;
+    template <class Self, class V>
+    static void jsonFields(Self& self, V& v) {
+        v("instanceID", self.instanceID);
+    }
+};
+
 // The members of one object, met in the order the text has them while jsonFields walks the
 // fields in their own order. A file as we write it has the same order: one walk, one string
 // compare per field. Any other order still reads, with one more walk per key out of place.
@@ -272,6 +287,8 @@ public:
 
     Members(In& in, const KeyTable& table);
     bool done() const { return done_; }
+    // Keys read so far, known or not.
+    int consumed() const { return consumed_; }
     void startWalk() { field_ = 0; }
     // Finds the pending key's field, skipping the values of unknown keys; a repeated key fails.
     void resolve();
@@ -318,9 +335,12 @@ private:
     In& in_;
     const KeyTable& table_;
     std::string_view key_;
+    // Where the pending key stands, for the place of a repeated key.
+    const char* keyAt_ = nullptr;
     std::string keyBuffer_;
     int keyIndex_ = kUnresolved;
     int field_ = 0;
+    int consumed_ = 0;
     bool done_ = false;
     std::array<uint64_t, kMaxFields / 64> seen_{};
 };
@@ -354,21 +374,21 @@ void read(In& in, T& value) {
     } else if constexpr (std::is_same_v<U, std::string>) {
         in.readString(value);
     } else if constexpr (std::is_same_v<U, InstanceRef>) {
-        // Identities do not survive a run: checked as an object, not read back.
-        if (in.peek() != '{')
-            in.expected("expected an object");
-        in.skipValue();
+        // Identities do not survive a run: checked, not read back.
+        CheckedRef ref;
+        read(in, ref);
     } else if constexpr (IsVector<U>::value) {
         if (in.peek() != '[')
             in.expected("expected an array");
-        ++in.p;
         in.enter();
+        ++in.p;
         U list;
         if (in.peek() == ']') {
             ++in.p;
         } else {
             for (size_t i = 0;; ++i) {
                 using E = typename U::value_type;
+                in.ws();
                 in.charge(ElementSize<E>::value);
                 E element{};
                 try {
@@ -391,15 +411,19 @@ void read(In& in, T& value) {
     } else if constexpr (Record<U>) {
         if (in.peek() != '{')
             in.expected("expected an object");
-        ++in.p;
         in.enter();
+        ++in.p;
         Members members(in, keyTable<U>());
         // At least one walk, also for "{}": a reference field makes its record in jsonFields.
         do {
+            const int before = members.consumed();
             members.startWalk();
             FieldReader r(members);
             U::jsonFields(value, r);
             members.resolve();
+            // A field list that offers a key only sometimes would otherwise walk for ever.
+            if (!members.done() && members.consumed() == before)
+                in.fail("a key its record does not always offer");
         } while (!members.done());
         in.leave();
     } else {

@@ -56,6 +56,8 @@ TEST_F(SaveCodecTest, HostileFilesAreRefusedWithTheirReason) {
         {"wrong shape: record as number", withValue(base, "myTime", "3"), "myTime: expected an object"},
         {"wrong shape: reference as number", withValue(base, "taskTarget", "0"),
          "zmList[0].roleList[0].roleTask.taskTarget: expected an object"},
+        {"wrong type: string in a reference", withValue(base, "instanceID", "\"a\""),
+         "zmList[0].roleList[0].roleTask.taskTarget.instanceID: expected a whole number"},
         {"wrong type: string in int", withValue(base, "level", "\"5\""),
          firstLevel + "expected a whole number"},
         {"wrong type: null in int", withValue(base, "idStart", "null"), "idStart: expected a whole number"},
@@ -89,7 +91,7 @@ TEST_F(SaveCodecTest, HostileFilesAreRefusedWithTheirReason) {
         {"repeated key", R"({"idStart": 1, "sdId": 1, "idStart": 2})", "idStart: key repeated"},
         {"repeated key: out of order", R"({"sdId": 1, "idStart": 1, "sdId": 2})", "sdId: key repeated"},
     };
-    const std::vector<int> before = save_fuzz::counters();
+    const SaveSerials::Values before = SaveSerials::read();
     for (const Row& r : rows) {
         if (r.error.empty())
             continue;
@@ -98,7 +100,7 @@ TEST_F(SaveCodecTest, HostileFilesAreRefusedWithTheirReason) {
         EXPECT_FALSE(res);
         EXPECT_NE(res.error.find(r.error), std::string::npos) << res.error;
         EXPECT_NE(res.error.find(" at line "), std::string::npos) << res.error;
-        EXPECT_EQ(save_fuzz::counters(), before);
+        EXPECT_EQ(SaveSerials::read(), before);
     }
     // Just within the caps still reads.
     EXPECT_TRUE(readSaveDatas(nested(SaveCodec::kMaxDepth - 1)));
@@ -113,7 +115,7 @@ TEST_F(SaveCodecTest, HostileFilesAreRefusedWithTheirReason) {
     for (size_t i = 0; i < SaveCodec::kMaxElementBytes / sizeof(MyRole); ++i)
         persons += ",{}";
     const auto many = readSaveDatas(persons + "]}]}");
-    EXPECT_EQ(many.error.rfind("zmList[0].roleList: too many list elements for a save", 0), 0u) << many.error;
+    EXPECT_EQ(many.error.rfind("zmList[0].roleList: too many list elements", 0), 0u) << many.error;
     const auto huge = readSaveDatas(std::string(SaveCodec::kMaxSaveBytes + 1, ' '));
     EXPECT_EQ(huge.error.rfind("too large: ", 0), 0u);
 }
@@ -133,20 +135,30 @@ TEST_F(SaveCodecTest, EdgesOfTheIntegerRange) {
     }
 }
 
-TEST_F(SaveCodecTest, SeededMutationsNeverCrashAndChangeNothing) {
-    const auto t0 = std::chrono::steady_clock::now();
+// Three runs of a thousand mutations each, with seeds of their own, so that the test programs
+// can run them side by side.
+class SaveFuzzTest : public ::testing::TestWithParam<uint64_t> {
+protected:
+    testing_support::IsolatedWorld world;
+};
+
+TEST_P(SaveFuzzTest, SeededMutationsNeverCrashAndChangeNothing) {
     // Every kind of site, point and record, each once or twice.
     const std::string small = writeSaveDatas(save_world::snapshot(22, {2, 1, false, 1}));
-    const save_fuzz::Outcome o = save_fuzz::run(small, 19, 3000, 10);
+    const auto t0 = std::chrono::steady_clock::now();
+    const save_fuzz::Outcome o = save_fuzz::run(small, GetParam(), 1000, 10);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     for (const std::string& f : o.faults)
         ADD_FAILURE() << f;
     // Both roads are taken often enough to mean something.
-    EXPECT_GT(o.accepted, 100);
-    EXPECT_GT(o.refused, 1000);
-    EXPECT_GT(o.rewritten, 10);
-    std::printf("fuzz: %d accepted (%d written again), %d refused, %.1f s, %zu bytes a file\n", o.accepted,
-                o.rewritten, o.refused, s, small.size());
+    EXPECT_GT(o.accepted, 30);
+    EXPECT_GT(o.refused, 300);
+    EXPECT_GT(o.rewritten, 3);
+    std::printf("fuzz seed %llu: %d accepted (%d written again), %d refused, %.1f s, %zu bytes a file\n",
+                static_cast<unsigned long long>(GetParam()), o.accepted, o.rewritten, o.refused, s,
+                small.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SaveFuzzTest, ::testing::Values(19u, 20u, 21u));
 
 }  // namespace

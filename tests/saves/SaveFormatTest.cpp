@@ -327,16 +327,21 @@ TEST_F(SaveText, IsTheLibrarysIndentedTextWithoutNullOrByteOrderMark) {
 TEST_F(SaveText, ReadsBackToTheSameBytesAndLeavesEveryCounterAsItWas) {
     const SaveDatas d = save_world::snapshot(12, {3, 3, true});
     const std::string text = writeSaveDatas(d);
-    const int counters[] = {ZongMen::idIndexStart, MyRole::idStart,      RoleTask::idStart,
-                            ZiYuan::idStart,       MyItem::idStart,      MyNode::idStart,
-                            MyMessage::idStart,    ZhanDouInfo::idStart, SaveDatas::idStart_All};
+    const SaveSerials::Values before = SaveSerials::read();
     const ReadResult<SaveDatas> back = readSaveDatas(text);
     ASSERT_TRUE(back) << back.error;
     EXPECT_EQ(writeSaveDatas(*back.value), text);
-    const int after[] = {ZongMen::idIndexStart, MyRole::idStart,      RoleTask::idStart,
-                         ZiYuan::idStart,       MyItem::idStart,      MyNode::idStart,
-                         MyMessage::idStart,    ZhanDouInfo::idStart, SaveDatas::idStart_All};
-    EXPECT_TRUE(std::equal(std::begin(counters), std::end(counters), std::begin(after)));
+    EXPECT_EQ(SaveSerials::read(), before);
+    // This snapshot nests 10 deep (a person's weapon's skill's reference; a weapon in a bag would
+    // reach 11): the nesting cap leaves room above that.
+    json::TextLimits limits;
+    limits.maxDepth = 10;
+    SaveDatas probe;
+    EXPECT_NO_THROW(json::readText(text, probe, limits));
+    limits.maxDepth = 9;
+    EXPECT_THROW(json::readText(text, probe, limits), json::JsonError);
+    EXPECT_GT(SaveCodec::kMaxDepth, 11);
+    SaveSerials::write(before);
     // The records read are the file's, not shared with anything.
     ASSERT_EQ(back.value->zmList.size(), 3u);
     EXPECT_NE(back.value->zmList[0].get(), d.zmList[0].get());
@@ -414,6 +419,19 @@ TEST_F(SaveText, UnwritableValuesFailWithTheirPath) {
     } catch (const json::JsonError& e) {
         EXPECT_EQ(e.path(), "zmList[1].roleList[0].userName");
     }
+}
+
+TEST_F(SaveText, EachSnapshotTakesTheNextSaveSerial) {
+    SaveDatas::idStart_All = 7;
+    const SaveDatas a = SaveDatas::make();
+    const SaveDatas b = SaveDatas::make();
+    EXPECT_EQ(a.idStart, 8);
+    EXPECT_EQ(a.sdId, 8);
+    EXPECT_EQ(b.idStart, 9);
+    EXPECT_EQ(b.sdId, 9);
+    // A snapshot made for reading takes none.
+    EXPECT_EQ(SaveDatas().idStart, 0);
+    EXPECT_EQ(SaveDatas::idStart_All, 9);
 }
 
 TEST(SaveCaption, RowsOfTheCaption) {

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "records/MyItem.h"
-#include "records/MyMessage.h"
-#include "records/MyNode.h"
+#include "engine/platform/JsonRecord.h"
 #include "saves/SaveCodec.h"
 
 namespace save_fuzz {
@@ -22,12 +20,6 @@ struct Outcome {
     // What went wrong, one line each; empty when the run held.
     std::vector<std::string> faults;
 };
-
-inline std::vector<int> counters() {
-    return {ZongMen::idIndexStart, MyRole::idStart, ZhanDouInfo::idStart,
-            RoleTask::idStart,     ZiYuan::idStart, MyMessage::idStart,
-            MyItem::idStart,       MyNode::idStart, SaveDatas::idStart_All};
-}
 
 class Mutator {
 public:
@@ -130,11 +122,11 @@ private:
 inline Outcome run(const std::string& base, uint64_t seed, int runs, int rewriteEvery) {
     Outcome out;
     Mutator m(seed);
-    const std::vector<int> before = counters();
+    const SaveSerials::Values before = SaveSerials::read();
     for (int i = 0; i < runs; ++i) {
         const std::string text = m.mutate(base);
         const ReadResult<SaveDatas> r = readSaveDatas(text);
-        if (counters() != before)
+        if (SaveSerials::read() != before)
             out.faults.push_back("mutation " + std::to_string(i) + ": a serial counter moved");
         if (!r) {
             ++out.refused;
@@ -152,6 +144,7 @@ inline Outcome run(const std::string& base, uint64_t seed, int runs, int rewrite
                                      ": the rewritten file reads otherwise");
             ++out.rewritten;
         } catch (const std::exception& e) {
+            SaveSerials::write(before);
             out.faults.push_back("mutation " + std::to_string(i) +
                                  ": an accepted file does not write: " + e.what());
         }

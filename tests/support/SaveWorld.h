@@ -10,8 +10,10 @@
 #include "records/DanYao.h"
 #include "records/FightSkill2.h"
 #include "records/MyBasicData.h"
+#include "records/MyUtils.h"
 #include "records/MyWuQi.h"
 #include "records/RoleTask.h"
+#include "records/WqSkill.h"
 #include "records/XianTianSkill.h"
 #include "saves/SaveDatas.h"
 
@@ -81,8 +83,16 @@ inline void fillPerson(MyRole& r, int k, bool full) {
     r.wuqiMaxCount = weapons;
     r.maxFightSkillCount = skills;
     r.wqList.clear();
-    for (int i = 0; i < weapons; ++i)
-        r.wqList.push_back(RecordRef<MyWuQi>(MyWuQi::createWuQiRandom(1 + (k + i) % 5)));
+    for (int i = 0; i < weapons; ++i) {
+        MyWuQi w = MyWuQi::createWuQiRandom(1 + (k + i) % 5);
+        // A grown weapon with a skill of its own.
+        WqSkill skill;
+        skill.wqSkillType = static_cast<WqSkillType>((k + i) % 4);
+        skill.level = 1 + i;
+        skill.value = 0.15f * static_cast<float>(1 + i);
+        w.wqSkills.push_back(skill);
+        r.wqList.push_back(RecordRef<MyWuQi>(std::move(w)));
+    }
     r.fightSkillList.clear();
     r.allSkillList.clear();
     for (int i = 0; i < skills; ++i) {
@@ -106,7 +116,17 @@ inline void fillSite(ZongMen& zm, int members, int storeItems, bool full, int& k
 
 // A whole snapshot; the random draws come from `seed`.
 inline SaveDatas snapshot(uint64_t seed, const Size& size) {
+    // The tables behind the draws are built on first use, some with draws of their own: build
+    // them before seeding, so that a seed gives the same snapshot on every call.
+    static const bool warm = [] {
+        for (int i = 0; i < 4; ++i)
+            anyItem(i);
+        ZongMen::createZmAi()->createRoles(1);
+        return true;
+    }();
+    (void)warm;
     engine::Random::seed(seed);
+    MyUtils::seed(seed);
     SaveDatas d;
     d.idStart = d.sdId = 7;
     d.myTime.timeScale = 1.0f;
