@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "battles/AutoZhanDouCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Application.h"
@@ -282,7 +283,10 @@ void GameSetCtrl::mbFuWei() {
     resetPath("zhiyecanvas/zhiyemb", zero);
     resetPath("zhiyecanvas/zhiyeinfomb", zero);
     resetPath("roletaskcanvas/taskmb", zero);
-    // The live battles' info panels come with the battle panel.
+    for (const auto& battle : AutoZhanDouCtrl::zhanDouList) {
+        if (const AutoZhanDouCtrl* b = battle.get())
+            resetTo(b->infoMb.get(), zero);
+    }
 }
 
 void GameSetCtrl::setAutoTuPoText(bool on) {

@@ -12,7 +12,6 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/RectTransform.h"
 #include "records/MyRole.h"
 #include "records/RoleTask.h"
 #include "records/ZongMen.h"
@@ -31,20 +30,9 @@ constexpr const char* kButtons[] = {"btn_addlingshi", "btn_addshuji",     "btn_a
 class DebugPanel : public site_test::SiteScene {
 protected:
     DebugPanel() {
-        // The panel as the main bar's canvas holds it: the toggle among the bar's buttons.
-        engine::Object* canvas = engine.createObject("mainbtncanvas");
-        engine::Object* btns = engine.createObject("btns", canvas);
-        button("ceshi", btns);
-        engine::Object* mb = engine.createObject("mb_test", canvas);
-        mb->setActive(false);
-        engine::Object* grid = engine.createObject("btns", mb);
-        for (const char* b : kButtons)
-            button(b, grid);
-        TestMbCtrl::init();
-    }
-    void button(const char* name, engine::Object* parent) {
-        engine::Object* o = engine.createObject(name, parent);
-        o->addComponent<engine::ui::Button>();
+        // The bar shows once a game runs.
+        if (engine::Object* bar = engine::find("mainbtncanvas/btns", true))
+            bar->setActive(true);
     }
     static void press(const char* name) {
         engine::Object* o = TestMbCtrl::mb->find(std::string("btns/") + name);
@@ -74,11 +62,15 @@ protected:
 
 TEST_F(DebugPanel, TheToggleShowsAndHidesItAndEveryButtonHasOneHandler) {
     ASSERT_TRUE(TestMbCtrl::mb);
-    TestMbCtrl::btn_ceShi->getComponent<engine::ui::Button>()->onClick.invoke();
+    EXPECT_EQ(TestMbCtrl::mb->path(), "mainbtncanvas/mb_test");
+    EXPECT_FALSE(TestMbCtrl::mb->activeSelf()) << "hidden as the scene has it";
+    ASSERT_TRUE(engine::ui::Pointer::click("mainbtncanvas/btns/ceshi"));
     EXPECT_TRUE(TestMbCtrl::mb->activeSelf());
-    TestMbCtrl::btn_ceShi->getComponent<engine::ui::Button>()->onClick.invoke();
+    ASSERT_TRUE(engine::ui::Pointer::click("mainbtncanvas/mb_test/btns/btn_addlingshi")) << "on screen";
+    ASSERT_TRUE(engine::ui::Pointer::click("mainbtncanvas/btns/ceshi"));
     EXPECT_FALSE(TestMbCtrl::mb->activeSelf());
-    TestMbCtrl::init();  // the next scene load binds again
+    ASSERT_TRUE(engine.loadSceneNow("mainScene"));  // the next scene load binds again
+    engine.step(kFrame);
     for (const char* b : kButtons) {
         const int expected = std::string(b) == "btn_addziyuan" ? 0 : 1;
         EXPECT_EQ(TestMbCtrl::mb->find(std::string("btns/") + b)
@@ -87,6 +79,7 @@ TEST_F(DebugPanel, TheToggleShowsAndHidesItAndEveryButtonHasOneHandler) {
                   expected)
             << b;
     }
+    EXPECT_EQ(TestMbCtrl::btn_ceShi->getComponent<engine::ui::Button>()->onClick.count(), 1);
 }
 
 TEST_F(DebugPanel, WithoutAPlayersSectNothingHappens) {

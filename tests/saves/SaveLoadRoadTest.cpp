@@ -57,15 +57,22 @@ Sect playerSect() {
     return s;
 }
 
-class SaveLoadRoad : public road_test::NewGameRoad {
+// The road on either pair of hands: scripted pointer events, or a real window's own events.
+template <class Hands>
+class SaveLoadRoad : public Hands {
 protected:
-    // Settings through the main bar's button where the bar has one.
+    using Hands::click;
+    using Hands::foundOnAFreeCell;
+    using Hands::playToThePlacement;
+    using Hands::shown;
+    using Hands::steps;
+    static constexpr float kFrame = Hands::kFrame;
+    static constexpr const char* kName = Hands::kName;
+
+    // Settings through the main bar's button.
     void openSettings() {
-        if (shown("mainbtncanvas/btns/setbtn"))
-            click("mainbtncanvas/btns/setbtn");
-        else
-            GameSetCtrl::openSetMb();
-        steps(1, kFrame);
+        ASSERT_TRUE(shown("mainbtncanvas/btns/setbtn"));
+        click("mainbtncanvas/btns/setbtn");
     }
     std::string caption(const std::string& row) const {
         return engine::find(row + "/Text", true)->getComponent<engine::ui::Text>()->text();
@@ -84,7 +91,7 @@ protected:
         ASSERT_EQ(before.members.size(), 3u);
 
         // The settings pause the game; their save-slot list offers a save into every row but the sixth.
-        openSettings();
+        ASSERT_NO_FATAL_FAILURE(openSettings());
         ASSERT_TRUE(shown("root/setcanvas/setmb"));
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         click(std::string(kSet) + "btns/dudang");
@@ -137,37 +144,13 @@ protected:
     testing_support::TempFolder data;
 };
 
-class SaveLoadRoadHeadless : public SaveLoadRoad {
-protected:
-    void click(const std::string& path) override {
-        EXPECT_TRUE(engine::ui::Pointer::click(path)) << path;
-        steps(1, kFrame);
-    }
-    void retype(const std::string& path, const std::string& text) override {
-        ASSERT_TRUE(engine::ui::Pointer::click(path)) << path;
-        engine::ui::Keyboard::press(engine::Key::End);
-        for (int i = 0; i < 12; ++i)
-            engine::ui::Keyboard::press(engine::Key::Backspace);
-        engine::ui::Keyboard::type(text);
-        steps(1, kFrame);
-    }
-    void pointerTo(engine::Vec2 at, int frames) override {
-        engine::ui::Pointer::moveTo(at);
-        steps(frames, kFrame);
-    }
-    void pressHere() override {
-        engine::ui::Pointer::press();
-        steps(1, kFrame);
-        engine::ui::Pointer::release();
-        steps(1, kFrame);
-    }
-};
+using SaveLoadRoadHeadless = SaveLoadRoad<road_test::HeadlessNewGameRoad>;
 
 TEST_F(SaveLoadRoadHeadless, NewGameSaveMenuLoadAndTheSameSectRuns) {
     walk();
 }
 
-class SaveLoadRoadWindow : public SaveLoadRoad {
+class WindowHands : public road_test::NewGameRoad {
 protected:
     void SetUp() override {
         const std::string why = real.open(engine, 1280, 720);
@@ -192,13 +175,16 @@ protected:
         real.mouse(SDL_MOUSEBUTTONDOWN, at_, kFrame);
         real.mouse(SDL_MOUSEBUTTONUP, at_, kFrame);
     }
+    testing_support::RealWindow real;
+    engine::Vec2 at_;
+};
+
+class SaveLoadRoadWindow : public SaveLoadRoad<WindowHands> {
+protected:
     void keep(const char* name) override {
         steps(2, kFrame);
         EXPECT_GT(real.keepScreenshot(name), 20u) << name;
     }
-
-    testing_support::RealWindow real;
-    engine::Vec2 at_;
 };
 
 TEST_F(SaveLoadRoadWindow, NewGameSaveMenuLoadAndTheSameSectRunsWithTheWindowsOwnEvents) {

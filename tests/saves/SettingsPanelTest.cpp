@@ -20,6 +20,8 @@
 #include "support/TitleScreen.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
+#include "ui/panels/RoleDetailCtrl2.h"
+#include "ui/panels/WorkPlanCtrl.h"
 #include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
@@ -253,6 +255,11 @@ TEST_F(SettingsPanel, ThePositionResetPutsTheMovablePanelsBack) {
         {"message list", MyMsgCtrl::msgmb.get(), MyMsgCtrl::chiShiPos},
         {"item tooltip", MyItemTipCtrl::myitemtip.get(), {0, 0, 0}},
         {"task picker", at("roletaskcanvas/taskmb"), {0, 0, 0}},
+        {"work plan", WorkPlanCtrl::workPlanMb.get(), {0, 0, 0}},
+        {"profession window, reset twice", at("zhiyecanvas/zhiyemb"), {0, 0, 0}},
+        {"profession info", at("zhiyecanvas/zhiyeinfomb"), {0, 0, 0}},
+        {"preferences", RoleDetailCtrl2::aiHaoMb.get(), {820, 270, 0}},
+        {"attributes", RoleDetailCtrl2::shuXingMb.get(), {877, 227, 0}},
     };
     for (const Panel& p : panels) {
         ASSERT_NE(p.panel, nullptr) << p.what;

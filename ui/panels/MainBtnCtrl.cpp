@@ -22,6 +22,7 @@
 #include "records/MyWork.h"
 #include "records/RoleTask.h"
 #include "records/WorldState.h"
+#include "saves/GameSetCtrl.h"
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RosterCells.h"
@@ -156,11 +157,11 @@ void MainBtnCtrl::init() {
         bind(*bar, "zongmenbtn", &open_zongmen);
         bind(*bar, "dizibtn", &show_mainRoleList);
         bind(*bar, "shiwubtn", &showShiWu);
-        // The warehouse, pavilion and settings panels cannot be opened from here yet: their
-        // buttons stay hidden until those panels come.
+        // The warehouse and pavilion panels cannot be opened from here yet: their buttons stay
+        // hidden until those panels come.
         bind(*bar, "ckbtn", nullptr);
         bind(*bar, "shujibtn", nullptr);
-        bind(*bar, "setbtn", nullptr);
+        bind(*bar, "setbtn", &openSetMb);
     }
     engine::Object* root = engine::findWithTag("rootmb", true);
     engine::Object* list = root ? root->find("rolelistmb") : nullptr;
@@ -429,4 +430,6 @@ void MainBtnCtrl::opZmCk() {}
 
 void MainBtnCtrl::openCjg() {}
 
-void MainBtnCtrl::openSetMb() {}
+void MainBtnCtrl::openSetMb() {
+    GameSetCtrl::openSetMb();
+}

@@ -1,9 +1,12 @@
 // Tells the settings panel's position reset where the interface's movable panels start. A panel
-// not in the game yet (the trade and reforge panels) is left out.
+// not in the game yet (the trade and reforge panels, the warehouse's own default place) is left out.
 #include "saves/GameSetCtrl.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
+#include "ui/panels/RoleDetailCtrl2.h"
+#include "ui/panels/WorkPlanCtrl.h"
+#include "ui/panels/ZhiYeCtrl.h"
 #include "world/ZongMenCtrl.h"
 
 namespace {
@@ -25,8 +28,22 @@ void reset(GameSetCtrl::UiPanel which) {
         case P::MsgList:
             MyMsgCtrl::mbFuWei();
             break;
+        case P::ZhiYe:
+            ZhiYeCtrl::mbFuWei();
+            break;
+        case P::WorkPlan:
+            toZero(WorkPlanCtrl::workPlanMb.get());
+            break;
         case P::ItemTip:
             toZero(MyItemTipCtrl::myitemtip.get());
+            break;
+        case P::AiHao:
+            if (engine::Object* o = RoleDetailCtrl2::aiHaoMb.get())
+                o->setLocalPosition({820.0f, 270.0f, 0.0f});
+            break;
+        case P::ShuXing:
+            if (engine::Object* o = RoleDetailCtrl2::shuXingMb.get())
+                o->setLocalPosition({877.0f, 227.0f, 0.0f});
             break;
         default:
             break;

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "records/MyWork.h"
 #include "records/RoleTask.h"
+#include "saves/GameSetCtrl.h"
 #include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "world/GameCtrl.h"
@@ -354,9 +355,16 @@ TEST_F(Roster, TheBarsButtonsDoWhatTheySay) {
     EXPECT_FLOAT_EQ(at.x, -door.x);
     EXPECT_FLOAT_EQ(at.y, -door.y);
 
-    // The warehouse, pavilion and settings buttons wait for their panels.
-    for (const char* hidden : {"ckbtn", "shujibtn", "setbtn"})
+    // The warehouse and pavilion buttons wait for their panels.
+    for (const char* hidden : {"ckbtn", "shujibtn"})
         EXPECT_FALSE(engine::find(std::string(kBar) + hidden, true)->activeSelf()) << hidden;
+    // The settings open and pause, and close again.
+    ASSERT_TRUE(Pointer::click(std::string(kBar) + "setbtn"));
+    EXPECT_TRUE(GameSetCtrl::setMb->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(Pointer::click(std::string(kBar) + "setbtn")) << "the open panel covers the bar";
+    ASSERT_TRUE(Pointer::click("root/setcanvas/setmb/menu/btn_gb"));
+    EXPECT_FALSE(GameSetCtrl::setMb->activeSelf());
     // The unused list window is hidden.
     EXPECT_FALSE(MainBtnCtrl::rolelistmb->activeSelf());
 }
