@@ -181,4 +181,16 @@ TEST_F(SaveSlotList, TheMainMenuOpensItAndItsCloseButtonShutsIt) {
     EXPECT_TRUE(shown("root/menu"));
 }
 
+TEST_F(SaveSlotList, ARefusedLoadAtTheMainMenuShowsItsTipAboveTheList) {
+    writeDescriptor("dang1", 1, "甲");
+    ASSERT_TRUE(engine::Files::writeText(CunDangItemCtrl::snapshotPath("dang1"), "{\"idStart\": "));
+    ASSERT_TRUE(Pointer::click("root/menu/btns/dudang"));
+    ASSERT_TRUE(Pointer::click(row(1) + "/btns/load"));
+    EXPECT_TRUE(shown("root/menu")) << "nothing changed";
+    ASSERT_TRUE(shown("tipmsgcanvas/msgmb"));
+    EXPECT_EQ(at("tipmsgcanvas/msgmb/content/content")->getComponent<engine::ui::Text>()->text(),
+              CunDangItemCtrl::kDamaged);
+    EXPECT_TRUE(Pointer::click("tipmsgcanvas/msgmb")) << "the tip lies on top of the list and the menu";
+}
+
 }  // namespace
