@@ -101,6 +101,8 @@ void BM_WarehouseSort1000OnTheWindow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fill(s);
+        // The widgets the last sort let go are destroyed at the end of a frame.
+        w.engine.step(1.0f / 60.0f);
         state.ResumeTiming();
         w.ck->zhengLiCk();
     }

@@ -2,6 +2,8 @@
 
 #include "engine/assets/FieldReader.h"
 
+#include <unordered_map>
+
 #include "battles/FightSkillCtrl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
@@ -114,6 +116,56 @@ void SlotGridView::fitSlots(int n) {
 void SlotGridView::slotCountChanged(int n) {
     fitSlots(n);
     for (int i = 0; i < size(); ++i)
+        sync(i);
+}
+
+void SlotGridView::reconcile() {
+    dropSpare();
+    if (slots_ == nullptr || slots_->size() != size()) {
+        slotCountChanged(slots_ ? slots_->size() : 0);
+        return;
+    }
+    // Each widget by the item it showed; a slot in flight keeps its own.
+    std::unordered_map<const MyItem*, engine::Object*> byItem;
+    byItem.reserve(widgets_.size());
+    for (int i = 0; i < size(); ++i) {
+        engine::Object* w = widgets_[static_cast<size_t>(i)].get();
+        if (slots_->isPlaceholder(i) || w == nullptr || w->destroying() ||
+            shown_[static_cast<size_t>(i)] == nullptr)
+            continue;
+        byItem.emplace(shown_[static_cast<size_t>(i)], w);
+        widgets_[static_cast<size_t>(i)] = {};
+        shown_[static_cast<size_t>(i)] = nullptr;
+    }
+    std::vector<int> fresh;
+    for (int i = 0; i < size(); ++i) {
+        if (slots_->isPlaceholder(i))
+            continue;
+        const MyItem* item = slots_->contents(i);
+        const auto kept = item ? byItem.find(item) : byItem.end();
+        if (kept == byItem.end()) {
+            if (item != nullptr)
+                fresh.push_back(i);
+            continue;
+        }
+        engine::Object* w = kept->second;
+        byItem.erase(kept);
+        engine::Object* slot = slotObject(i);
+        if (w->parent() != slot) {
+            w->setParent(slot, false);
+            w->setAsFirstSibling();
+            w->setLocalPosition({0.0f, 0.0f, 0.0f});
+            w->setLocalScale({1.0f, 1.0f, 1.0f});
+        }
+        widgets_[static_cast<size_t>(i)] = w->handle();
+        shown_[static_cast<size_t>(i)] = item;
+        if (auto* tip = w->getComponent<MyItemTipCtrl>())
+            tip->bindSlot(this, i);
+        SlotStore::redressCount(w, *item, draggable);
+    }
+    for (const auto& [item, w] : byItem)
+        SlotStore::discard(w);
+    for (int i : fresh)
         sync(i);
 }
 

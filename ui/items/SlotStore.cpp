@@ -159,6 +159,10 @@ void SlotStore::dress(engine::Object* widget, const MyItem& item, bool draggable
     }
     setActive(widget, kNums, true);
     ItemIconCtrl::setMyItemIcon(item, widget);
+    redressCount(widget, item, draggable);
+}
+
+void SlotStore::redressCount(engine::Object* widget, const MyItem& item, bool draggable) {
     // Every stack shows its record's count, beast parts included (the icon setter leaves them).
     if (ItemSlots::stacks(item)) {
         if (engine::ui::Text* text = numsText(widget)) {

@@ -8,6 +8,7 @@
 #include "records/MyBag.h"
 #include "records/Numbers.h"
 #include "ui/items/DragItemCtrl.h"
+#include "ui/items/SlotGridView.h"
 #include "ui/items/ZmCkCtrl.h"
 #include "world/ZongMenCtrl.h"
 
@@ -68,9 +69,17 @@ bool ZmCkCtrl::autoZhengLi() {
     MyBag* store = storeOf(*this);
     if (store == nullptr)
         return true;
-    // Locked stacks merge like any other.
-    store->slots.mergeEqualStacks(false);
-    store->slots.compact();
+    ItemSlots& s = store->slots;
+    auto sort = [&s] {
+        // Locked stacks merge like any other.
+        s.mergeEqualStacks(false);
+        s.compact();
+    };
+    engine::Object* grid = gzs.get();
+    if (auto* view = grid ? grid->getComponent<SlotGridView>() : nullptr)
+        view->batch(sort);
+    else
+        sort();
     return true;
 }
 

@@ -143,8 +143,13 @@ TEST_F(WarehousePanel, TheSortMergesThenFillsTheEarliestGapsFromTheBack) {
     s.put(2, weapon());
     s.put(5, herb(4));
     c->zmCkCtrl->openCk();
+    const engine::Object* sword = c->zmCkCtrl->gzs->find("gz_2")->child(0);
     ASSERT_TRUE(Pointer::click(path(c, "header/zhengli")));
     EXPECT_EQ(layout(s, 6), (std::vector<std::string>{"4:4001x7", "1:1x1", "", "", "", ""}));
+    EXPECT_EQ(c->zmCkCtrl->gzs->find("gz_1")->child(0), sword) << "a widget follows its item";
+    EXPECT_EQ(
+        c->zmCkCtrl->gzs->find("gz_0")->child(0)->find("nums")->getComponent<engine::ui::Text>()->text(),
+        "7");
     EXPECT_EQ(c->zmCkCtrl->gzs->find("gz_5")->childCount(), 0) << "the widget left with its stack";
 
     // Items from the back fill the earliest gaps: the order changes.
