@@ -49,6 +49,13 @@ void CangJingGeCtrl::attachSite(ZongMenCtrl& site) {
     view->showContainer(zm->cjg.slots, site.myZm.shared());
     // Another sect's pavilion can be looked at; only the player's own manuals can be dragged.
     view->setDraggable(zm->isPlayer);
+    if (engine::ui::Button* b = btnGb.get()) {
+        b->onClick.removeAll();
+        b->onClick.add([self = engine::Ref<CangJingGeCtrl>(this)] {
+            if (CangJingGeCtrl* c = self.get())
+                c->object().setActive(false);
+        });
+    }
     if (engine::ui::Button* b = btnZhengLi.get()) {
         b->onClick.removeAll();
         b->onClick.add([self = engine::Ref<CangJingGeCtrl>(this)] {

@@ -6,7 +6,8 @@
 // choice (getOne).
 //
 // Asset settings: "gzs" (the slot grid; its slot count and tag "cjggz" are the grid's), "title"
-// (the text "header/name"), "btnZhengLi" (the button "header/zhengli").
+// (the text "header/name"), "btnZhengLi" (the button "header/zhengli"), "btnGb" (the close button
+// "header/btn_gb").
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
@@ -30,6 +31,7 @@ public:
     engine::ObjectHandle gzs;
     engine::Ref<engine::ui::Text> title;
     engine::Ref<engine::ui::Button> btnZhengLi;
+    engine::Ref<engine::ui::Button> btnGb;
 
     static void initData();
 
@@ -66,5 +68,6 @@ public:
         v("gzs", self.gzs);
         v("title", self.title);
         v("btnZhengLi", self.btnZhengLi);
+        v("btnGb", self.btnGb);
     }
 };

@@ -267,6 +267,13 @@ TEST_F(Pavilion, ManualsMoveBetweenThePavilionAndTheComprehensionSlotByDrag) {
     EXPECT_EQ(p.itemAt(3)->itemId, 2002);
     EXPECT_EQ(SlotStore::widgetIn(find(pavilionSlot(c, 3)))->parent(), find(pavilionSlot(c, 3)));
     EXPECT_EQ(DragShouLuCtrl::drag.draggedWidget(), nullptr);
+
+    // The window's close button, and the main bar's toggle.
+    engine::Object& window = c->cangJingGeCtrl->object();
+    ASSERT_TRUE(Pointer::click(window.path() + "/header/btn_gb"));
+    EXPECT_FALSE(window.activeSelf());
+    CangJingGeCtrl::show(c);
+    EXPECT_TRUE(window.activeSelf());
 }
 
 TEST_F(Pavilion, DuringADragTheManualIsCountedInItsSlot) {

@@ -216,6 +216,29 @@ TEST_F(WarehousePanel, MergedStacksSaturateAndTheRestStays) {
     EXPECT_TRUE(s.isEmpty(2));
 }
 
+TEST_F(WarehousePanel, AStackOfNoUnitsGivesNothing) {
+    ZongMenCtrl* c = sect(false);
+    ItemSlots& s = c->myZm->zongMenStore.slots;
+    for (const int bad : {0, -3}) {
+        SCOPED_TRACE(bad);
+        s.put(0, herb(bad));
+        s.put(1, herb(4));
+        c->zmCkCtrl->autoZhengLi();
+        ASSERT_NE(s.itemAt(0), nullptr);
+        EXPECT_EQ(s.itemAt(0)->nums, 4);
+        EXPECT_TRUE(s.isEmpty(1));
+        s.take(0);
+    }
+    // Sold in a cleanup it brings nothing in and costs nothing.
+    AnyItem p = pill(-5);
+    p->itemPrice = 100;
+    s.put(0, std::move(p));
+    c->myZm->zongMenStore.lingShi = 50;
+    c->zmCkCtrl->clearItem(MyItem::kPill, 1);
+    EXPECT_EQ(c->myZm->zongMenStore.lingShi, 50);
+    EXPECT_TRUE(s.isEmpty(0));
+}
+
 TEST_F(WarehousePanel, ASortDuringADragLeavesTheOriginSlotAlone) {
     ZongMenCtrl* c = sect(true);
     ItemSlots& s = c->myZm->zongMenStore.slots;
