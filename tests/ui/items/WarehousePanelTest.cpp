@@ -349,10 +349,17 @@ TEST_F(WarehousePanel, ExpansionByTheDialogAtTheEdgesOfItsPriceAndBound) {
             EXPECT_EQ(ck.gzs->child(r.slotsAfter - 1)->name(), "gz_" + std::to_string(r.slotsAfter - 1));
             EXPECT_EQ(ck.gzs->child(r.slotsAfter - 1)->tag(), "ckgz");
         }
-        // Saved and loaded again, the store keeps what the game gave it: never past the bound.
-        c->myZm->zongMenStore.saveSlots();
-        c->myZm->zongMenStore.maxSize = s.size();
-        EXPECT_EQ(MyBag::clampWarehouseSize(c->myZm->zongMenStore.maxSize), r.slotsAfter);
+        // Saved and built again from the record, the warehouse has the slots the game gave it: the
+        // expansion never makes more than its own set-up would cut.
+        MyBag& store = c->myZm->zongMenStore;
+        store.saveSlots();
+        store.maxSize = s.size();
+        auto again = record(ZongMen::kSect, "re" + std::to_string(++n_), 0);
+        again->zongMenStore.maxSize = store.maxSize;
+        again->zongMenStore.lingShi = store.lingShi;
+        ASSERT_NE(build(again), nullptr);
+        EXPECT_EQ(again->zongMenStore.slots.size(), r.slotsAfter);
+        EXPECT_FALSE(log.contains("asks for")) << "not cut by the set-up";
         ck.openCk();
         EXPECT_FALSE(ck.object().activeSelf());
     }
