@@ -163,8 +163,13 @@ void SlotGridView::reconcile() {
             tip->bindSlot(this, i);
         SlotStore::redressCount(w, *item, draggable);
     }
-    for (const auto& [item, w] : byItem)
-        SlotStore::discard(w);
+    // The widgets of items that left go before the frame is drawn; out of their slots now, so that
+    // a scan of the slot objects finds them empty. Not hidden one by one: the destroy does it.
+    engine::Object* holder = SlotStore::laJiTong();
+    for (const auto& [item, w] : byItem) {
+        w->setParent(holder != nullptr && holder != w ? holder : nullptr, false);
+        w->destroy();
+    }
     for (int i : fresh)
         sync(i);
 }
