@@ -265,9 +265,6 @@ public:
     // The comprehension slot's bar "jnmb/lingwuing/bar": 1 - experience / needed; 0 (finite) for a
     // manual that needs nothing.
     void setLingWuBar(const FightSkill2& manual);
-    // A work or task step's progress gain: speed x frame time of scaled time x factor x (1 + bonus),
-    // in single precision, rounded halves to even.
-    static int workGain(float speed, float factor = 60, float bonus = 0);
 
     // ---- Loadout tasks: MyRoleCtrl0Loadout.cpp ----
     // Weapons of the sect warehouse into the free weapon slots, in warehouse order, until as many

@@ -129,8 +129,8 @@ void MyRoleCtrl0::autoFindDyToToPoInCk_AI() {
     RoleTask& task = *r->roleTask;
     if (task.currentGongZuoLiang < task.maxGongZuoLiang) {
         showTaskIcon(42);
-        task.currentGongZuoLiang =
-            numbers::satAdd(task.currentGongZuoLiang, workGain(static_cast<float>(task.speed)));
+        const float gain = engine::Time::deltaTime() * 60.0f * static_cast<float>(task.speed);
+        task.currentGongZuoLiang = numbers::satAdd(task.currentGongZuoLiang, numbers::roundFloat(gain));
         return;
     }
     // A captive or a fighter keeps its task for later.

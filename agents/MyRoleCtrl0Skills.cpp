@@ -7,8 +7,6 @@
 #include "agents/RosterNotice.h"
 #include "battles/FightSkillCtrl.h"
 #include "engine/core/Object.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "records/MyMessage.h"
 #include "records/MyTime.h"
@@ -62,10 +60,6 @@ engine::Object* room(const ZongMenCtrl* site, engine::Ref<engine::ui::CanvasGrou
 }
 
 }  // namespace
-
-int MyRoleCtrl0::workGain(float speed, float factor, float bonus) {
-    return numbers::roundFloat(speed * engine::Time::deltaTime() * factor * (1.0f + bonus));
-}
 
 void MyRoleCtrl0::setLingWuBar(const FightSkill2& manual) {
     engine::Object* skills = jiNengs.get();
@@ -147,8 +141,7 @@ void MyRoleCtrl0::toTiaoXuanGongFa() {
     MyWork& work = *r->myWork;
     if (work.currentGongZuoLiang < work.gongZuoLiangMax) {
         showWorkIcon(52);
-        work.currentGongZuoLiang =
-            numbers::satAdd(work.currentGongZuoLiang, workGain(static_cast<float>(work.basicWorkSpeed)));
+        addWorkProgress(0);
         return;
     }
     r->resetMyWork();
