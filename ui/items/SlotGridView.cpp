@@ -64,6 +64,15 @@ engine::Object* SlotGridView::widgetAt(int index) const {
                : nullptr;
 }
 
+engine::Object* SlotGridView::release(int index) {
+    if (index < 0 || index >= static_cast<int>(widgets_.size()))
+        return nullptr;
+    engine::Object* w = widgets_[static_cast<size_t>(index)].get();
+    widgets_[static_cast<size_t>(index)] = {};
+    shown_[static_cast<size_t>(index)] = nullptr;
+    return w;
+}
+
 MyItem* SlotGridView::contents(int index) const {
     return slots_ != nullptr ? const_cast<MyItem*>(slots_->contents(index)) : nullptr;
 }

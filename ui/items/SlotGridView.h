@@ -56,6 +56,9 @@ public:
     // The slot's index in this grid, or -1.
     int indexOf(const engine::Object* slot) const;
     engine::Object* widgetAt(int index) const;
+    // Forgets the widget of slot `index` without touching it and answers it: a widget that leaves
+    // with its item (a deleted skill's) and is no longer this grid's to discard.
+    engine::Object* release(int index);
     // What slot `index` holds, a drag in flight included.
     MyItem* contents(int index) const;
 

@@ -72,6 +72,7 @@ void ZmCkCtrl::initData() {
     if (store.slots.size() != size)
         store.slots.resize(size);
     view->showContainer(store.slots, site->myZm.shared());
+    setHeader();
     refreshLingShi();
 }
 
