@@ -68,9 +68,10 @@ void MyRoleCtrl0::setLingWuBar(const FightSkill2& manual) {
     if (image == nullptr)
         return;
     // A manual that needs no experience is fully studied, not a division by zero.
-    const float fill = manual.maxjingyan > 0 ? 1.0f - static_cast<float>(manual.currentjingyan) /
+    const float left = manual.maxjingyan > 0 ? 1.0f - static_cast<float>(manual.currentjingyan) /
                                                           static_cast<float>(manual.maxjingyan)
                                              : 0.0f;
+    const float fill = left < 0.0f ? 0.0f : left;
     image->setFillAmount(fill);
 }
 

@@ -9,11 +9,12 @@
 
 #include "agents/AgentWorld.h"
 #include "battles/FightSkillCtrl.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "records/MyTime.h"
 #include "support/CapturedTips.h"
-#include "world/SitePanels.h"
+#include "ui/items/CangJingGeCtrl.h"
 
 namespace {
 
@@ -37,37 +38,6 @@ const FightSkill2* skillAt(const ItemSlots& slots, int i) {
 
 class Comprehension : public AgentWorld {
 protected:
-    Comprehension() {
-        // The pavilion's choice belongs to the pavilion panel; where the interface has not put it
-        // in, a stand-in of the same rule: the first manual the person lacks, unstudied.
-        SitePanels& p = SitePanels::installed();
-        saved_ = p.getOneManual;
-        if (!p.getOneManual) {
-            p.getOneManual = [](MyRoleCtrl0& m) -> FightSkill2* {
-                MyRole& r = *m.role;
-                ItemSlots& cjg = m.zmCtrl->zm()->cjg.slots;
-                for (int i = 0; i < cjg.size(); ++i) {
-                    const auto* f = itemCast<FightSkill2>(cjg.itemAt(i));
-                    bool known = false;
-                    for (const ItemSlots* s : {&r.jnSlots, &r.allJnSlots}) {
-                        for (int j = 0; j < s->size(); ++j) {
-                            const MyItem* k = s->itemAt(j);
-                            known = known || (f && k && k->itemId == f->itemId && k->pinZhi == f->pinZhi);
-                        }
-                    }
-                    if (f == nullptr || known || !ItemSlots::move(cjg, i, r.lingWuSlot, 0))
-                        continue;
-                    auto* got = itemCast<FightSkill2>(r.lingWuSlot.itemAt(0));
-                    got->currentjingyan = 0;
-                    got->isLearned = false;
-                    return got;
-                }
-                return nullptr;
-            };
-        }
-    }
-    ~Comprehension() override { SitePanels::installed().getOneManual = saved_; }
-
     // A sect member with `active` usable active skill slots.
     MyRoleCtrl0* disciple(const Site& s, int active = 1) {
         MyRoleCtrl0* m = addPerson(s);
@@ -96,7 +66,13 @@ protected:
     float bar(const MyRoleCtrl0* m) const {
         return m->jiNengs.get()->find("jnmb/lingwuing/bar")->getComponent<engine::ui::Image>()->fillAmount();
     }
-    std::vector<std::string> notices(const std::vector<std::string>& lines) const {
+    // The plain notices for the player (the debug log keeps them) while `fn` runs.
+    template <class Fn>
+    std::vector<std::string> notices(Fn&& fn) {
+        const engine::log::Level old = engine::log::minLevel();
+        engine::log::setMinLevel(engine::log::Level::Debug);
+        const std::vector<std::string> lines = logged(fn);
+        engine::log::setMinLevel(old);
         std::vector<std::string> out;
         for (const std::string& l : lines) {
             if (l.rfind("本门弟子", 0) == 0)
@@ -104,9 +80,6 @@ protected:
         }
         return out;
     }
-
-private:
-    std::function<FightSkill2*(MyRoleCtrl0&)> saved_;
 };
 
 TEST_F(Comprehension, FromTheFetchAtThePavilionToALearntSkill) {
@@ -125,7 +98,7 @@ TEST_F(Comprehension, FromTheFetchAtThePavilionToALearntSkill) {
     EXPECT_EQ(routeTarget(m), sect.room(&ZmNeiBuCtrl::zm_cangjingge));
 
     std::vector<int> progress;
-    const auto lines = logged([&] {
+    const auto said = notices([&] {
         EXPECT_GE(stepsUntil(
                       m,
                       [&] {
@@ -141,7 +114,7 @@ TEST_F(Comprehension, FromTheFetchAtThePavilionToALearntSkill) {
     for (size_t i = 0; i < progress.size(); ++i)
         EXPECT_EQ(progress[i], 4 * static_cast<int>(i + 1));
     EXPECT_EQ(progress.back(), 100);
-    EXPECT_EQ(notices(lines), (std::vector<std::string>{"本门弟子张三在藏经阁挑选了一本功法【功法2001】"}));
+    EXPECT_EQ(said, (std::vector<std::string>{"本门弟子张三在藏经阁挑选了一本功法【功法2001】"}));
     const FightSkill2* studied = skillAt(r.lingWuSlot, 0);
     ASSERT_NE(studied, nullptr);
     EXPECT_EQ(studied->pinZhi, 1);
@@ -149,6 +122,7 @@ TEST_F(Comprehension, FromTheFetchAtThePavilionToALearntSkill) {
     EXPECT_NE(cjg.contents(1), nullptr) << "the known quality stays";
     EXPECT_EQ(routeTarget(m), sect.room(&ZmNeiBuCtrl::zm_liangongfang));
     EXPECT_EQ(r.myWork->currentGongZuoLiang, 0) << "the work was reset";
+    EXPECT_EQ(bar(m), 1.0f) << "the bar is full";
 
     // One experience a step: 30 steps at the training room, then the learning step.
     std::vector<int> exp;
@@ -198,7 +172,8 @@ TEST_F(Comprehension, StudyCountsAgentStepsWhateverTheGameSpeed) {
     for (const float scale : {1.0f, 3.0f, 5.0f}) {
         SCOPED_TRACE(scale);
         engine::Time::setTimeScale(scale);
-        Site sect = addSite(ZongMen::kSect, false);
+        // The player's: a computer sect's daily draw may end any work.
+        Site sect = addSite(ZongMen::kSect, true);
         MyRoleCtrl0* m = disciple(sect, 0);
         m->role->lingWuSlot.put(0, manual(2005, 2, 2000));
         m->setWorkTo(10);
@@ -271,13 +246,13 @@ TEST_F(Comprehension, NothingSuitableInThePavilionEndsTheWorkWithANoticeForThePl
         m->role->jnSlots.put(0, manual(2007, 3, 10));
         m->setWorkTo(10);
         int steps = 0;
-        const auto lines = logged([&] {
+        const auto said = notices([&] {
             steps = stepsUntil(
                 m, [&] { return idle(m); }, 400);
         });
         EXPECT_GT(steps, 25) << "the fetch amount comes first";
-        EXPECT_EQ(notices(lines), player ? std::vector<std::string>{"本门弟子张三在藏经阁没有找到合适的功法"}
-                                         : std::vector<std::string>{});
+        EXPECT_EQ(said, player ? std::vector<std::string>{"本门弟子张三在藏经阁没有找到合适的功法"}
+                               : std::vector<std::string>{});
         EXPECT_TRUE(m->role->lingWuSlot.isEmpty(0));
         EXPECT_NE(sect.zm().cjg.slots.contents(0), nullptr);
     }
@@ -336,24 +311,19 @@ TEST_F(Comprehension, ACityPersonStudiesFromItsBagAndRests) {
 TEST_F(Comprehension, TheSelectButtonTipsAndTogglesTheSectsPavilion) {
     Site sect = addSite(ZongMen::kSect, true);
     MyRoleCtrl0* m = disciple(sect);
-    std::vector<ZongMenCtrl*> toggled;
-    SitePanels& p = SitePanels::installed();
-    auto saved = p.showPavilion;
-    auto real = p.showPavilion;
-    p.showPavilion = [&](ZongMenCtrl* c) {
-        toggled.push_back(c);
-        if (real)
-            real(c);
-    };
+    ASSERT_TRUE(sect.ctrl->cangJingGeCtrl);
+    const engine::Object& window = sect.ctrl->cangJingGeCtrl->object();
+    const bool before = window.activeSelf();
     testing_support::CapturedTips tips;
     engine::Object* panel = m->jiNengs.get();
     panel->setActive(true);
     panel->find("jnmb")->setActive(true);
     EXPECT_TRUE(engine::ui::Pointer::click(panel->path() + "/jnmb/lingwuing/btn_xuanze"));
-    p.showPavilion = saved;
     EXPECT_EQ(tips.tips, (std::vector<std::pair<std::string, std::string>>{
                              {"操作提示", "把要学习的技能书拖动到“正在领悟”的格子里"}}));
-    EXPECT_EQ(toggled, (std::vector<ZongMenCtrl*>{sect.ctrl}));
+    EXPECT_NE(window.activeSelf(), before);
+    m->xuanZeGongFa();
+    EXPECT_EQ(window.activeSelf(), before);
 }
 
 }  // namespace

@@ -37,9 +37,10 @@ AnyItem pill(int id, int n) {
     return AnyItem(std::move(d));
 }
 
+// An item's price; 0 for a pill, -1 for nothing.
 int priceAt(const ItemSlots& s, int i) {
     const MyItem* item = s.contents(i);
-    return item ? item->itemPrice : -1;
+    return item == nullptr ? -1 : item->itemType == MyItem::kPill ? 0 : item->itemPrice;
 }
 
 std::vector<int> prices(const ItemSlots& s, int n) {
@@ -94,8 +95,9 @@ TEST_F(Loadout, EquipFillsFreeSlotsUntilAsManyWeaponsAsSlotsWereSeen) {
         MyRoleCtrl0* m = member(row.slots);
         MyRole& r = *m->role;
         for (size_t i = 0; i < row.equipped.size(); ++i) {
-            if (row.equipped[i] > 0)
+            if (row.equipped[i] > 0) {
                 ASSERT_TRUE(r.zbSlots.put(static_cast<int>(i), weapon(row.equipped[i])));
+            }
         }
         for (size_t i = 0; i < row.store.size(); ++i) {
             if (row.store[i] >= 0)
@@ -207,10 +209,10 @@ TEST_F(Loadout, TheBreakthroughTaskByLevelCultivationAndPill) {
         r.level = row.level;
         r.resetShuXingByLevel000();
         r.currentXiuWei = row.full ? r.xiuWeiMax : r.xiuWeiMax - 1;
-        r.fuLuState = row.fuLu;
         store().put(0, weapon(10));
         store().put(2, pill(row.pillId, row.stack));
         ASSERT_TRUE(RoleTaskCtrl::anPaiRenWu(5, 42, m, sect_.room(&ZmNeiBuCtrl::zm_cangku)));
+        r.fuLuState = row.fuLu;
         r.roleTask->currentGongZuoLiang = r.roleTask->maxGongZuoLiang;
         const size_t eaten = r.kyx.kangYaoList.size();
         m->autoFindDyToToPoInCk_AI();
