@@ -252,6 +252,12 @@ public:
     // unlearned; answers that manual, or null (nothing moves while the comprehension slot is
     // occupied: it holds one manual).
     FightSkill2* getBookFromBag();
+    // The same from any container (the bag, the sect's pavilion): the first manual of `from`
+    // whose skill the person lacks, into the empty comprehension slot; null for none.
+    FightSkill2* takeManual(ItemSlots& from);
+    // The person has the skill of `item` (same itemId and quality) in an unlocked active slot or
+    // in its skill list; a skill in flight does not count.
+    bool knowsSkill(const MyItem& item) const;
     // Instant comprehension of an immortal: fetches a manual as above; then, when the comprehension
     // slot holds one and the skill list has room (a capacity test only), the manual is learned at
     // once and goes into the first free active skill slot (it stays in the comprehension slot when

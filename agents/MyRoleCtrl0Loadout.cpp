@@ -49,23 +49,36 @@ int gatePill(int level) {
 
 }  // namespace
 
+namespace {
+
+// The warehouse slots holding a weapon, in order, until as many were seen as the person has weapon
+// slots (whether `fn` moved them or not).
+template <class Fn>
+void eachStoreWeapon(ItemSlots& store, int wuqiMaxCount, Fn fn) {
+    int seen = 0;
+    for (int i = 0; i < store.size(); ++i) {
+        const MyItem* w = itemOfKind(store, i, MyItem::kWeapon);
+        if (w == nullptr)
+            continue;
+        fn(i, *w);
+        if (++seen >= wuqiMaxCount)
+            return;
+    }
+}
+
+}  // namespace
+
 void MyRoleCtrl0::toChuanZhuangBei() {
     MyRole* r = person();
     ItemSlots* store = storeOf(*this);
     if (r == nullptr || store == nullptr)
         return;
-    int seen = 0;
-    for (int i = 0; i < store->size(); ++i) {
-        if (itemOfKind(*store, i, MyItem::kWeapon) == nullptr)
-            continue;
-        ++seen;
+    eachStoreWeapon(*store, r->wuqiMaxCount, [&](int i, const MyItem&) {
         // A weapon without a free slot stays, but counts.
         const int free = r->zbSlots.firstEmpty();
         if (free >= 0)
             ItemSlots::move(*store, i, r->zbSlots, free);
-        if (seen >= r->wuqiMaxCount)
-            break;
-    }
+    });
 }
 
 void MyRoleCtrl0::toHuanZhuangBei() {
@@ -73,19 +86,12 @@ void MyRoleCtrl0::toHuanZhuangBei() {
     ItemSlots* store = storeOf(*this);
     if (r == nullptr || store == nullptr)
         return;
-    int seen = 0;
-    for (int i = 0; i < store->size(); ++i) {
-        const MyItem* w = itemOfKind(*store, i, MyItem::kWeapon);
-        if (w == nullptr)
-            continue;
-        ++seen;
+    eachStoreWeapon(*store, r->wuqiMaxCount, [&](int i, const MyItem& w) {
         // The first cheaper one, not the cheapest; the replaced weapon takes the new one's place.
-        const int j = firstCheaper(r->zbSlots, MyItem::kWeapon, w->itemPrice);
+        const int j = firstCheaper(r->zbSlots, MyItem::kWeapon, w.itemPrice);
         if (j >= 0)
             ItemSlots::swap(*store, i, r->zbSlots, j);
-        if (seen >= r->wuqiMaxCount)
-            break;
-    }
+    });
 }
 
 void MyRoleCtrl0::toTiaoZhengGongFa() {

@@ -19,22 +19,6 @@
 
 namespace {
 
-bool sameSkill(const MyItem* a, const FightSkill2& b) {
-    return a != nullptr && a->itemType == MyItem::kSkill && a->itemId == b.itemId && a->pinZhi == b.pinZhi;
-}
-
-// The person has the skill in an unlocked active slot or in its skill list; an item in flight or
-// a locked slot's does not count (itemAt hands out neither).
-bool knows(const MyRole& r, const FightSkill2& f) {
-    for (const ItemSlots* slots : {&r.jnSlots, &r.allJnSlots}) {
-        for (int i = 0; i < slots->size(); ++i) {
-            if (sameSkill(slots->itemAt(i), f))
-                return true;
-        }
-    }
-    return false;
-}
-
 FightSkill2* manualIn(const MyRole& r) {
     return r.lingWuSlot.size() > 0 ? itemCast<FightSkill2>(r.lingWuSlot.itemAt(0)) : nullptr;
 }
@@ -173,21 +157,41 @@ void MyRoleCtrl0::toTiaoXuanGongFa() {
 
 FightSkill2* MyRoleCtrl0::getBookFromBag() {
     MyRole* r = person();
+    return r ? takeManual(r->bag.slots) : nullptr;
+}
+
+FightSkill2* MyRoleCtrl0::takeManual(ItemSlots& from) {
+    MyRole* r = person();
+    // The slot holds one manual: nothing moves while it is taken.
     if (r == nullptr || !r->lingWuSlot.isEmpty(0))
         return nullptr;
-    ItemSlots& bag = r->bag.slots;
-    for (int i = 0; i < bag.size(); ++i) {
-        const auto* manual = itemCast<FightSkill2>(bag.itemAt(i));
-        if (manual == nullptr || knows(*r, *manual))
+    for (int i = 0; i < from.size(); ++i) {
+        const auto* manual = itemCast<FightSkill2>(from.itemAt(i));
+        if (manual == nullptr || knowsSkill(*manual))
             continue;
-        if (!ItemSlots::move(bag, i, r->lingWuSlot, 0))
+        if (!ItemSlots::move(from, i, r->lingWuSlot, 0))
             return nullptr;
-        auto* moved = manualIn(*r);
+        FightSkill2* moved = manualIn(*r);
         moved->currentjingyan = 0;
         moved->isLearned = false;
         return moved;
     }
     return nullptr;
+}
+
+bool MyRoleCtrl0::knowsSkill(const MyItem& item) const {
+    const MyRole* r = person();
+    if (r == nullptr)
+        return false;
+    for (const ItemSlots* slots : {&r->jnSlots, &r->allJnSlots}) {
+        for (int i = 0; i < slots->size(); ++i) {
+            const MyItem* s = slots->itemAt(i);
+            if (s != nullptr && s->itemType == MyItem::kSkill && s->itemId == item.itemId &&
+                s->pinZhi == item.pinZhi)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool MyRoleCtrl0::lingWu_xianRen() {
