@@ -287,6 +287,7 @@ public:
     // The task handlers of kinds 40 and 41: the moves, the rebuild, the clearing.
     void zhuangBeiTask();
     void huanZhuangBeiTask();
+    // ---- end of comprehension and loadout ----
 
     // ---- Crafting, gathering, research and unloading: MyRoleCtrl0Craft.cpp, MyRoleCtrl0Gather.cpp ----
     //
