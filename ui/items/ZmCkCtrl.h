@@ -52,8 +52,10 @@ public:
     engine::Ref<engine::ui::Button> btnGb;
     engine::Ref<engine::ui::Button> btnTest;
     engine::ObjectHandle kuoRongMb;
-    // Set and cleared by the trade panel: while it is set, what is put here can be dragged.
+    // Set and cleared by the trade panel (setInJiaoYi): while it is set, what is here can be
+    // dragged; outside a trade only the player's own warehouse can.
     bool isInJiaoYi = false;
+    void setInJiaoYi(bool on);
 
     // The paid expansion: 10 slots for 1000 spirit stones.
     static constexpr int kKuoRongCells = 10;
