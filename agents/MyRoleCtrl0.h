@@ -293,9 +293,9 @@ public:
     //
     // The work steps the dispatcher runs on arrival (work types 1, 2, 3, 4, 7 and 51). Progress per
     // step is speed × frame time (scaled) × 60, research 6, × (1 + the work's speed bonus), in single
-    // precision, halves to even. Products go into the bag; a product is made only when the bag
-    // has a free slot (after a tidy when it had none), so that nothing made is lost: with no room
-    // the person makes nothing and goes to unload.
+    // precision, halves to even. Products go into the bag, which is looked at first (bagRoom), so
+    // that nothing made is lost: a full bag is tidied, and with no room the person makes nothing
+    // and goes to unload.
 
     // Alchemy: fetch (step 52, 1000 of work at the warehouse), a draw of 1 to 5 herbs, crafting
     // (step 1) until count × quality × 100, then one pill per step until the bag is full.
@@ -332,9 +332,11 @@ public:
     // The progress of one step: speed × frame time × factor × (1 + bonus), rounded as the game
     // rounds, added to the work's progress.
     void addWorkProgress(double bonus, float factor = 60);
-    // Whether the bag has a free slot for a product, tidying it first when it has none and
-    // `tidy` is on.
-    bool bagHasRoom(bool tidy = true);
+    // The bag's room for one product: kRoom a free slot; kRoomAfterTidy a slot that only the tidy
+    // (when `tidy` is on) freed: the product goes in and the person then unloads, as whenever
+    // the bag fills; kNoRoom: no product is made and the person unloads.
+    enum BagRoom { kNoRoom, kRoomAfterTidy, kRoom };
+    BagRoom bagRoom(bool tidy = true);
     // The work ends and the unload work starts.
     void goUnload();
     // ---- end of crafting, gathering, research and unloading ----

@@ -70,15 +70,15 @@ void MyRoleCtrl0::addWorkProgress(double bonus, float factor) {
     w.currentGongZuoLiang = numbers::satAdd(w.currentGongZuoLiang, numbers::roundFloat(gain));
 }
 
-bool MyRoleCtrl0::bagHasRoom(bool tidy) {
+MyRoleCtrl0::BagRoom MyRoleCtrl0::bagRoom(bool tidy) {
     MyRole* r = person();
     if (r == nullptr)
-        return false;
+        return kNoRoom;
     if (r->bag.slots.firstEmpty() >= 0)
-        return true;
+        return kRoom;
     if (tidy)
         autoZhengLiBag();
-    return r->bag.slots.firstEmpty() >= 0;
+    return r->bag.slots.firstEmpty() >= 0 ? kRoomAfterTidy : kNoRoom;
 }
 
 void MyRoleCtrl0::goUnload() {
@@ -178,7 +178,8 @@ void MyRoleCtrl0::lianZhiDaoYao2() {
     MyRole* r = person();
     if (r == nullptr || !r->myWork)
         return;
-    if (!bagHasRoom()) {
+    const BagRoom room = bagRoom();
+    if (room == kNoRoom) {
         goUnload();
         return;
     }
@@ -192,13 +193,16 @@ void MyRoleCtrl0::lianZhiDaoYao2() {
     if (isPlayers())
         MyMessage::addPuTongMsg("本门弟子【" + r->userName + "】炼制了一颗" + pill->itemName);
     putItemToBag(AnyItem(std::move(*pill)));
+    if (room == kRoomAfterTidy)
+        goUnload();
 }
 
 void MyRoleCtrl0::daZaoZhuangBei2() {
     MyRole* r = person();
     if (r == nullptr || !r->myWork)
         return;
-    if (!bagHasRoom()) {
+    const BagRoom room = bagRoom();
+    if (room == kNoRoom) {
         goUnload();
         return;
     }
@@ -213,6 +217,8 @@ void MyRoleCtrl0::daZaoZhuangBei2() {
     if (isPlayers())
         MyMessage::addPuTongMsg("本门弟子【" + r->userName + "】打造了一件武器");
     putItemToBag(AnyItem(std::move(*weapon)));
+    if (room == kRoomAfterTidy)
+        goUnload();
 }
 
 namespace {

@@ -37,13 +37,17 @@ void MyRoleCtrl0::caiyao2() {
         return;
     }
     r->resetMyWork();
-    if (!bagHasRoom()) {
+    const BagRoom room = bagRoom();
+    if (room == kNoRoom) {
         goUnload();
         return;
     }
     MyItem herb = MyBasicData::getCaoYaoRandom();
-    if (herb.nums >= 1)
-        putItemToBag(AnyItem(std::move(herb)));
+    if (herb.nums < 1)
+        return;
+    putItemToBag(AnyItem(std::move(herb)));
+    if (room == kRoomAfterTidy)
+        goUnload();
 }
 
 void MyRoleCtrl0::caikuang2() {
@@ -63,7 +67,8 @@ void MyRoleCtrl0::caikuang2() {
         refreshBagLingShi();
     };
     // The stones are the ore work's pay; a full bag only costs the ore, which is then not dug.
-    if (!bagHasRoom(r->bag.autoZhengLi)) {
+    const BagRoom room = bagRoom(r->bag.autoZhengLi);
+    if (room == kNoRoom) {
         payStones();
         goUnload();
         return;
@@ -73,6 +78,8 @@ void MyRoleCtrl0::caikuang2() {
         return;
     payStones();
     putItemToBag(AnyItem(std::move(ore)));
+    if (room == kRoomAfterTidy)
+        goUnload();
 }
 
 void MyRoleCtrl0::yanJiu() {
@@ -91,7 +98,8 @@ void MyRoleCtrl0::yanJiu() {
         return;
     }
     // The progress stays at the amount: one manual per step until the bag is full.
-    if (!bagHasRoom()) {
+    const BagRoom room = bagRoom();
+    if (room == kNoRoom) {
         goUnload();
         r->incLiveSkill0(7, 1);
         return;
@@ -105,6 +113,10 @@ void MyRoleCtrl0::yanJiu() {
         MyMessage::addPuTongMsg(r->userName + "研究出了一本" + manual->itemName + "的" +
                                 std::to_string(manual->pinZhi) + "阶功法");
     putItemToBag(AnyItem(std::move(*manual)));
+    if (room == kRoomAfterTidy) {
+        goUnload();
+        r->incLiveSkill0(7, 1);
+    }
 }
 
 void MyRoleCtrl0::toPutItemToCangKu() {
