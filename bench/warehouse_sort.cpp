@@ -114,7 +114,7 @@ void BM_WarehouseSort1000Store(benchmark::State& state) {
         fill(s);
         state.ResumeTiming();
         s.mergeEqualStacks(false);
-        ZmCkCtrl::compact(s);
+        s.compact();
     }
 }
 BENCHMARK(BM_WarehouseSort1000Store)->Unit(benchmark::kMicrosecond);

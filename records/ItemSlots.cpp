@@ -250,6 +250,20 @@ std::vector<AnyItem> ItemSlots::readLists(const ItemLists& in) {
     return left;
 }
 
+void ItemSlots::compact() {
+    int front = 0;
+    for (int back = size() - 1; back > front; --back) {
+        if (itemAt(back) == nullptr)
+            continue;
+        while (front < back && !isEmpty(front))
+            ++front;
+        if (front >= back)
+            break;
+        move(*this, back, *this, front);
+        ++front;
+    }
+}
+
 namespace {
 
 // What makes two stacks one: id, kind, sub-kind, quality and, where it matters, the lock.

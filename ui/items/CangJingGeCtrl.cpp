@@ -12,7 +12,6 @@
 #include "records/WorldState.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/SlotGridView.h"
-#include "ui/items/ZmCkCtrl.h"
 #include "world/SceneHandles.h"
 #include "world/ZongMenCtrl.h"
 
@@ -71,5 +70,5 @@ void CangJingGeCtrl::initItem(ZongMenCtrl& zmc) {
 
 void CangJingGeCtrl::zhengLi() {
     if (ItemSlots* slots = store())
-        ZmCkCtrl::compact(*slots);
+        slots->compact();
 }

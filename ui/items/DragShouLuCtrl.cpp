@@ -29,20 +29,6 @@ bool rivalPavilion(const std::string& tag, const std::optional<SlotPlace>& place
 
 }  // namespace
 
-engine::Object* DragShouLuCtrl::draggedWidget() {
-    return drag.inFlight() ? drag.dragged.get() : nullptr;
-}
-
-engine::Object* DragShouLuCtrl::draggedFrom() {
-    return drag.inFlight() ? drag.begainParent.get() : nullptr;
-}
-
-std::optional<SlotPlace> DragShouLuCtrl::draggedPlace() {
-    if (!drag.inFlight())
-        return std::nullopt;
-    return drag.origin;
-}
-
 void DragShouLuCtrl::resetProgress(FightSkill2* manual) {
     if (manual == nullptr)
         return;

@@ -13,14 +13,9 @@ struct FightSkill2;
 
 class DragShouLuCtrl : public SlotWidgetDrag {
 public:
-    // dragParent, begainParent, dragcanvas, gzLock and the drag in flight of this class.
+    // dragParent, begainParent, dragcanvas, gzLock and the drag in flight of this class; for saves,
+    // drag.draggedPlace() names the slot that holds the item in flight.
     static DragShared drag;
-
-    // The manual in flight and the slot it came from (its record stays there until the drop, so a
-    // save during the drag counts it there); null / none between drags.
-    static engine::Object* draggedWidget();
-    static engine::Object* draggedFrom();
-    static std::optional<SlotPlace> draggedPlace();
 
     // The end-of-drag table. `bar` is the comprehension slot's new fill, or negative to leave it.
     struct Rule {

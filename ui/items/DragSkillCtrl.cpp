@@ -15,20 +15,6 @@ ZM_REGISTER_COMPONENT(DragSkillCtrl);
 DragShared DragSkillCtrl::drag;
 ZM_WORLD_STATE(DragSkillCtrl::drag, Scene, WorldState::kNotSaved);
 
-engine::Object* DragSkillCtrl::draggedWidget() {
-    return drag.inFlight() ? drag.dragged.get() : nullptr;
-}
-
-engine::Object* DragSkillCtrl::draggedFrom() {
-    return drag.inFlight() ? drag.begainParent.get() : nullptr;
-}
-
-std::optional<SlotPlace> DragSkillCtrl::draggedPlace() {
-    if (!drag.inFlight())
-        return std::nullopt;
-    return drag.origin;
-}
-
 DragSkillCtrl::Rule DragSkillCtrl::rule(const std::string& originTag, Landing::Kind target,
                                         const std::string& targetSlotTag) {
     const bool fromActive = originTag == SlotStore::kSkill;

@@ -12,14 +12,9 @@ public:
     // A deleted skill's widget waits hidden under the discard holder this long (scaled time).
     static constexpr float kDeleteDelay = 10.0f;
 
-    // dragParent, begainParent, dragcanvas, gzLock and the drag in flight of this class.
+    // dragParent, begainParent, dragcanvas, gzLock and the drag in flight of this class; for saves,
+    // drag.draggedPlace() names the slot that holds the item in flight.
     static DragShared drag;
-
-    // The skill in flight and the slot it came from (its record stays there until the drop, so a
-    // save during the drag counts it there); null / none between drags.
-    static engine::Object* draggedWidget();
-    static engine::Object* draggedFrom();
-    static std::optional<SlotPlace> draggedPlace();
 
     // The end-of-drag table.
     struct Rule {

@@ -32,6 +32,15 @@ void setActive(engine::Object* widget, const char* part, bool on) {
 
 }  // namespace
 
+bool SlotStore::isSlotTag(std::string_view tag) {
+    for (std::string_view t :
+         {kBag, kWarehouse, kEquipment, kGift, kPavilion, kStudy, kSkill, kAllSkills, kDelete}) {
+        if (tag == t)
+            return true;
+    }
+    return false;
+}
+
 bool SlotStore::isEmpty(const engine::Object* slot) {
     return slot != nullptr && slot->childCount() == 0;
 }

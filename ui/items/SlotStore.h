@@ -41,6 +41,8 @@ public:
     static constexpr const char* kNums = "nums";
     static constexpr const char* kSuo = "suo";
 
+    // One of the slot tags above ("noTip" is none).
+    static bool isSlotTag(std::string_view tag);
     // No child at all.
     static bool isEmpty(const engine::Object* slot);
     // Its first child is the drag placeholder.

@@ -7,16 +7,6 @@
 
 namespace {
 
-bool isSlotTag(const std::string& tag) {
-    for (std::string_view t : {SlotStore::kBag, SlotStore::kWarehouse, SlotStore::kEquipment,
-                               SlotStore::kGift, SlotStore::kPavilion, SlotStore::kStudy, SlotStore::kSkill,
-                               SlotStore::kAllSkills, SlotStore::kDelete}) {
-        if (tag == t)
-            return true;
-    }
-    return false;
-}
-
 bool isWidgetTag(const std::string& tag) {
     return tag == SlotStore::kItem || tag == SlotStore::kManual || tag == SlotStore::kFightSkill ||
            tag == SlotStore::kFightSkill0;
@@ -65,7 +55,7 @@ SlotWidgetDrag::Landing SlotWidgetDrag::land(engine::Object* hit, const char* wi
             at.slot = o->parent();
             break;
         }
-        if (isSlotTag(o->tag())) {
+        if (SlotStore::isSlotTag(o->tag())) {
             at.slot = o;
             break;
         }

@@ -104,10 +104,6 @@ public:
     void kuoRong_yes();
     // The header's test button: 100000 stones into the store.
     void test_addLingShi();
-    // The compaction of the sort, shared with the pavilion: a back cursor from the last slot and a
-    // front cursor from the first; each item from the back moves into the earliest empty slot
-    // before it, until the cursors meet. A slot in a drag neither moves nor is filled.
-    static void compact(ItemSlots& slots);
     // Up to `n` slots at the end, each named "gz_" + the count before it, stopping at the bound;
     // answers how many were added. The paid expansion and the computer sects' free growth use it.
     int addCkCells(int n);

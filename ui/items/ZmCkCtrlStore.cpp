@@ -70,22 +70,8 @@ bool ZmCkCtrl::autoZhengLi() {
         return true;
     // Locked stacks merge like any other.
     store->slots.mergeEqualStacks(false);
-    compact(store->slots);
+    store->slots.compact();
     return true;
-}
-
-void ZmCkCtrl::compact(ItemSlots& slots) {
-    int f = 0;
-    for (int b = slots.size() - 1; b > f; --b) {
-        if (slots.itemAt(b) == nullptr)
-            continue;
-        while (f < b && !slots.isEmpty(f))
-            ++f;
-        if (f >= b)
-            break;
-        ItemSlots::move(slots, b, slots, f);
-        ++f;
-    }
 }
 
 void ZmCkCtrl::clearItem(int itemType0, int maxPinZhi0) {

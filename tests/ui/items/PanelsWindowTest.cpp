@@ -14,11 +14,10 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiSystem.h"
 #include "records/DanYao.h"
-#include "support/RealWindow.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/SlotStore.h"
 #include "ui/items/ZmCkCtrl.h"
-#include "world/NewGameRoad.h"
+#include "world/NewGameWindowRoad.h"
 
 namespace {
 
@@ -43,32 +42,8 @@ FightSkill2 skill(int id) {
     return MyItem::withNewSerial(std::move(f));
 }
 
-class SectPanelsWindow : public road_test::NewGameRoad {
+class SectPanelsWindow : public road_test::NewGameWindowRoad {
 protected:
-    void SetUp() override {
-        const std::string why = real.open(engine, 1280, 720);
-        if (!why.empty())
-            GTEST_SKIP() << why;
-    }
-    void click(const std::string& path) override { real.click(path, kFrame); }
-    void retype(const std::string& path, const std::string& text) override {
-        real.click(path, kFrame);
-        real.pushKey(SDLK_END);
-        for (int i = 0; i < 12; ++i)
-            real.pushKey(SDLK_BACKSPACE);
-        real.pushText(text);
-        steps(1, kFrame);
-    }
-    void pointerTo(engine::Vec2 at, int frames) override {
-        for (int i = 0; i < frames; ++i)
-            real.mouse(SDL_MOUSEMOTION, at, kFrame);
-        at_ = at;
-    }
-    void pressHere() override {
-        real.mouse(SDL_MOUSEBUTTONDOWN, at_, kFrame);
-        real.mouse(SDL_MOUSEBUTTONUP, at_, kFrame);
-    }
-
     // A drag with the window's own mouse from the centre of one object to the centre of another.
     void dragBy(const std::string& from, const std::string& to) {
         engine::ui::UiSystem::ensure().layoutNow();
@@ -93,9 +68,6 @@ protected:
         }
         return false;
     }
-
-    testing_support::RealWindow real;
-    engine::Vec2 at_;
 };
 
 TEST_F(SectPanelsWindow, TheWarehouseThePavilionAndTheSkillPanelWithTheWindowsOwnMouse) {

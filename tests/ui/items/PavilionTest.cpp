@@ -266,7 +266,7 @@ TEST_F(Pavilion, ManualsMoveBetweenThePavilionAndTheComprehensionSlotByDrag) {
     engine.step(kFrame);
     EXPECT_EQ(p.itemAt(3)->itemId, 2002);
     EXPECT_EQ(SlotStore::widgetIn(find(pavilionSlot(c, 3)))->parent(), find(pavilionSlot(c, 3)));
-    EXPECT_EQ(DragShouLuCtrl::draggedWidget(), nullptr);
+    EXPECT_EQ(DragShouLuCtrl::drag.draggedWidget(), nullptr);
 }
 
 TEST_F(Pavilion, DuringADragTheManualIsCountedInItsSlot) {
@@ -279,11 +279,11 @@ TEST_F(Pavilion, DuringADragTheManualIsCountedInItsSlot) {
     engine.step(kFrame);
     ASSERT_TRUE(Pointer::moveTo(studySlot(c)));
     engine.step(kFrame);
-    ASSERT_NE(DragShouLuCtrl::draggedWidget(), nullptr);
-    EXPECT_EQ(DragShouLuCtrl::draggedFrom(), find(pavilionSlot(c, 2)));
-    ASSERT_TRUE(DragShouLuCtrl::draggedPlace().has_value());
-    EXPECT_EQ(DragShouLuCtrl::draggedPlace()->slots, &cjg(c));
-    EXPECT_EQ(DragShouLuCtrl::draggedPlace()->index, 2);
+    ASSERT_NE(DragShouLuCtrl::drag.draggedWidget(), nullptr);
+    EXPECT_EQ(DragShouLuCtrl::drag.draggedFrom(), find(pavilionSlot(c, 2)));
+    ASSERT_TRUE(DragShouLuCtrl::drag.draggedPlace().has_value());
+    EXPECT_EQ(DragShouLuCtrl::drag.draggedPlace()->slots, &cjg(c));
+    EXPECT_EQ(DragShouLuCtrl::drag.draggedPlace()->index, 2);
     EXPECT_EQ(find(pavilionSlot(c, 2))->child(0)->name(), "gzlock");
     c->myZm->cjg.saveSlots();
     ASSERT_EQ(c->myZm->cjg.list.size(), 1u) << "a save counts it where it came from";
@@ -291,7 +291,7 @@ TEST_F(Pavilion, DuringADragTheManualIsCountedInItsSlot) {
     Pointer::release();
     engine.step(kFrame);
     EXPECT_NE(studied(c), nullptr);
-    EXPECT_EQ(DragShouLuCtrl::draggedPlace(), std::nullopt);
+    EXPECT_EQ(DragShouLuCtrl::drag.draggedPlace(), std::nullopt);
 }
 
 TEST_F(Pavilion, ARivalsPavilionIsShownButItsManualsStay) {

@@ -212,16 +212,16 @@ TEST_F(SkillSlotDrag, DuringADragTheSkillIsCountedInItsSlot) {
     engine.step(kFrame);
     ASSERT_TRUE(Pointer::moveTo(listed(6)));
     engine.step(kFrame);
-    ASSERT_TRUE(DragSkillCtrl::draggedPlace().has_value());
-    EXPECT_EQ(DragSkillCtrl::draggedPlace()->slots, &r.jnSlots);
-    EXPECT_EQ(DragSkillCtrl::draggedPlace()->index, 0);
-    EXPECT_EQ(DragSkillCtrl::draggedFrom(), find(active(0)));
-    EXPECT_NE(DragSkillCtrl::draggedWidget(), nullptr);
+    ASSERT_TRUE(DragSkillCtrl::drag.draggedPlace().has_value());
+    EXPECT_EQ(DragSkillCtrl::drag.draggedPlace()->slots, &r.jnSlots);
+    EXPECT_EQ(DragSkillCtrl::drag.draggedPlace()->index, 0);
+    EXPECT_EQ(DragSkillCtrl::drag.draggedFrom(), find(active(0)));
+    EXPECT_NE(DragSkillCtrl::drag.draggedWidget(), nullptr);
     EXPECT_EQ(r.jnSlots.contents(0)->itemId, 2001) << "a save reads it there";
     Pointer::release();
     engine.step(kFrame);
     EXPECT_EQ(idAt(r.allJnSlots, 6), 2001);
-    EXPECT_EQ(DragSkillCtrl::draggedWidget(), nullptr);
+    EXPECT_EQ(DragSkillCtrl::drag.draggedWidget(), nullptr);
 }
 
 }  // namespace
