@@ -337,6 +337,8 @@ public:
     // the bag fills; kNoRoom: no product is made and the person unloads.
     enum BagRoom { kNoRoom, kRoomAfterTidy, kRoom };
     BagRoom bagRoom(bool tidy = true);
+    // A product into the bag, whose room bagRoom found; true when the person now goes to unload.
+    bool putProduct(AnyItem&& item, BagRoom room);
     // The work ends and the unload work starts.
     void goUnload();
     // ---- end of crafting, gathering, research and unloading ----

@@ -81,6 +81,14 @@ MyRoleCtrl0::BagRoom MyRoleCtrl0::bagRoom(bool tidy) {
     return r->bag.slots.firstEmpty() >= 0 ? kRoomAfterTidy : kNoRoom;
 }
 
+bool MyRoleCtrl0::putProduct(AnyItem&& item, BagRoom room) {
+    putItemToBag(std::move(item));
+    if (room != kRoomAfterTidy)
+        return false;
+    goUnload();
+    return true;
+}
+
 void MyRoleCtrl0::goUnload() {
     clearWorkAndTask(this);
     setWorkTo(51);
@@ -174,51 +182,50 @@ void MyRoleCtrl0::lianqi2() {
     }
 }
 
+namespace {
+
+// One product of a finished crafting step, made by `make` (none when its roll fails) once the bag
+// has room; `made` builds the player's notice from it. A failed smithing roll ends the work.
+template <class Make, class Made>
+void craftOne(MyRoleCtrl0& mrc, MyRole& r, Make make, Made made, const char* failed, bool failureEnds) {
+    const MyRoleCtrl0::BagRoom room = mrc.bagRoom();
+    if (room == MyRoleCtrl0::kNoRoom) {
+        mrc.goUnload();
+        return;
+    }
+    auto product = make();
+    if (!product) {
+        if (mrc.isPlayers())
+            MyMessage::addPuTongMsg("本门弟子【" + r.userName + failed);
+        if (failureEnds)
+            mrc.clearWorkAndTask(&mrc);
+        return;
+    }
+    if (mrc.isPlayers())
+        MyMessage::addPuTongMsg("本门弟子【" + r.userName + made(*product));
+    mrc.putProduct(AnyItem(std::move(*product)), room);
+}
+
+}  // namespace
+
 void MyRoleCtrl0::lianZhiDaoYao2() {
     MyRole* r = person();
     if (r == nullptr || !r->myWork)
         return;
-    const BagRoom room = bagRoom();
-    if (room == kNoRoom) {
-        goUnload();
-        return;
-    }
-    std::optional<DanYao> pill =
-        DanYao::createDanYaoRandom(r->myWork->pinZhiJiaCheng + 1, r->lianDanCglPer + 1);
-    if (!pill) {
-        if (isPlayers())
-            MyMessage::addPuTongMsg("本门弟子【" + r->userName + "】炼丹失败了");
-        return;
-    }
-    if (isPlayers())
-        MyMessage::addPuTongMsg("本门弟子【" + r->userName + "】炼制了一颗" + pill->itemName);
-    putItemToBag(AnyItem(std::move(*pill)));
-    if (room == kRoomAfterTidy)
-        goUnload();
+    craftOne(
+        *this, *r,
+        [r] { return DanYao::createDanYaoRandom(r->myWork->pinZhiJiaCheng + 1, r->lianDanCglPer + 1); },
+        [](const DanYao& d) { return "】炼制了一颗" + d.itemName; }, "】炼丹失败了", false);
 }
 
 void MyRoleCtrl0::daZaoZhuangBei2() {
     MyRole* r = person();
     if (r == nullptr || !r->myWork)
         return;
-    const BagRoom room = bagRoom();
-    if (room == kNoRoom) {
-        goUnload();
-        return;
-    }
-    std::optional<MyWuQi> weapon =
-        MyWuQi::createWuQiRandom(r->myWork->pinZhiJiaCheng + 1, r->lianQiCglPer + 1);
-    if (!weapon) {
-        if (isPlayers())
-            MyMessage::addPuTongMsg("本门弟子【" + r->userName + "】炼器失败了");
-        clearWorkAndTask(this);
-        return;
-    }
-    if (isPlayers())
-        MyMessage::addPuTongMsg("本门弟子【" + r->userName + "】打造了一件武器");
-    putItemToBag(AnyItem(std::move(*weapon)));
-    if (room == kRoomAfterTidy)
-        goUnload();
+    craftOne(
+        *this, *r,
+        [r] { return MyWuQi::createWuQiRandom(r->myWork->pinZhiJiaCheng + 1, r->lianQiCglPer + 1); },
+        [](const MyWuQi&) { return std::string("】打造了一件武器"); }, "】炼器失败了", true);
 }
 
 namespace {

@@ -23,19 +23,22 @@ constexpr float kResearchFactor = 6;
 constexpr int kFreeGrowthStones = 10000;
 constexpr int kGrowthSlots = 10;
 
+// A gathering step toward the amount (icon, progress, life skill); false once it is done.
+bool gathering(MyRoleCtrl0& mrc, MyRole& r, int workType, double bonus) {
+    if (r.myWork->currentGongZuoLiang >= r.myWork->gongZuoLiangMax)
+        return false;
+    mrc.showWorkIcon(workType);
+    mrc.addWorkProgress(bonus);
+    r.incLiveSkill0(workType, 1);
+    return true;
+}
+
 }  // namespace
 
 void MyRoleCtrl0::caiyao2() {
     MyRole* r = person();
-    if (r == nullptr || !r->myWork)
+    if (r == nullptr || !r->myWork || gathering(*this, *r, 3, r->caiYaoSdPer))
         return;
-    MyWork& w = *r->myWork;
-    if (w.currentGongZuoLiang < w.gongZuoLiangMax) {
-        showWorkIcon(3);
-        addWorkProgress(r->caiYaoSdPer);
-        r->incLiveSkill0(3, 1);
-        return;
-    }
     r->resetMyWork();
     const BagRoom room = bagRoom();
     if (room == kNoRoom) {
@@ -43,24 +46,14 @@ void MyRoleCtrl0::caiyao2() {
         return;
     }
     MyItem herb = MyBasicData::getCaoYaoRandom();
-    if (herb.nums < 1)
-        return;
-    putItemToBag(AnyItem(std::move(herb)));
-    if (room == kRoomAfterTidy)
-        goUnload();
+    if (herb.nums >= 1)
+        putProduct(AnyItem(std::move(herb)), room);
 }
 
 void MyRoleCtrl0::caikuang2() {
     MyRole* r = person();
-    if (r == nullptr || !r->myWork)
+    if (r == nullptr || !r->myWork || gathering(*this, *r, 4, r->caiKuangSdPer))
         return;
-    MyWork& w = *r->myWork;
-    if (w.currentGongZuoLiang < w.gongZuoLiangMax) {
-        showWorkIcon(4);
-        addWorkProgress(r->caiKuangSdPer);
-        r->incLiveSkill0(4, 1);
-        return;
-    }
     r->resetMyWork();
     auto payStones = [this, r] {
         r->bag.addLingShi(MyUtils::getRandom(10, 100));
@@ -77,9 +70,7 @@ void MyRoleCtrl0::caikuang2() {
     if (ore.nums < 1)
         return;
     payStones();
-    putItemToBag(AnyItem(std::move(ore)));
-    if (room == kRoomAfterTidy)
-        goUnload();
+    putProduct(AnyItem(std::move(ore)), room);
 }
 
 void MyRoleCtrl0::yanJiu() {
@@ -112,11 +103,8 @@ void MyRoleCtrl0::yanJiu() {
     if (isPlayers())
         MyMessage::addPuTongMsg(r->userName + "研究出了一本" + manual->itemName + "的" +
                                 std::to_string(manual->pinZhi) + "阶功法");
-    putItemToBag(AnyItem(std::move(*manual)));
-    if (room == kRoomAfterTidy) {
-        goUnload();
+    if (putProduct(AnyItem(std::move(*manual)), room))
         r->incLiveSkill0(7, 1);
-    }
 }
 
 void MyRoleCtrl0::toPutItemToCangKu() {

@@ -113,6 +113,15 @@ TEST_F(AgentGather, ResearchStandsAtNormalSpeedAndMovesAtTripleAndFivefold) {
         EXPECT_EQ(r.myWork->currentGongZuoLiang, row.gain) << row.scale << " " << row.bonus;
         mrc->clearWorkAndTask(mrc);
     }
+    // Over frames at fivefold speed, in the pavilion: 2 a step.
+    engine::Time::setTimeScale(5);
+    r.yanJiuSdPer = 0;
+    startWork(mrc, 7);
+    ASSERT_TRUE(walkThere(mrc));
+    EXPECT_EQ(routeTarget(mrc), sect.room(&ZmNeiBuCtrl::zm_cangjingge));
+    const int before = r.myWork->currentGongZuoLiang;
+    ASSERT_TRUE(runSteps(mrc, 10));
+    EXPECT_EQ(r.myWork->currentGongZuoLiang, before + 20);
 }
 
 TEST_F(AgentGather, AFinishedResearchMakesAManualAStepUntilTenFillTheBag) {
