@@ -26,6 +26,9 @@ struct Row {
 // the dispatcher tries again on the next step.
 constexpr Row kRows[] = {
     {2, 3, &MyRoleCtrl0::liJianStart},
+    {5, 40, &MyRoleCtrl0::zhuangBeiTask},
+    {5, 41, &MyRoleCtrl0::huanZhuangBeiTask},
+    {5, 42, &MyRoleCtrl0::autoFindDyToToPoInCk_AI},
 };
 
 // The stones that still fit into `held` out of `amount`: nothing is lost to saturation.

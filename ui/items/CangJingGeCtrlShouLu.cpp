@@ -8,23 +8,6 @@
 #include "ui/items/DragItemCtrl.h"
 #include "world/ZongMenCtrl.h"
 
-namespace {
-
-// The person has the skill in an unlocked active slot or in its skill list; a skill in flight or
-// in a locked slot does not count (itemAt hands out neither).
-bool knows(const MyRole& r, const MyItem& manual) {
-    for (const ItemSlots* slots : {&r.jnSlots, &r.allJnSlots}) {
-        for (int i = 0; i < slots->size(); ++i) {
-            const MyItem* s = slots->itemAt(i);
-            if (s != nullptr && s->itemId == manual.itemId && s->pinZhi == manual.pinZhi)
-                return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 bool CangJingGeCtrl::shouLu(ZongMenCtrl& zmc0, ItemSlots& from, int index) {
     ZongMen* zm = zmc0.zm();
     const MyItem* item = from.itemAt(index);
@@ -57,25 +40,12 @@ void CangJingGeCtrl::show(ZongMenCtrl* zmcc) {
 }
 
 FightSkill2* CangJingGeCtrl::getOne(MyRoleCtrl0& m0) {
-    MyRole* r = m0.person();
     ZongMenCtrl* site = m0.zmCtrl.get();
     ZongMen* zm = site ? site->zm() : nullptr;
-    if (r == nullptr || zm == nullptr || !r->lingWuSlot.isEmpty(0))
-        return nullptr;
-    ItemSlots& cjg = zm->cjg.slots;
-    for (int i = 0; i < cjg.size(); ++i) {
-        const auto* manual = itemCast<FightSkill2>(cjg.itemAt(i));
-        if (manual == nullptr || knows(*r, *manual))
-            continue;
-        if (!ItemSlots::move(cjg, i, r->lingWuSlot, 0))
-            return nullptr;
-        auto* moved = itemCast<FightSkill2>(r->lingWuSlot.itemAt(0));
-        moved->currentjingyan = 0;
-        moved->isLearned = false;
+    FightSkill2* moved = zm ? m0.takeManual(zm->cjg.slots) : nullptr;
+    if (moved != nullptr)
         setBar(m0.jnLingWuIngGz.get(), barFill(moved));
-        return moved;
-    }
-    return nullptr;
+    return moved;
 }
 
 float CangJingGeCtrl::barFill(const FightSkill2* manual) {
