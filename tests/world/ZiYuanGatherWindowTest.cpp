@@ -112,7 +112,9 @@ TEST_F(ZiYuanGatherWindow, ClickTheGardenPressGatherTickTwoDisciplesAndConfirm) 
         steps(1, kFrame);
     EXPECT_TRUE(inside()) << "both reached the garden";
 
-    // The garden's nearby-persons panel, opened by its view button.
+    // The garden's nearby-persons panel, opened by its view button, with the clock paused so
+    // that no figure walks across the icon between the press and the release.
+    ASSERT_NO_FATAL_FAILURE(clickSeen("timecanvas/timemb/btns/zanting"));
     ASSERT_NO_FATAL_FAILURE(clickSeen(gardenCtrl->icon->path()));
     ASSERT_NO_FATAL_FAILURE(clickSeen(std::string(kInfo) + "/btns/chakan"));
     engine::Object* panel = gardenCtrl->mb_rolesFuJin.get();
