@@ -247,6 +247,60 @@ public:
     // stays in the comprehension slot when none is free): true. Otherwise false.
     bool lingWu_xianRen();
 
+    // ---- Crafting, gathering, research and unloading: MyRoleCtrl0Craft.cpp, MyRoleCtrl0Gather.cpp ----
+    //
+    // The work steps the dispatcher runs on arrival (work types 1, 2, 3, 4, 7 and 51). Progress per
+    // step is speed × frame time (scaled) × 60, research 6, × (1 + the work's speed bonus), in single
+    // precision, halves to even. Products go into the bag, which is looked at first (bagRoom), so
+    // that nothing made is lost: a full bag is tidied, and with no room the person makes nothing
+    // and goes to unload.
+
+    // Alchemy: fetch (step 52, 1000 of work at the warehouse), a draw of 1 to 5 herbs, crafting
+    // (step 1) until count × quality × 100, then one pill per step until the bag is full.
+    void liandan2();
+    // Smithing: the same with step 53, 2000, ores or beast parts, one weapon per step; a failed
+    // roll ends the work.
+    void lianqi2();
+    // Up to `needs` units of the first usable herb stack (ore or beast-part stack) of the sect
+    // warehouse, or of the bag for a city person, as a new record; a stack whose count is not a
+    // positive number gives nothing and is passed by. Locked stacks are taken like others. None
+    // found: null; a city person is then stopped for MyRole::stopDays days and sent to gather.
+    AnyItem getRandomForLianDan(int needs);
+    AnyItem getRandomForLianQi(int needs);
+    // One product of a finished crafting step.
+    void lianZhiDaoYao2();
+    void daZaoZhuangBei2();
+    // Puts the person on the site plan's work `workType` when the plan has room, or, with
+    // `tiShengWorkerMaxNums`, raises the plan's limit to make room; false when the plan lacks
+    // the type or is full.
+    bool anPaiGongZuo(int workType, bool tiShengWorkerMaxNums);
+    // Herb work: one herb per 100 of work. Ore work: one ore and 10 to 100 spirit stones per 100
+    // (the stones are paid also when the bag has no room). Research: 2000 of work, then one
+    // manual per step until the bag is full.
+    void caiyao2();
+    void caikuang2();
+    void yanJiu();
+    // Unloading at the warehouse: after 100 of work half the bag's stones and every unlocked
+    // item that finds a free warehouse slot go in; then the person is idle.
+    void toPutItemToCangKu();
+    void putLingShiToCangKu();
+    // Locked items stay; when anything stays, the warehouse is sorted and a computer sect with
+    // 10000 stones or more gets 10 more slots for free, up to MyBag::kWarehouseMaxSize.
+    void putAllItemToCangKu2();
+    // The progress of one step: speed × frame time × factor × (1 + bonus), rounded as the game
+    // rounds, added to the work's progress.
+    void addWorkProgress(double bonus, float factor = 60);
+    // The bag's room for one product: kRoom a free slot; kRoomAfterTidy a slot that only the tidy
+    // (when `tidy` is on) freed: the product goes in and the person then unloads, as whenever
+    // the bag fills; kNoRoom: no product is made and the person unloads.
+    enum BagRoom { kNoRoom, kRoomAfterTidy, kRoom };
+    BagRoom bagRoom(bool tidy = true);
+    // A product into the bag, whose room bagRoom found; true when the person now goes to unload.
+    bool putProduct(AnyItem&& item, BagRoom room);
+    // The work ends and the unload work starts.
+    void goUnload();
+    // ---- end of crafting, gathering, research and unloading ----
+
     // ---- Task targeting and dispatch: MyRoleCtrl0Task.cpp, MyRoleCtrl0Dispatch.cpp ----
 
     // The handler of a task on arrival, by target kind and task type (the dispatch table of

@@ -199,18 +199,28 @@ void MyRoleCtrl0::toWork22() {
                 refreshRoster();
             showWorkUi(false);
             break;
-        // Alchemy, smithing, gathering, mining and research take their steps from the sect's work;
-        // they change the mood like every other work.
         case 1:
+            liandan2();
+            break;
         case 2:
+            lianqi2();
+            break;
         case 3:
+            caiyao2();
+            break;
         case 4:
+            caikuang2();
+            break;
         case 7:
+            yanJiu();
+            break;
+        case 51:
+            toPutItemToCangKu();
+            moodChanges = false;
             break;
         case 5:
         case 8:
         case 10:
-        case 51:
         case 52:
         case 53:
         case 54:

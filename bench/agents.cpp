@@ -1,7 +1,9 @@
 // One headless frame of 480 person agents at fivefold game speed: 16 sects of 30 members on a small
 // map, each sect with its square and eight rooms, every member choosing work by its weights,
 // walking to its building or to a gathering point near the sect, resting and working there, and
-// being cleared now and then as computer sects' members are.
+// being cleared now and then as computer sects' members are. The second world stocks every sect's
+// warehouse and pavilion and has its members do the producing works (alchemy, smithing, herbs,
+// ore, research, cultivation) with their unloads, at working speeds that keep products coming.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,6 +16,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "records/FightSkill2.h"
+#include "records/ItemSlots.h"
+#include "records/MyItem.h"
 #include "records/MyRole.h"
 #include "records/WorkPlan.h"
 #include "records/XingGe.h"
@@ -34,6 +39,8 @@ struct World {
     engine::Engine engine;
     engine::Object* roles = nullptr;
     std::vector<MyRoleCtrl0*> agents;
+    std::vector<RecordRef<ZongMen>> sects;
+    bool stocked = false;
 
     engine::Object* child(engine::Object* parent, const std::string& name, float x, float y) {
         return routing_bench::child(engine, parent, name, x, y);
@@ -43,7 +50,7 @@ struct World {
         return routing_bench::area(engine, name, x, y, parentArea, entrance, -100.0f);
     }
 
-    World() {
+    explicit World(bool stocked0 = false) : stocked(stocked0) {
         roles = child(nullptr, "roles", 0, 0);
         roles->addComponent<AreaNodeCtrl>()->node = MyNode::rootNode;
         MapCtrl::roles = roles->handle();
@@ -66,6 +73,9 @@ struct World {
         zm->isAi = true;
         zm->workPlan.initWorkPlan();
         ZongMen::zongMenList.push_back(zm);
+        sects.push_back(zm);
+        if (stocked)
+            stock(*zm);
         auto* site = child(roles, zm->zmId, x, y)->addComponent<ZongMenCtrl>();
         site->myZm = zm;
         ZongMenCtrl::zmCtrlList.emplace_back(site);
@@ -97,6 +107,8 @@ struct World {
             role->ageUpTimer = 400;
             role->maxAge = 100000;
             role->xiuWeiMax = 1000000;
+            if (stocked)
+                producer(*role);
             zm->roleList.push_back(role);
             engine::Object* o = engine::instantiate(frame, square);
             auto* mrc = o->getComponent<MyRoleCtrl0>();
@@ -109,10 +121,45 @@ struct World {
             agents.push_back(mrc);
         }
     }
+
+    static AnyItem material(int sonType, int nums, int pinZhi) {
+        MyItem m;
+        m.newSerial();
+        m.itemType = MyItem::kMaterial;
+        m.sonType = sonType;
+        m.itemId = sonType == MyItem::kHerb ? 1 : 201;
+        m.pinZhi = pinZhi;
+        m.nums = nums;
+        return AnyItem(std::move(m));
+    }
+    // Herbs, ores and beast parts in most of the 20 slots, stones enough for free growth, a
+    // pavilion of manuals.
+    static void stock(ZongMen& zm) {
+        zm.zongMenStore.lingShi = 20000;
+        for (int i = 0; i < 16; ++i)
+            zm.zongMenStore.slots.put(i, material(1 + i % 3, 50, 1 + i % 5));
+        for (int id = 2001; id <= 2010; ++id)
+            zm.cjg.slots.putFirstEmpty(AnyItem(*FightSkill2::getByItemId(id)));
+    }
+    static void producer(MyRole& r) {
+        for (MyWork& w : r.worksYouXianJi) {
+            const int t = w.workType;
+            w.youXianJi = t == 1 || t == 2 || t == 3 || t == 4 || t == 6 || t == 7 ? 1 : 0;
+        }
+        r.lianDanSdPer = r.lianQiSdPer = r.caiYaoSdPer = r.caiKuangSdPer = r.yanJiuSdPer = 4;
+        r.lianDanCglPer = r.lianQiCglPer = 2;
+    }
 };
 
-void BM_AgentsFrame(benchmark::State& state) {
-    auto world = std::make_unique<World>();
+int stored(const ItemSlots& s) {
+    int n = 0;
+    for (int i = 0; i < s.size(); ++i)
+        n += s.contents(i) != nullptr ? 1 : 0;
+    return n;
+}
+
+void runFrames(benchmark::State& state, bool stocked) {
+    auto world = std::make_unique<World>(stocked);
     world->engine.clock().setTimeScale(5.0f);
     // A second in, everybody has picked work and most have reached it; from then on about one in
     // ten a game day is cleared, walks home and picks again.
@@ -122,15 +169,37 @@ void BM_AgentsFrame(benchmark::State& state) {
     for (auto _ : state)
         world->engine.step(kFrame);
     int working = 0;
-    for (const MyRoleCtrl0* a : world->agents)
+    int goods = 0;
+    for (const MyRoleCtrl0* a : world->agents) {
         working += a->role->myWork && a->role->myWork->workType != 9 ? 1 : 0;
+        goods += stored(a->role->bag.slots);
+    }
+    for (const RecordRef<ZongMen>& zm : world->sects)
+        goods += stored(zm->zongMenStore.slots);
     state.counters["agents"] = static_cast<double>(world->agents.size());
     state.counters["not_idle"] = working;
+    state.counters["stacks_held"] = goods;
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(world->agents.size()));
+}
+
+void BM_AgentsFrame(benchmark::State& state) {
+    runFrames(state, false);
 }
 BENCHMARK(BM_AgentsFrame)
     ->Arg(60)
     ->Arg(600)
+    ->ArgName("warmUpFrames")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Every sect stocked and producing; the counters tell how many goods were made by the end.
+void BM_AgentsWorkFrame(benchmark::State& state) {
+    runFrames(state, true);
+}
+BENCHMARK(BM_AgentsWorkFrame)
+    ->Arg(600)
+    ->Arg(6000)
     ->ArgName("warmUpFrames")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

@@ -1,5 +1,6 @@
 #include "records/MyMessage.h"
 
+#include "engine/platform/Log.h"
 #include "records/MyTime.h"
 #include "records/Numbers.h"
 #include "records/WorldState.h"
@@ -71,4 +72,7 @@ std::optional<MyMessage> MyMessage::getOne() {
     return oldest;
 }
 
-void MyMessage::addPuTongMsg(const std::string&) {}
+// Plain notices are shown nowhere yet; the debug log keeps them.
+void MyMessage::addPuTongMsg(const std::string& text) {
+    ZM_LOG_DEBUG("messages", text);
+}

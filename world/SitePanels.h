@@ -33,6 +33,8 @@ public:
     // Sells every item of kind `itemType0` and quality up to `maxPinZhi0` for a fifth of its price
     // (times the count of a stack) into the sect's store.
     virtual void clearItem(int itemType0, int maxPinZhi0) = 0;
+    // Writes the store's spirit stones into the header.
+    virtual void refreshLingShi() = 0;
 };
 
 // A sect's pavilion window (CangJingGeCtrl).

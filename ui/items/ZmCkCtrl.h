@@ -58,7 +58,7 @@ public:
     // The record into the first empty slot; false when the warehouse is full.
     bool putItemToCk(AnyItem&& item);
     // Writes the store's spirit stones into the header.
-    void refreshLingShi();
+    void refreshLingShi() override;
 
     template <class Self, class V>
     static void fields(Self& self, V& v) {
