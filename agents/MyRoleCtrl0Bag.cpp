@@ -87,21 +87,8 @@ bool MyRoleCtrl0::autoZhengLiBag() {
     MyRole* r = person();
     if (r == nullptr)
         return true;
-    ItemSlots& s = r->bag.slots;
-    const int n = s.size();
-    s.mergeEqualStacks(true);
-    // Widgets from the back fill the first holes; a slot in flight neither moves nor is filled.
-    int front = 0;
-    for (int back = n - 1; back > front; --back) {
-        if (s.itemAt(back) == nullptr)
-            continue;
-        while (front < back && !s.isEmpty(front))
-            ++front;
-        if (front >= back)
-            break;
-        ItemSlots::move(s, back, s, front);
-        ++front;
-    }
+    r->bag.slots.mergeEqualStacks(true);
+    r->bag.slots.compactFromBack();
     return true;
 }
 

@@ -152,7 +152,9 @@ int RoleTaskCtrl::confirmPicker() {
     const bool refresh = std::exchange(roleTaskSelectRefreshes, true);
     int given = 0;
     // A target gone since the panel built the task: nobody gets it, nobody's work is cleared.
-    if (tmpl && tmpl->taskTarget.get() != nullptr) {
+    // A target whose removal is under way (it goes at the end of this frame) counts as gone.
+    const engine::Object* target = tmpl ? tmpl->taskTarget.get() : nullptr;
+    if (target != nullptr && !target->destroyRequested()) {
         std::vector<const MyRoleCtrl0*> done;
         for (const engine::Ref<MyRoleCtrl0>& ref : picked) {
             MyRoleCtrl0* m = ref.get();

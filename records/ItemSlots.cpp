@@ -278,3 +278,17 @@ void ItemSlots::mergeEqualStacks(bool lockMatters) {
         }
     }
 }
+
+void ItemSlots::compactFromBack() {
+    int front = 0;
+    for (int back = size() - 1; back > front; --back) {
+        if (itemAt(back) == nullptr)
+            continue;
+        while (front < back && !isEmpty(front))
+            ++front;
+        if (front >= back)
+            break;
+        move(*this, back, *this, front);
+        ++front;
+    }
+}

@@ -156,6 +156,9 @@ public:
     // quality (and lock state when `lockMatters`). A sum past the int range saturates, the rest
     // staying in the later stack. Slots in flight and locked slots take no part.
     void mergeEqualStacks(bool lockMatters);
+    // Closes the gaps: items from the back, last first, move into the first empty slots from the
+    // front; a slot in flight or locked neither moves nor is filled.
+    void compactFromBack();
 
     static bool stacks(const MyItem& item) {
         return item.itemType == MyItem::kPill || item.itemType == MyItem::kMaterial;

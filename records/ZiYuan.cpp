@@ -82,3 +82,7 @@ void ZiYuan::zaiSheng() {
     const float grown = static_cast<float>(ziYuanCount * zaiShengSd);
     ziYuanCount += std::floor(static_cast<double>(grown));
 }
+
+void ZiYuan::saveSlots() {
+    slots.writeLists(ItemLists{items, wuQis, danYaos, fightSkill2s});
+}

@@ -8,6 +8,7 @@
 
 #include "records/DanYao.h"
 #include "records/FightSkill2.h"
+#include "records/ItemSlots.h"
 #include "records/MuBiaoDian.h"
 #include "records/MyItem.h"
 #include "records/MyRoleRef.h"
@@ -41,6 +42,10 @@ struct ZiYuan {
     std::vector<MyWuQi> wuQis;
     std::vector<DanYao> danYaos;
     std::vector<FightSkill2> fightSkill2s;
+    // A pile's live contents, slot by slot (its panel's grid shows them); not saved: the four
+    // lists carry them in saves (saveSlots before writing, ZiYuanCtrl::initZhanLiPin_duDang after
+    // reading).
+    ItemSlots slots;
 
     // Every point on the map; saved as ziYuanList.
     static std::vector<RecordRef<ZiYuan>> zyList;
@@ -60,6 +65,8 @@ struct ZiYuan {
     static RecordRef<ZiYuan> createZiYuan(int type0);
     // Appends the record to zyList; a missing record is ignored.
     static void addToList(const RecordRef<ZiYuan>& zy0);
+    // Before a save: a pile's four lists become its slots' items in slot order.
+    void saveSlots();
     // One regrowth step: the amount grows by the floor of its single-precision product with the
     // rate, uncapped.
     void zaiSheng();

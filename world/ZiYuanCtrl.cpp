@@ -191,27 +191,6 @@ bool ZiYuanCtrl::hasRolesInside() const {
     return false;
 }
 
-bool ZiYuanCtrl::pileHoldsSomething() const {
-    const ZiYuan* z = zy.get();
-    if (z->lingShiCount > 0)
-        return true;
-    // Until a pile's slots are filled from its lists (on loading), the lists count as what it
-    // holds, so that a pile read from a save is not thrown away with its contents.
-    if (!z->items.empty() || !z->wuQis.empty() || !z->danYaos.empty() || !z->fightSkill2s.empty())
-        return true;
-    const engine::Object* grid = gzs_zlp.get();
-    if (grid == nullptr)
-        return false;
-    for (int i = 0; i < grid->childCount(); ++i) {
-        const engine::Object* slot = grid->child(i);
-        for (int k = 0; k < slot->childCount(); ++k) {
-            if (slot->child(k)->name() != "gzlock")
-                return true;
-        }
-    }
-    return false;
-}
-
 void ZiYuanCtrl::tryDelThis() {
     const ZiYuan* z = zy.get();
     if (z == nullptr || deleted_)

@@ -4,13 +4,17 @@
 // shares; the daily regrowth, taking an amount, and the removal of exhausted points.
 //
 // Scene objects of a point, <id> its record's id: the icon under the map's figure layer ("zlp_",
-// "lingquan_", "yaoyuan_", "kuangmai_", "lingshimai_" + id, this component and a button); a
+// "lingquan_", "yaoyuan_", "kuangmai_", "lingmai_" + id, this component and a button); a
 // pile's slot panel "mb_zlp_<id>" under the shown-panels holder (hidden; its contents come with
 // the piles themselves), or the nearby-persons panel "mb_fujin_<kind>_<id>" of a point of kind 2
 // to 5 under the hidden-panels holder, whose child "roles" is the area where work there happens.
-// The icon's click (`open_mb_info`) and the nearby-persons panel's close button
-// (`open_mb_rolesFuJin`) belong to the resource-point panel, which comes later: the builder gives
-// the icon its button and the panel its close button, and leaves both unbound until then.
+// The icon's click opens the shared info panel (`open_mb_info`, ZiYuanCtrlPanel.cpp), the nearby-
+// persons panel's close button toggles that panel (`open_mb_rolesFuJin`).
+//
+// A pile's contents live in its record (`ZiYuan::slots`); the slot grid "m1/m2/gzs" of its panel is
+// their view, so every move below is a move between containers and the widgets follow
+// (ZiYuanCtrlPiles.cpp). Slots never shift when an item leaves one, so a walk by index over a
+// grid that is being emptied neither skips nor repeats an item.
 //
 // A builder checks every template and part it needs before it makes anything: when one is
 // missing it logs an error naming it and answers null, leaving nothing behind.
@@ -22,6 +26,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "records/ItemSlots.h"
+#include "records/MyItem.h"
 #include "records/MyRoleRef.h"
 #include "records/ZiYuan.h"
 
@@ -100,6 +106,66 @@ public:
     // Someone stands in the nearby-persons area (a figure's route node under its "roles").
     bool hasRolesInside() const;
 
+    // ---- The info panel and its task buttons (ZiYuanCtrlPanel.cpp) ----
+
+    // The icon's click: nothing before the game runs; toggles the shared panel and, when it
+    // opens, writes the point's text and shows and binds the buttons of its kind to this point.
+    void open_mb_info();
+    // Moves the nearby-persons panel between the hidden and the shown holder.
+    void open_mb_rolesFuJin();
+    // The task buttons: the panel hides, a task of kind 22, 24, 25, 26, 27 against this icon
+    // becomes the picker's pending task, and the picker toggles (confirm and cancel bound to
+    // queDing_task and quXiao_task).
+    void banYun();
+    void toXiuLian();
+    void toCaiYao();
+    void toCaiKuang();
+    void toCaiLingShi();
+    // Each ticked disciple that may still take it gets its own copy of the pending task.
+    static void queDing_task();
+    static void quXiao_task();
+
+    // ---- War-spoils piles (ZiYuanCtrlPiles.cpp) ----
+
+    // Slots a pile grows by when full.
+    static constexpr int kKuoRong = 10;
+
+    // Fills the pile's slots from its record's lists (growing by 10 where they are full), then
+    // empties the lists: from here on the slots are the pile's contents. Shows the pile's grid.
+    void initZhanLiPin_duDang();
+    // Writes the pile's stones into "header/lingshi/lingshicount".
+    void refreshLingShi();
+    // A record into the first empty slot; false (the item stays with the caller) when full.
+    bool putItemToZhanLiPin(AnyItem& item);
+    bool putItemToZhanLiPin(AnyItem&& item);
+    // Ten more empty slots.
+    static void kuoRongZhanLiPinGz(ItemSlots& gzs);
+    // The item of slot `index` of another container moves into the pile's first empty slot,
+    // unlocked; false (nothing moves) when the pile is full or the slot hands out no item.
+    bool putToZhanLiPin(ItemSlots& from, int index);
+    // The same for an item widget shown by another container's grid.
+    bool putToZhanLiPin(engine::Object* widget);
+    // A fallen fighter's stones, bag and equipment go into the pile, which grows as needed; a
+    // slot in flight or locked keeps its item. Stones saturate: what the pile cannot count stays.
+    void shouJiZhanLiPin(MyRoleCtrl0* a);
+    // The same without the equipment (a fallen monster-lair member).
+    void shouJiZhanLiPin_inBag(MyRoleCtrl0* a);
+    // Toggles the pile's slot panel; on showing, binds its tidy button.
+    void open_mb_zhanLiPin();
+    // Merges equal pill and material stacks (a sum past the int range saturates), then fills the
+    // gaps from the back: last item first into the first gap.
+    void zhengliZhanLiPin();
+    // The end of its battle: a pile that holds anything is shown and listed, an empty one removed.
+    void showZhanLiPinIcon();
+    // The carrier takes the stones (as many as its bag can count) and the items that fit into its
+    // bag; then the pile goes if nothing is left.
+    void banYun(MyRoleCtrl0* a);
+    // Items of `gzsFrom0`, in slot order, into the first empty slots of `gzsTo0` until it is full;
+    // slots in flight stay. The person is not used. Answers how many moved.
+    static int moveItemFormTo(ItemSlots& gzsFrom0, ItemSlots& gzsTo0, MyRoleCtrl0* r0To);
+    // Whether the pile holds stones or any item (one in flight included).
+    bool pileHoldsSomething() const;
+
     template <class Self, class V>
     static void fields(Self& self, V& v) {
         v("zy", self.zy, engine::state);
@@ -116,8 +182,5 @@ protected:
 private:
     // The icon and both side panels go; figures still in the nearby area step out onto the map.
     void destroyObjects();
-    // What keeps a pile on the map.
-    bool pileHoldsSomething() const;
-
     bool deleted_ = false;
 };

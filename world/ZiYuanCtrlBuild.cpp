@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "world/INodeCtrl.h"
@@ -20,9 +21,9 @@ struct KindLook {
 
 const KindLook* lookOf(int type) {
     static const KindLook looks[] = {
-        {&ZiYuanCtrl::icon_zhanLiPin, "zlp"},         {&ZiYuanCtrl::icon_lingQuan, "lingquan"},
-        {&ZiYuanCtrl::icon_yaoYuan, "yaoyuan"},       {&ZiYuanCtrl::icon_kuangMai, "kuangmai"},
-        {&ZiYuanCtrl::icon_lingShiMai, "lingshimai"},
+        {&ZiYuanCtrl::icon_zhanLiPin, "zlp"},      {&ZiYuanCtrl::icon_lingQuan, "lingquan"},
+        {&ZiYuanCtrl::icon_yaoYuan, "yaoyuan"},    {&ZiYuanCtrl::icon_kuangMai, "kuangmai"},
+        {&ZiYuanCtrl::icon_lingShiMai, "lingmai"},
     };
     return type >= ZiYuan::kZhanLiPin && type <= ZiYuan::kLingShiMai ? &looks[type - 1] : nullptr;
 }
@@ -81,10 +82,14 @@ ZiYuanCtrl* ZiYuanCtrl::createZiYuan(const RecordRef<ZiYuan>& zy0) {
     auto* c = ic->addComponent<ZiYuanCtrl>();
     c->zy = zy0;
     c->icon = ic->handle();
+    const engine::Ref<ZiYuanCtrl> self(c);
+    ic->getComponent<engine::ui::Button>()->onClick.add([self] {
+        if (ZiYuanCtrl* p = self.get())
+            p->open_mb_info();
+    });
 
     if (z->type == ZiYuan::kZhanLiPin) {
-        // A pile is a route target on the map; its slots are filled from the record by the piles'
-        // own code.
+        // A pile is a route target on the map; its grid shows the record's contents.
         ic->addComponent<FixedNodeCtrl>()->parent = engine::Ref<AreaNodeCtrl>(mapArea);
         engine::Object* holder = mbs.get();
         engine::Object* panel = engine::instantiate(*mb_zhanLiPin_Yzt.get(), holder, false);
@@ -94,6 +99,7 @@ ZiYuanCtrl* ZiYuanCtrl::createZiYuan(const RecordRef<ZiYuan>& zy0) {
         panel->setActive(false);
         c->mb_zlp = panel->handle();
         c->gzs_zlp = panel->find("m1/m2/gzs")->handle();
+        c->initZhanLiPin_duDang();
         return c;
     }
 
@@ -109,5 +115,9 @@ ZiYuanCtrl* ZiYuanCtrl::createZiYuan(const RecordRef<ZiYuan>& zy0) {
     area->entrance = ic->handle();
     area->parent = engine::Ref<AreaNodeCtrl>(mapArea);
     c->mb_rolesFuJin = panel->handle();
+    panel->find("header/btn_gb")->getComponent<engine::ui::Button>()->onClick.add([self] {
+        if (ZiYuanCtrl* p = self.get())
+            p->open_mb_rolesFuJin();
+    });
     return c;
 }

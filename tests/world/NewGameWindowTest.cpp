@@ -3,44 +3,13 @@
 // founded sect. The last frame is kept beside the test program (new_game.bmp).
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"
-#include "support/RealWindow.h"
-#include "world/NewGameRoad.h"
+#include "world/NewGameRoadWindow.h"
 
 namespace {
 
-class NewGameWindow : public road_test::NewGameRoad {
-protected:
-    void SetUp() override {
-        const std::string why = real.open(engine, 1280, 720);
-        if (!why.empty())
-            GTEST_SKIP() << why;
-    }
-    void click(const std::string& path) override { real.click(path, kFrame); }
-    void retype(const std::string& path, const std::string& text) override {
-        real.click(path, kFrame);
-        real.pushKey(SDLK_END);
-        for (int i = 0; i < 12; ++i)
-            real.pushKey(SDLK_BACKSPACE);
-        real.pushText(text);
-        steps(1, kFrame);
-    }
-    void pointerTo(engine::Vec2 at, int frames) override {
-        for (int i = 0; i < frames; ++i)
-            real.mouse(SDL_MOUSEMOTION, at, kFrame);
-        at_ = at;
-    }
-    void pressHere() override {
-        real.mouse(SDL_MOUSEBUTTONDOWN, at_, kFrame);
-        real.mouse(SDL_MOUSEBUTTONUP, at_, kFrame);
-    }
-
-    testing_support::RealWindow real;
-    engine::Vec2 at_;
-};
+using NewGameWindow = road_test::NewGameRoadWindow;
 
 TEST_F(NewGameWindow, TheRoadFromTheTitleScreenToTheRunningMapWithTheWindowsOwnEvents) {
     ASSERT_NO_FATAL_FAILURE(playToThePlacement());

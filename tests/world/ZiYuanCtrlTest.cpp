@@ -142,7 +142,7 @@ TEST_F(ZiYuanScene, ABuildMakesTheIconAndTheSidePanelOfItsKindHiddenAndUnlisted)
         {ZiYuan::kLingQuan, "lingquan_", &ZiYuanCtrl::icon_lingQuan, "mb_fujin_lingquan_"},
         {ZiYuan::kYaoYuan, "yaoyuan_", &ZiYuanCtrl::icon_yaoYuan, "mb_fujin_yaoyuan_"},
         {ZiYuan::kKuangMai, "kuangmai_", &ZiYuanCtrl::icon_kuangMai, "mb_fujin_kuangmai_"},
-        {ZiYuan::kLingShiMai, "lingshimai_", &ZiYuanCtrl::icon_lingShiMai, "mb_fujin_lingshimai_"},
+        {ZiYuan::kLingShiMai, "lingmai_", &ZiYuanCtrl::icon_lingShiMai, "mb_fujin_lingmai_"},
     };
     auto* mapArea = MapCtrl::roles->getComponent<AreaNodeCtrl>();
     for (const Row& r : rows) {
@@ -172,7 +172,8 @@ TEST_F(ZiYuanScene, ABuildMakesTheIconAndTheSidePanelOfItsKindHiddenAndUnlisted)
             EXPECT_EQ(panel->parent(), ZiYuanCtrl::mbs.get());
             EXPECT_FALSE(panel->activeSelf());
             EXPECT_EQ(c->gzs_zlp.get(), panel->find("m1/m2/gzs"));
-            EXPECT_EQ(c->gzs_zlp->childCount(), 0) << "its slots come with the pile's contents";
+            EXPECT_EQ(c->gzs_zlp->childCount(), 20) << "an empty pile shows the panel's 20 slots";
+            EXPECT_EQ(r.type == ZiYuan::kZhanLiPin ? c->zy->slots.size() : 0, 20);
             EXPECT_FALSE(c->mb_rolesFuJin);
         } else {
             EXPECT_EQ(icon.getComponent<INodeCtrl>(), nullptr);

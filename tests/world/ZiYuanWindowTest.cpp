@@ -79,8 +79,12 @@ TEST_F(ZiYuanWindow, EveryButtonOfTheInfoPanelTakesItsOwnClick) {
         &ZiYuanCtrl::btn_caiJiLingShi,
     };
     std::vector<int> clicks(std::size(buttons), 0);
-    for (size_t i = 0; i < std::size(buttons); ++i)
+    // All ten shown at once (剿灭 and 附近的人 are hidden by the scene): none covers another.
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        (*buttons[i])->object().setActive(true);
         (*buttons[i])->onClick.add([&clicks, i] { ++clicks[i]; });
+    }
+    steps(1, kFrame);
     for (size_t i = 0; i < std::size(buttons); ++i) {
         real.click((*buttons[i])->object().path(), kFrame);
         std::vector<int> expected(std::size(buttons), 0);
