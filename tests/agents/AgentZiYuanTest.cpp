@@ -87,7 +87,7 @@ protected:
     static std::vector<int64_t> firstOre() {
         return {2 * static_cast<int64_t>(MyBasicData::kuangShiRows().size())};
     }
-    // Left home: no task, idle, routed to its sect's interior.
+    // Left: no task, and routed to its sect's interior.
     void expectSentHome(MyRoleCtrl0* mrc, const Site& home) const {
         EXPECT_FALSE(mrc->role->roleTask);
         EXPECT_EQ(routeTarget(mrc), &home.nb->object());
