@@ -61,7 +61,7 @@ void BM_GatherersAtFivePoints(benchmark::State& state) {
     e.step(kFrame);
 
     auto zm = RecordRef<ZongMen>::make();
-    zm->zmId = "1";
+    zm->zmId = std::to_string(1);
     zm->zmType = ZongMen::kSect;
     zm->isAi = true;
     zm->workPlan.initWorkPlan();
