@@ -341,7 +341,36 @@ public:
     bool putProduct(AnyItem&& item, BagRoom room);
     // The work ends and the unload work starts.
     void goUnload();
+    // The gain of one step: `speed` × frame time (scaled) × `factor` × (1 + `bonus`), in single
+    // precision, halves to even.
+    static int stepProgress(int speed, double bonus, float factor = 60);
     // ---- end of crafting, gathering, research and unloading ----
+
+    // ---- Work at resource points and war-spoils piles: MyRoleCtrl0ZiYuan.cpp ----
+    //
+    // The handlers of the tasks against a point (target kind 4), run on every step once the
+    // person stands there. Each first leaves (task and work cleared, sent home) when the target is
+    // gone or is no point; the spring, garden and veins also when the point is exhausted, which
+    // is then offered for removal. A task's progress per step is its speed × frame time (scaled)
+    // × 60 × (1 + bonus), as the work's.
+
+    // Type 22: after 100 of work the pile's stones and what fits of its items go into the bag,
+    // and the person unloads.
+    void toBanYun();
+    // Type 24: one more day of cultivation whenever the own countdown `xiuLian3` runs out; a
+    // person at a breakthrough gate with full cultivation leaves, the spring cannot lift it. The
+    // spring is never reduced.
+    void toXiuLianInLingQuan();
+    // Types 25 and 26: after 100 of work up to 10 units of one drawn herb (ore, and 1 to 10
+    // stones) come out of the point, but only when the bag has room, a tidy included; without
+    // room nothing is taken and the person unloads. A computer sect's person whose bag needed
+    // the tidy ends the visit with chance 1 in 5.
+    void toCaiYaoInYaoYuan();
+    void toCaiKuangInKuangMai();
+    // Type 27: after 100 of work 500 to 1500 stones, as many as the bag can count, come out of the
+    // vein; a take of nothing sends the person to unload.
+    void toCaiLingShiInLingMai();
+    // ---- end of the resource-point work ----
 
     // ---- Task targeting and dispatch: MyRoleCtrl0Task.cpp, MyRoleCtrl0Dispatch.cpp ----
 
