@@ -14,6 +14,7 @@
 #include "engine/ui/Pointer.h"
 #include "records/MyTime.h"
 #include "support/CapturedTips.h"
+#include "support/SkillPanel.h"
 #include "ui/items/CangJingGeCtrl.h"
 
 namespace {
@@ -316,8 +317,7 @@ TEST_F(Comprehension, TheSelectButtonTipsAndTogglesTheSectsPavilion) {
     const bool before = window.activeSelf();
     testing_support::CapturedTips tips;
     engine::Object* panel = m->jiNengs.get();
-    panel->setActive(true);
-    panel->find("jnmb")->setActive(true);
+    testing_support::showSkillPanel(panel);
     EXPECT_TRUE(engine::ui::Pointer::click(panel->path() + "/jnmb/lingwuing/btn_xuanze"));
     EXPECT_EQ(tips.tips, (std::vector<std::pair<std::string, std::string>>{
                              {"操作提示", "把要学习的技能书拖动到“正在领悟”的格子里"}}));

@@ -14,6 +14,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiSystem.h"
 #include "records/DanYao.h"
+#include "support/SkillPanel.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/SlotStore.h"
 #include "ui/items/ZmCkCtrl.h"
@@ -119,12 +120,11 @@ TEST_F(SectPanelsWindow, TheWarehouseThePavilionAndTheSkillPanelWithTheWindowsOw
     r.allJnSlots.put(listSlot, AnyItem(skill(2003)));
     zm.cjg.slots.put(0, AnyItem(skill(2001)));
     CangJingGeCtrl* cjg = sect->cangJingGeCtrl.get();
-    cjg->object().setLocalPosition({-330.0f, 0.0f, 0.0f});
+    cjg->object().setLocalPosition({330.0f, 0.0f, 0.0f});
     CangJingGeCtrl::show(sect);
     engine::Object* jn = m->jiNengs.get();
-    jn->setLocalPosition({330.0f, 0.0f, 0.0f});
-    jn->setActive(true);
-    jn->find("jnmb")->setActive(true);
+    jn->setLocalPosition({0.0f, 0.0f, 0.0f});
+    testing_support::showSkillPanel(jn);
     steps(2, kFrame);
     const std::string manual = SlotStore::widgetIn(cjg->gzs->find("gz_0"))->path();
     const std::string study = m->jnLingWuIngGz->path();

@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "support/CapturedTips.h"
 #include "support/SiteScene.h"
+#include "support/SkillPanel.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/DragShouLuCtrl.h"
 #include "ui/items/SlotStore.h"
@@ -53,9 +54,7 @@ protected:
         CangJingGeCtrl::show(c);
         engine::Object* jn = member(c)->jiNengs.get();
         jn->setLocalPosition({x2, 0.0f, 0.0f});
-        jn->setActive(true);
-        jn->find("jnmb")->setActive(true);
-        engine::ui::UiSystem::ensure().layoutNow();
+        testing_support::showSkillPanel(jn);
     }
     static std::string pavilionSlot(ZongMenCtrl* c, int i) {
         return c->cangJingGeCtrl->object().path() + "/gzs/gz_" + std::to_string(i);
@@ -212,7 +211,7 @@ TEST_F(Pavilion, ManualsMoveBetweenThePavilionAndTheComprehensionSlotByDrag) {
     ItemSlots& p = cjg(c);
     p.put(0, AnyItem(manual(2001)));
     p.put(1, AnyItem(manual(2002)));
-    open(c, -420.0f, 420.0f);
+    open(c, 420.0f, 0.0f);
     const int first = p.itemAt(0)->id0;
 
     // Into the empty comprehension slot: the bar full.
@@ -279,7 +278,7 @@ TEST_F(Pavilion, ManualsMoveBetweenThePavilionAndTheComprehensionSlotByDrag) {
 TEST_F(Pavilion, DuringADragTheManualIsCountedInItsSlot) {
     ZongMenCtrl* c = sect(true, "p");
     cjg(c).put(2, AnyItem(manual(2001)));
-    open(c, -420.0f, 420.0f);
+    open(c, 420.0f, 0.0f);
     const std::string w = widget(pavilionSlot(c, 2));
     ASSERT_TRUE(Pointer::moveTo(w));
     Pointer::press();
@@ -306,9 +305,9 @@ TEST_F(Pavilion, ARivalsPavilionIsShownButItsManualsStay) {
     ZongMenCtrl* rival = sect(false, "r");
     cjg(rival).put(0, AnyItem(manual(2007)));
     cjg(own).put(0, AnyItem(manual(2008)));
-    open(own, -420.0f, 420.0f);
+    open(own, 420.0f, 0.0f);
     // The rival's window over the player's; the player's disciple's panel stays on the right.
-    rival->cangJingGeCtrl->object().setLocalPosition({-420.0f, 0.0f, 0.0f});
+    rival->cangJingGeCtrl->object().setLocalPosition({420.0f, 0.0f, 0.0f});
     CangJingGeCtrl::show(own);
     CangJingGeCtrl::show(rival);
     engine::ui::UiSystem::ensure().layoutNow();
@@ -330,10 +329,8 @@ TEST_F(Pavilion, ARivalsPavilionIsShownButItsManualsStay) {
     other->role->lingWuSlot.put(0, AnyItem(manual(2009)));
     member(own)->jiNengs->setActive(false);
     engine::Object* jn = other->jiNengs.get();
-    jn->setLocalPosition({420.0f, 0.0f, 0.0f});
-    jn->setActive(true);
-    jn->find("jnmb")->setActive(true);
-    engine::ui::UiSystem::ensure().layoutNow();
+    jn->setLocalPosition({0.0f, 0.0f, 0.0f});
+    testing_support::showSkillPanel(jn);
     ASSERT_TRUE(drag(pavilionSlot(own, 0), other->jnLingWuIngGz->path()));
     EXPECT_EQ(cjg(own).itemAt(0)->itemId, 2008);
     EXPECT_EQ(itemCast<FightSkill2>(other->role->lingWuSlot.itemAt(0))->itemId, 2009);

@@ -10,6 +10,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiSystem.h"
 #include "support/SiteScene.h"
+#include "support/SkillPanel.h"
 #include "ui/items/DragSkillCtrl.h"
 #include "ui/items/SlotStore.h"
 #include "ui/panels/RoleDetailCtrl2.h"
@@ -76,9 +77,7 @@ protected:
         RoleDetailCtrl2::currentMrc0 = engine::Ref<MyRoleCtrl0>(m);
         m->resetShuXing();
         engine::Object* jn = m->jiNengs.get();
-        jn->setActive(true);
-        jn->find("jnmb")->setActive(true);
-        engine::ui::UiSystem::ensure().layoutNow();
+        testing_support::showSkillPanel(jn);
         panel = jn->path();
     }
     ~SkillSlotDrag() override { RoleDetailCtrl2::currentMrc0 = {}; }
