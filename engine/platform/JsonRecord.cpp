@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/platform/JsonText.h"
+
 namespace engine::json {
 
 Json floatToJson(float f, const std::string& path) {
@@ -62,18 +64,8 @@ Json parse(const std::string& text, const std::string& source) {
     try {
         return Json::parse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
     } catch (const Json::parse_error& e) {
-        // Line and column (in characters, as an editor counts them) of the byte the parser stopped at.
-        const size_t stop = std::min(text.size(), start + (e.byte > 0 ? e.byte - 1 : 0));
-        int line = 1, column = 1;
-        for (size_t i = start; i < stop; ++i) {
-            const auto c = static_cast<unsigned char>(text[i]);
-            if (c == '\n') {
-                ++line;
-                column = 1;
-            } else if ((c & 0xC0) != 0x80) {
-                ++column;
-            }
-        }
+        const auto [line, column] =
+            lineAndColumn(text, start, std::min(text.size(), start + (e.byte > 0 ? e.byte - 1 : 0)));
         // The parser's own reason, without its prefix and its own position.
         std::string reason = e.what();
         if (const size_t colon = reason.find(": "); colon != std::string::npos)

@@ -58,6 +58,7 @@ TEST(WorldStateEntries, EachSavedFieldHasItsKeyOfTheSaveRootAndNoOtherHasOne) {
         {"GameSetCtrl::autoAttack", Category::Run, "autoAttack"},
         {"GameSetCtrl::chaoXueNums", Category::Run, "chaoXueNums"},
         {"GameSetCtrl::chaoXueRolesMax", Category::Run, "chaoXueRolesMax"},
+        {"SaveDatas::idStart_All", Category::Run, "idStart"},
     };
     const std::vector<Row> notSaved = {
         {"MyItem::idStart", Category::Run, ""},         {"MyNode::idStart", Category::Run, ""},
