@@ -22,6 +22,8 @@
 #include "records/MyWork.h"
 #include "records/RoleTask.h"
 #include "saves/GameSetCtrl.h"
+#include "ui/items/CangJingGeCtrl.h"
+#include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "world/GameCtrl.h"
@@ -355,9 +357,20 @@ TEST_F(Roster, TheBarsButtonsDoWhatTheySay) {
     EXPECT_FLOAT_EQ(at.x, -door.x);
     EXPECT_FLOAT_EQ(at.y, -door.y);
 
-    // The warehouse and pavilion buttons wait for their panels.
-    for (const char* hidden : {"ckbtn", "shujibtn"})
-        EXPECT_FALSE(engine::find(std::string(kBar) + hidden, true)->activeSelf()) << hidden;
+    // The warehouse and the pavilion of the player's sect open and close.
+    ASSERT_TRUE(player.ctrl->zmCkCtrl && player.ctrl->cangJingGeCtrl);
+    const struct {
+        const char* button;
+        engine::Object* window;
+    } toggles[] = {{"ckbtn", &player.ctrl->zmCkCtrl->object()},
+                   {"shujibtn", &player.ctrl->cangJingGeCtrl->object()}};
+    for (const auto& t : toggles) {
+        const bool before = t.window->activeSelf();
+        ASSERT_TRUE(Pointer::click(std::string(kBar) + t.button)) << t.button;
+        EXPECT_NE(t.window->activeSelf(), before) << t.button;
+        ASSERT_TRUE(Pointer::click(std::string(kBar) + t.button)) << t.button;
+        EXPECT_EQ(t.window->activeSelf(), before) << t.button;
+    }
     // The settings open and pause, and close again.
     ASSERT_TRUE(Pointer::click(std::string(kBar) + "setbtn"));
     EXPECT_TRUE(GameSetCtrl::setMb->activeSelf());
