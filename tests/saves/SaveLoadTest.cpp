@@ -155,12 +155,20 @@ TEST_F(SaveLoad, SlotNamesAreCheckedAndAFailedWriteKeepsTheOldFiles) {
     EXPECT_TRUE(CunDangItemCtrl::readSnapshot(CunDangItemCtrl::snapshotPath("dang2")).datas);
 }
 
-TEST_F(SaveLoad, NoAutosaveWhileTheMainMenuIsShown) {
+TEST_F(SaveLoad, NoSaveWhileTheMainMenuIsShown) {
     ASSERT_NO_FATAL_FAILURE(startWorld());
     GameSetCtrl::autoSave = true;
     MapCtrl::isStart = false;
     GameCtrl::gameCtrl->autoSave();
     EXPECT_FALSE(engine::Files::exists(CunDangItemCtrl::snapshotPath("dang6")));
+    // Nor a save from the list while the menu is shown: it would write a slot without a world.
+    {
+        testing_support::CapturedTips tips;
+        EXPECT_FALSE(CunDangItemCtrl::saveSlot("dang1", nullptr));
+        EXPECT_FALSE(engine::Files::exists(CunDangItemCtrl::snapshotPath("dang1")));
+        ASSERT_EQ(tips.tips.size(), 1u);
+        EXPECT_EQ(tips.tips[0].first, "存档失败");
+    }
     MapCtrl::isStart = true;
     GameSetCtrl::autoSave = false;
     GameCtrl::gameCtrl->autoSave();
