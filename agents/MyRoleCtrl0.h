@@ -236,16 +236,58 @@ public:
     static engine::Sprite workIcon(int workType);
     static engine::Sprite taskIcon(int taskType);
 
-    // ---- Instant comprehension of wild sites' persons: MyRoleCtrl0Skills.cpp ----
+    // ---- Comprehension of skill manuals: MyRoleCtrl0Skills.cpp ----
+    // One agent step of comprehension work (type 10) at the training room: the manual in the
+    // comprehension slot gains its `speed` of experience; once full it is learned: a copy goes
+    // into the first free skill-list slot (and on into the first free active slot), the manual
+    // back into the first free pavilion slot, and the work ends. A full skill list ends the work
+    // with the manual left learned in the slot, which blocks later comprehension until the slot is
+    // emptied. Cities, caves and the wild kinds take their own forms below.
+    void lingWu2();
+    // The fetch step (54) at the pavilion building: the work amount first, then a manual the
+    // person lacks from the sect's pavilion, then on to the training room.
+    void toTiaoXuanGongFa();
     // The first bag manual of a skill the person lacks (same itemId and quality in an unlocked
     // active slot or in the skill list) moves into the comprehension slot, its experience at 0 and
     // unlearned; answers that manual, or null (nothing moves while the comprehension slot is
-    // occupied).
+    // occupied: it holds one manual).
     FightSkill2* getBookFromBag();
-    // Fetches a manual as above; then, when the comprehension slot holds one and the skill list
-    // has room, the manual is learned at once and goes into the first free active skill slot (it
-    // stays in the comprehension slot when none is free): true. Otherwise false.
+    // The same from any container (the bag, the sect's pavilion): the first manual of `from`
+    // whose skill the person lacks, into the empty comprehension slot; null for none.
+    FightSkill2* takeManual(ItemSlots& from);
+    // The person has the skill of `item` (same itemId and quality) in an unlocked active slot or
+    // in its skill list; a skill in flight does not count.
+    bool knowsSkill(const MyItem& item) const;
+    // Instant comprehension of an immortal: fetches a manual as above; then, when the comprehension
+    // slot holds one and the skill list has room (a capacity test only), the manual is learned at
+    // once and goes into the first free active skill slot (it stays in the comprehension slot when
+    // none is free): true. Otherwise false.
     bool lingWu_xianRen();
+    // Comprehension of a city person from its own bag, with a stop after it.
+    void lingWu_sanXiu();
+    // The select button "jnmb/lingwuing/btn_xuanze": a tip on how to choose, and the sect's
+    // pavilion shown or hidden.
+    void xuanZeGongFa();
+    // The comprehension slot's bar "jnmb/lingwuing/bar": 1 - experience / needed; 0 (finite) for a
+    // manual that needs nothing.
+    void setLingWuBar(const FightSkill2& manual);
+
+    // ---- Loadout tasks: MyRoleCtrl0Loadout.cpp ----
+    // Weapons of the sect warehouse into the free weapon slots, in warehouse order, until as many
+    // weapons as the person has weapon slots were seen.
+    void toChuanZhuangBei();
+    // Each warehouse weapon replaces the first equipped weapon that is cheaper (the two swap).
+    void toHuanZhuangBei();
+    // At most one skill of the skill list trades places with the first cheaper active skill.
+    void toTiaoZhengGongFa();
+    // The pill breakthrough task (42): its progress, then the gate pill from the warehouse.
+    void autoFindDyToToPoInCk_AI();
+    // The first bag weapon into the first free weapon slot; false when none moved.
+    bool toChuanZhuangBeiFromBag();
+    // The task handlers of kinds 40 and 41: the moves, the rebuild, the clearing.
+    void zhuangBeiTask();
+    void huanZhuangBeiTask();
+    // ---- end of comprehension and loadout ----
 
     // ---- Crafting, gathering, research and unloading: MyRoleCtrl0Craft.cpp, MyRoleCtrl0Gather.cpp ----
     //
@@ -299,7 +341,36 @@ public:
     bool putProduct(AnyItem&& item, BagRoom room);
     // The work ends and the unload work starts.
     void goUnload();
+    // The gain of one step: `speed` × frame time (scaled) × `factor` × (1 + `bonus`), in single
+    // precision, halves to even.
+    static int stepProgress(int speed, double bonus, float factor = 60);
     // ---- end of crafting, gathering, research and unloading ----
+
+    // ---- Work at resource points and war-spoils piles: MyRoleCtrl0ZiYuan.cpp ----
+    //
+    // The handlers of the tasks against a point (target kind 4), run on every step once the
+    // person stands there. Each first leaves (task and work cleared, sent home) when the target is
+    // gone or is no point; the spring, garden and veins also when the point is exhausted, which
+    // is then offered for removal. A task's progress per step is its speed × frame time (scaled)
+    // × 60 × (1 + bonus), as the work's.
+
+    // Type 22: after 100 of work the pile's stones and what fits of its items go into the bag,
+    // and the person unloads.
+    void toBanYun();
+    // Type 24: one more day of cultivation whenever the own countdown `xiuLian3` runs out; a
+    // person at a breakthrough gate with full cultivation leaves, the spring cannot lift it. The
+    // spring is never reduced.
+    void toXiuLianInLingQuan();
+    // Types 25 and 26: after 100 of work up to 10 units of one drawn herb (ore, and 1 to 10
+    // stones) come out of the point, but only when the bag has room, a tidy included; without
+    // room nothing is taken and the person unloads. A computer sect's person whose bag needed
+    // the tidy ends the visit with chance 1 in 5.
+    void toCaiYaoInYaoYuan();
+    void toCaiKuangInKuangMai();
+    // Type 27: after 100 of work 500 to 1500 stones, as many as the bag can count, come out of the
+    // vein; a take of nothing sends the person to unload.
+    void toCaiLingShiInLingMai();
+    // ---- end of the resource-point work ----
 
     // ---- Task targeting and dispatch: MyRoleCtrl0Task.cpp, MyRoleCtrl0Dispatch.cpp ----
 
@@ -351,6 +422,8 @@ private:
 
     // The members' helpers.
     bool isInFight() const;
+    // A click on the button of `o` (none: nothing) runs `fn` on this agent while it lives.
+    void bindButton(engine::Object* o, void (MyRoleCtrl0::*fn)());
     // Slots below `limit` lose their overlays and are freed; the others get one and are locked.
     void fillSlotLimit(ItemSlots& slots, engine::Object* grid, int limit);
     void setRegionDrag(ItemSlots& slots, engine::Object* grid, bool on, const char* drag, const char* tag,

@@ -87,8 +87,9 @@ bool MyRoleCtrl0::autoZhengLiBag() {
     MyRole* r = person();
     if (r == nullptr)
         return true;
-    r->bag.slots.mergeEqualStacks(true);
-    r->bag.slots.compactFromBack();
+    ItemSlots& s = r->bag.slots;
+    s.mergeEqualStacks(true);
+    s.compact();
     return true;
 }
 

@@ -65,9 +65,14 @@ void MyRoleCtrl0::addWorkProgress(double bonus, float factor) {
     if (r == nullptr || !r->myWork)
         return;
     MyWork& w = *r->myWork;
-    const float gain = static_cast<float>(w.basicWorkSpeed) * engine::Time::deltaTime() * factor *
-                       static_cast<float>(1.0 + bonus);
-    w.currentGongZuoLiang = numbers::satAdd(w.currentGongZuoLiang, numbers::roundFloat(gain));
+    w.currentGongZuoLiang =
+        numbers::satAdd(w.currentGongZuoLiang, stepProgress(w.basicWorkSpeed, bonus, factor));
+}
+
+int MyRoleCtrl0::stepProgress(int speed, double bonus, float factor) {
+    const float gain =
+        static_cast<float>(speed) * engine::Time::deltaTime() * factor * static_cast<float>(1.0 + bonus);
+    return numbers::roundFloat(gain);
 }
 
 MyRoleCtrl0::BagRoom MyRoleCtrl0::bagRoom(bool tidy) {

@@ -26,6 +26,14 @@ struct Row {
 // the dispatcher tries again on the next step.
 constexpr Row kRows[] = {
     {2, 3, &MyRoleCtrl0::liJianStart},
+    {4, 22, &MyRoleCtrl0::toBanYun},               // 搬运
+    {4, 24, &MyRoleCtrl0::toXiuLianInLingQuan},    // 灵泉修炼
+    {4, 25, &MyRoleCtrl0::toCaiYaoInYaoYuan},      // 药园采药
+    {4, 26, &MyRoleCtrl0::toCaiKuangInKuangMai},   // 矿脉采矿
+    {4, 27, &MyRoleCtrl0::toCaiLingShiInLingMai},  // 采集灵石
+    {5, 40, &MyRoleCtrl0::zhuangBeiTask},
+    {5, 41, &MyRoleCtrl0::huanZhuangBeiTask},
+    {5, 42, &MyRoleCtrl0::autoFindDyToToPoInCk_AI},
 };
 
 // The stones that still fit into `held` out of `amount`: nothing is lost to saturation.

@@ -60,6 +60,17 @@ engine::Object* overlayIn(const engine::Object* slot) {
 
 }  // namespace
 
+void MyRoleCtrl0::bindButton(engine::Object* o, void (MyRoleCtrl0::*fn)()) {
+    auto* button = o ? o->getComponent<engine::ui::Button>() : nullptr;
+    if (button == nullptr)
+        return;
+    button->onClick.removeAll();
+    button->onClick.add([self = engine::Ref<MyRoleCtrl0>(this), fn] {
+        if (MyRoleCtrl0* m = self.get())
+            (m->*fn)();
+    });
+}
+
 bool MyRoleCtrl0::isInFight() const {
     const MyRole* r = person();
     return r != nullptr && r->isInFight;
@@ -79,14 +90,7 @@ void MyRoleCtrl0::initData() {
             b->setDraggable(own);
         if (engine::Object* sort = bag->find("header/zhengli")) {
             sort->setActive(true);
-            if (auto* button = sort->getComponent<engine::ui::Button>()) {
-                button->onClick.removeAll();
-                engine::Ref<MyRoleCtrl0> self(this);
-                button->onClick.add([self] {
-                    if (MyRoleCtrl0* m = self.get())
-                        m->zhengLiBag();
-                });
-            }
+            bindButton(sort, &MyRoleCtrl0::zhengLiBag);
         }
     }
 
@@ -105,6 +109,7 @@ void MyRoleCtrl0::initData() {
         show(jn, "jnmb/lingwuing", r->lingWuSlot, role, own);
         if (engine::Object* mb = jn->find("jnmb"))
             mb->setActive(false);
+        bindButton(jn->find("jnmb/lingwuing/btn_xuanze"), &MyRoleCtrl0::xuanZeGongFa);
         engine::Object* gz = jn->find("jnmb/lingwuing/gz");
         jnLingWuIngGz = gz ? gz->handle() : engine::ObjectHandle();
         if (gz == nullptr)

@@ -37,7 +37,8 @@ int siteKindOf(const MyRoleCtrl0& mrc) {
 engine::Object* MyRoleCtrl0::liveTaskTarget() const {
     const MyRole* r = person();
     engine::Object* target = r && r->roleTask ? r->roleTask->taskTarget.get() : nullptr;
-    if (target == nullptr)
+    // An object on its way out (a point removed in this frame) is gone already.
+    if (target == nullptr || target->destroyRequested())
         return nullptr;
     // A figure whose person left the world, and the icon of an ended site (it stays, hidden), are
     // gone as targets.

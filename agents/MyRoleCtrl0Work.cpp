@@ -185,6 +185,15 @@ void MyRoleCtrl0::toWork22() {
         return;
     }
     bool moodChanges = true;
+    // Comprehension and its fetch leave the mood as it is (their cases below only say so).
+    if (work.workType == 10) {
+        lingWu2();
+        return;
+    }
+    if (work.workType == 54) {
+        toTiaoXuanGongFa();
+        return;
+    }
     switch (work.workType) {
         case 6:
             xiuLian2 -= 3 * engine::Time::deltaTime();

@@ -42,31 +42,35 @@ void counters(benchmark::State& state) {
 }
 
 void BM_SaveText(benchmark::State& state) {
+    World& w = world();  // made before the clock runs, as in every benchmark here
     for (auto _ : state)
-        benchmark::DoNotOptimize(writeSaveDatas(world().datas));
+        benchmark::DoNotOptimize(writeSaveDatas(w.datas));
     counters(state);
 }
 BENCHMARK(BM_SaveText)->Unit(benchmark::kMillisecond);
 
 // The library's dump of a tree built beforehand: the figure the writer is held to.
 void BM_SaveText_LibraryDump(benchmark::State& state) {
+    World& w = world();
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::json::dump(world().tree));
+        benchmark::DoNotOptimize(engine::json::dump(w.tree));
     counters(state);
 }
 BENCHMARK(BM_SaveText_LibraryDump)->Unit(benchmark::kMillisecond);
 
 // The road through a tree: build it from the records, then dump it.
 void BM_SaveText_ThroughTree(benchmark::State& state) {
+    World& w = world();
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::json::dump(engine::json::toJson(world().datas)));
+        benchmark::DoNotOptimize(engine::json::dump(engine::json::toJson(w.datas)));
     counters(state);
 }
 BENCHMARK(BM_SaveText_ThroughTree)->Unit(benchmark::kMillisecond);
 
 void BM_LoadRecords(benchmark::State& state) {
+    World& w = world();
     for (auto _ : state) {
-        ReadResult<SaveDatas> r = readSaveDatas(world().text);
+        ReadResult<SaveDatas> r = readSaveDatas(w.text);
         if (!r)
             state.SkipWithError(r.error.c_str());
         benchmark::DoNotOptimize(r);
@@ -78,24 +82,27 @@ BENCHMARK(BM_LoadRecords)->Unit(benchmark::kMillisecond);
 // The library's parse of the same bytes into its ordered tree (the kind the game's records use),
 // and into its plain tree; no record is filled, nothing is checked.
 void BM_LoadRecords_LibraryParse(benchmark::State& state) {
+    World& w = world();
     for (auto _ : state)
-        benchmark::DoNotOptimize(engine::json::Json::parse(world().text));
+        benchmark::DoNotOptimize(engine::json::Json::parse(w.text));
     counters(state);
 }
 BENCHMARK(BM_LoadRecords_LibraryParse)->Unit(benchmark::kMillisecond);
 
 void BM_LoadRecords_LibraryParsePlain(benchmark::State& state) {
+    World& w = world();
     for (auto _ : state)
-        benchmark::DoNotOptimize(nlohmann::json::parse(world().text));
+        benchmark::DoNotOptimize(nlohmann::json::parse(w.text));
     counters(state);
 }
 BENCHMARK(BM_LoadRecords_LibraryParsePlain)->Unit(benchmark::kMillisecond);
 
 // The road through a tree: the library's parse, then the records filled from it.
 void BM_LoadRecords_ThroughTree(benchmark::State& state) {
+    World& w = world();
     for (auto _ : state) {
         SaveDatas d;
-        engine::json::fromJson(engine::json::parse(world().text), d);
+        engine::json::fromJson(engine::json::parse(w.text), d);
         benchmark::DoNotOptimize(d);
     }
     counters(state);
@@ -104,9 +111,10 @@ BENCHMARK(BM_LoadRecords_ThroughTree)->Unit(benchmark::kMillisecond);
 
 // The whole save of the snapshot: text, then the atomic write (temporary file, flush, rename).
 void BM_SaveFile(benchmark::State& state) {
-    const std::string path = world().folder + "/dang1";
+    World& w = world();
+    const std::string path = w.folder + "/dang1";
     for (auto _ : state) {
-        if (!engine::Files::writeText(path, writeSaveDatas(world().datas)))
+        if (!engine::Files::writeText(path, writeSaveDatas(w.datas)))
             state.SkipWithError("cannot write");
     }
     counters(state);
@@ -115,8 +123,9 @@ BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 
 // The file read and parsed into checked records (the site rebuild is not part of it).
 void BM_LoadFile(benchmark::State& state) {
-    const std::string path = world().folder + "/dang2";
-    engine::Files::writeText(path, world().text);
+    World& w = world();
+    const std::string path = w.folder + "/dang2";
+    engine::Files::writeText(path, w.text);
     for (auto _ : state) {
         const auto text = engine::Files::readText(path);
         ReadResult<SaveDatas> r = readSaveDatas(*text);

@@ -1,7 +1,9 @@
 #include "records/ItemSlots.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -248,38 +250,7 @@ std::vector<AnyItem> ItemSlots::readLists(const ItemLists& in) {
     return left;
 }
 
-namespace {
-
-bool mergeable(const MyItem& a, const MyItem& b, bool lockMatters) {
-    return ItemSlots::stacks(a) && ItemSlots::stacks(b) && a.itemId == b.itemId && a.itemType == b.itemType &&
-           a.sonType == b.sonType && a.pinZhi == b.pinZhi && (!lockMatters || a.isLocked == b.isLocked);
-}
-
-}  // namespace
-
-void ItemSlots::mergeEqualStacks(bool lockMatters) {
-    constexpr int64_t kMax = std::numeric_limits<int>::max();
-    for (int i = 0; i < size(); ++i) {
-        const MyItem* first = itemAt(i);
-        if (first == nullptr || !stacks(*first))
-            continue;
-        for (int j = i + 1; j < size(); ++j) {
-            const MyItem* later = itemAt(j);
-            if (later == nullptr || !mergeable(*first, *later, lockMatters))
-                continue;
-            const int64_t sum = static_cast<int64_t>(count(i)) + count(j);
-            if (sum <= kMax) {
-                setCount(i, static_cast<int>(sum));
-                take(j);
-            } else {
-                setCount(i, static_cast<int>(kMax));
-                setCount(j, static_cast<int>(sum - kMax));
-            }
-        }
-    }
-}
-
-void ItemSlots::compactFromBack() {
+void ItemSlots::compact() {
     int front = 0;
     for (int back = size() - 1; back > front; --back) {
         if (itemAt(back) == nullptr)
@@ -290,5 +261,59 @@ void ItemSlots::compactFromBack() {
             break;
         move(*this, back, *this, front);
         ++front;
+    }
+}
+
+namespace {
+
+// What makes two stacks one: id, kind, sub-kind, quality and, where it matters, the lock.
+struct StackKey {
+    int itemId;
+    int itemType;
+    int sonType;
+    int pinZhi;
+    bool locked;
+    bool operator==(const StackKey&) const = default;
+};
+
+struct StackKeyHash {
+    size_t operator()(const StackKey& k) const {
+        uint64_t h = static_cast<uint32_t>(k.itemId);
+        h = h * 1000003u ^ static_cast<uint32_t>(k.itemType);
+        h = h * 1000003u ^ static_cast<uint32_t>(k.sonType);
+        h = h * 1000003u ^ static_cast<uint32_t>(k.pinZhi);
+        return static_cast<size_t>(h * 2u + (k.locked ? 1u : 0u));
+    }
+};
+
+}  // namespace
+
+void ItemSlots::mergeEqualStacks(bool lockMatters) {
+    constexpr int64_t kMax = std::numeric_limits<int>::max();
+    // Each kind of stack has one slot taking in the later ones: the first, and after it saturates
+    // the slot holding the rest. Indexed by kind, so a large warehouse sorts in one pass.
+    std::unordered_map<StackKey, int, StackKeyHash> taker;
+    taker.reserve(static_cast<size_t>(size()));
+    for (int i = 0; i < size(); ++i) {
+        const MyItem* item = itemAt(i);
+        if (item == nullptr || !stacks(*item))
+            continue;
+        const StackKey key{item->itemId, item->itemType, item->sonType, item->pinZhi,
+                           lockMatters && item->isLocked};
+        auto [at, first] = taker.try_emplace(key, i);
+        if (first)
+            continue;
+        const int t = at->second;
+        // A stack of no units (a bad save) adds nothing.
+        const int64_t sum = static_cast<int64_t>(std::max(count(t), 0)) + std::max(count(i), 0);
+        if (sum <= kMax) {
+            if (sum >= 1)
+                setCount(t, static_cast<int>(sum));
+            take(i);
+        } else {
+            setCount(t, static_cast<int>(kMax));
+            setCount(i, static_cast<int>(sum - kMax));
+            at->second = i;
+        }
     }
 }

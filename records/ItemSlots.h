@@ -156,9 +156,11 @@ public:
     // quality (and lock state when `lockMatters`). A sum past the int range saturates, the rest
     // staying in the later stack. Slots in flight and locked slots take no part.
     void mergeEqualStacks(bool lockMatters);
-    // Closes the gaps: items from the back, last first, move into the first empty slots from the
-    // front; a slot in flight or locked neither moves nor is filled.
-    void compactFromBack();
+    // The tidying pass after a merge: a back cursor from the last slot and a front cursor from the
+    // first; each item from the back moves into the earliest empty slot before it, until the
+    // cursors meet, so every empty slot ends up after every filled one (the order of items changes).
+    // A slot in flight or locked neither moves nor is filled.
+    void compact();
 
     static bool stacks(const MyItem& item) {
         return item.itemType == MyItem::kPill || item.itemType == MyItem::kMaterial;

@@ -52,7 +52,13 @@ void SaveSerials::write(const Values& v) {
 }
 
 std::string writeSaveDatas(const SaveDatas& datas) {
-    return engine::json::writeText(datas);
+    // Room for the last snapshot's text and a little more: a world changes slowly, and the
+    // tens of MiB of a large one would otherwise be copied at every doubling. Only a size hint;
+    // the text is the same without it.
+    static size_t lastSize = 0;
+    std::string text = engine::json::writeText(datas, lastSize + lastSize / 8);
+    lastSize = text.size();
+    return text;
 }
 
 std::string writeCunDangItem(const CunDangItem& item) {

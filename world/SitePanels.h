@@ -16,6 +16,8 @@ class Object;
 
 class ZongMenCtrl;
 class ItemSlots;
+class MyRoleCtrl0;
+struct FightSkill2;
 
 // A sect's warehouse window (ZmCkCtrl).
 class WarehousePanel {
@@ -68,6 +70,11 @@ struct SitePanels {
     // A new item widget under `parent` that shows `item` as its own record, dressed, its count
     // hidden and its drag off; null without the widget template.
     std::function<engine::Object*(engine::Object* parent, AnyItem item)> itemWidget;
+    // CangJingGeCtrl.getOne and CangJingGeCtrl.show, for a disciple's comprehension: a manual the
+    // disciple lacks from its sect's pavilion into its comprehension slot (null for none), and the
+    // sect's pavilion window shown or hidden.
+    std::function<FightSkill2*(MyRoleCtrl0& m0)> getOneManual;
+    std::function<void(ZongMenCtrl* zmcc)> showPavilion;
 
     // The installed sources; empty functions until the interface layer installs them.
     static SitePanels& installed();

@@ -178,7 +178,7 @@ void ZiYuanCtrl::zhengliZhanLiPin() {
         return;
     // Merged whatever their lock state: a pile's items are nobody's.
     z->slots.mergeEqualStacks(false);
-    z->slots.compactFromBack();
+    z->slots.compact();
 }
 
 void ZiYuanCtrl::showZhanLiPinIcon() {

@@ -39,8 +39,9 @@ struct TextLimits {
 // counting from the byte at `start` (past a byte-order mark).
 std::pair<int, int> lineAndColumn(std::string_view text, size_t start, size_t stop);
 
+// `expectedSize` reserves the text's room up front (a large text grows by copies otherwise).
 template <class T>
-std::string writeText(const T& value);
+std::string writeText(const T& value, size_t expectedSize = 0);
 template <class T>
 void readText(std::string_view text, T& value, const TextLimits& limits = {});
 
@@ -439,8 +440,9 @@ void finish(In& in);
 }  // namespace text
 
 template <class T>
-std::string writeText(const T& value) {
+std::string writeText(const T& value, size_t expectedSize) {
     text::Out o;
+    o.s.reserve(expectedSize);
     try {
         text::write(o, value);
     } catch (text::Failure& f) {

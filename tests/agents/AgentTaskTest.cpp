@@ -66,6 +66,8 @@ TEST_F(AgentTask, AComputerSitesLapsedTaskIsDroppedOnArrivalAndThePlayersIsKept)
     MyRoleCtrl0* a = addPerson(computer, "甲");
     MyRoleCtrl0* b = addPerson(player, "乙");
     engine::Object* tar = point({100, 0});
+    // Something left to gather, so that the player's disciple goes on working there.
+    tar->getComponent<ZiYuanCtrl>()->zy->ziYuanCount = 100;
     for (MyRoleCtrl0* m : {a, b}) {
         ASSERT_TRUE(RoleTaskCtrl::anPaiRenWu(4, 25, m, tar));
         m->role->roleTask->shiXiaoTime = MyTime::scaledNow() - 1;

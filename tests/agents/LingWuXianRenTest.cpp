@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/MyRoleCtrl0.h"
+#include "battles/FightSkillCtrl.h"
 #include "support/SiteScene.h"
 #include "world/ZongMenCtrl.h"
 
@@ -113,6 +114,19 @@ TEST_F(LingWu, AnOccupiedComprehensionSlotIsLearnedFirst) {
     EXPECT_NE(r.bag.slots.contents(0), nullptr) << "the bag manual waits for the next call";
     EXPECT_TRUE(a->lingWu_xianRen());
     EXPECT_EQ(skillAt(r.jnSlots, 1)->itemId, 2021);
+}
+
+TEST_F(LingWu, ASkillWithAnIconOfItsOwnStartsItsStudyAfresh) {
+    MyRoleCtrl0* a = immortal();
+    MyRole& r = *a->role;
+    FightSkillCtrl::skillIconsMap[2006] = engine.createObject("icon2006")->handle();
+    r.bag.slots.put(0, manual(2006));
+    r.bag.slots.put(1, manual(2007));
+    EXPECT_TRUE(a->lingWu_xianRen());
+    EXPECT_TRUE(a->lingWu_xianRen());
+    EXPECT_EQ(skillAt(r.jnSlots, 0)->currentjingyan, 0);
+    EXPECT_EQ(skillAt(r.jnSlots, 1)->currentjingyan, 1000);
+    EXPECT_FALSE(skillAt(r.jnSlots, 0)->isLearned) << "the instant form never marks it";
 }
 
 }  // namespace

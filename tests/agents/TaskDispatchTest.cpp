@@ -247,13 +247,15 @@ TEST_F(TaskDispatch, ACombinationWithoutAHandlerLeavesTheTaskForTheNextStep) {
         EXPECT_EQ(me->role->roleTask->id, id) << kind << "," << type;
     }
 
-    // The live rows of the dispatch table: the first step of sowing discord.
+    // The live rows of the dispatch table: the first step of sowing discord, the work at resource
+    // points, the loadout tasks.
     std::vector<std::pair<int, int>> live;
     for (int kind = 0; kind <= 6; ++kind)
         for (int type = 0; type <= 60; ++type)
             if (MyRoleCtrl0::taskHandler(kind, type) != nullptr)
                 live.emplace_back(kind, type);
-    EXPECT_EQ(live, (std::vector<std::pair<int, int>>{{2, 3}}));
+    EXPECT_EQ(live, (std::vector<std::pair<int, int>>{
+                        {2, 3}, {4, 22}, {4, 24}, {4, 25}, {4, 26}, {4, 27}, {5, 40}, {5, 41}, {5, 42}}));
 }
 
 TEST_F(TaskDispatch, APlayersSowerStopsTwentyDaysAndAsksThePlayerOnce) {

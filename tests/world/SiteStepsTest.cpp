@@ -269,13 +269,14 @@ TEST_F(SiteSteps, CleanupKeepsOnlyAboveFourAndPaysAFifthForTheWarehouseOnly) {
     EXPECT_EQ(cjg.itemAt(1)->pinZhi, 5);
     // 50 / 5 for the manual, 8 / 5 = 1.6 rounded for the weapon; the pavilion pays nothing.
     EXPECT_EQ(zm.zongMenStore.lingShi, 10 + 2);
-    // Each of the four passes sorts before it sells: the last sale leaves its hole in front.
+    // Each of the four passes sorts before it sells: the last sale leaves its hole in front. The
+    // sort fills the first gap from the back: the manual of quality 5 moved up before the stacks.
     EXPECT_EQ(ck.itemAt(0), nullptr) << "the manual of quality 4 sold in the last pass";
-    ASSERT_NE(ck.itemAt(1), nullptr) << "the stacks merged and moved up in order";
-    EXPECT_EQ(ck.itemAt(1)->itemType, MyItem::kPill);
-    EXPECT_EQ(ck.count(1), 7);
-    ASSERT_NE(ck.itemAt(2), nullptr);
-    EXPECT_EQ(ck.itemAt(2)->pinZhi, 5);
+    ASSERT_NE(ck.itemAt(1), nullptr);
+    EXPECT_EQ(ck.itemAt(1)->pinZhi, 5);
+    ASSERT_NE(ck.itemAt(2), nullptr) << "the stacks merged";
+    EXPECT_EQ(ck.itemAt(2)->itemType, MyItem::kPill);
+    EXPECT_EQ(ck.count(2), 7);
     for (int i = 3; i < ck.size(); ++i)
         EXPECT_EQ(ck.itemAt(i), nullptr) << i;
 
@@ -284,7 +285,7 @@ TEST_F(SiteSteps, CleanupKeepsOnlyAboveFourAndPaysAFifthForTheWarehouseOnly) {
     ASSERT_NE(panel, nullptr);
     zm.zongMenStore.lingShi = INT_MAX - 1;
     panel->clearItem(MyItem::kPill, 1);
-    EXPECT_EQ(ck.itemAt(1), nullptr);
+    EXPECT_EQ(ck.itemAt(2), nullptr);
     EXPECT_EQ(zm.zongMenStore.lingShi, INT_MAX);
 }
 

@@ -2,8 +2,8 @@
 // display), from a world founded through the wizard whose draws give it a herb garden: the
 // garden's icon clicked, its panel read, "采药" pressed, two disciples ticked in the picker and the
 // confirm pressed, every click a mouse event of the window at the object's place; both walk into
-// the garden's nearby area, whose panel is then opened the same way and the frame kept
-// (ziyuan_gather.bmp).
+// the garden's nearby area and gather there until each has herbs in its bag, and the garden's
+// nearby-persons panel is then opened the same way and the frame kept (ziyuan_gather.bmp).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,6 +15,8 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "records/ItemSlots.h"
+#include "records/MyItem.h"
 #include "records/RoleTask.h"
 #include "records/ZiYuan.h"
 #include "world/NewGameRoadWindow.h"
@@ -64,6 +66,7 @@ TEST_F(ZiYuanGatherWindow, ClickTheGardenPressGatherTickTwoDisciplesAndConfirm) 
     ASSERT_NO_FATAL_FAILURE(clickSeen(gardenCtrl->icon->path()));
     ASSERT_TRUE(shown(kInfo));
     const ZiYuan& z = *gardenCtrl->zy;
+    const double startAmount = z.ziYuanCount;
     const std::string amount =
         std::to_string(static_cast<int>(z.ziYuanCount)) + "/" + std::to_string(static_cast<int>(z.ziYuanMax));
     EXPECT_EQ(engine::find(std::string(kInfo) + "/info", true)->getComponent<engine::ui::Text>()->text(),
@@ -98,8 +101,7 @@ TEST_F(ZiYuanGatherWindow, ClickTheGardenPressGatherTickTwoDisciplesAndConfirm) 
     EXPECT_NE(picked[0]->role->roleTask.get(), picked[1]->role->roleTask.get()) << "each its own copy";
     EXPECT_TRUE(!other->role->roleTask || other->role->roleTask->type != 25) << "the unticked one has none";
 
-    // At fivefold speed both walk to the garden and into its nearby area (what they do there comes
-    // with the gatherers' own steps).
+    // At fivefold speed both walk to the garden and into its nearby area.
     ASSERT_NO_FATAL_FAILURE(clickSeen("timecanvas/timemb/btns/speed3"));
     engine::Object* area = gardenCtrl->mb_rolesFuJin->find("roles");
     auto inside = [&] {
@@ -112,7 +114,25 @@ TEST_F(ZiYuanGatherWindow, ClickTheGardenPressGatherTickTwoDisciplesAndConfirm) 
         steps(1, kFrame);
     EXPECT_TRUE(inside()) << "both reached the garden";
 
-    // The garden's nearby-persons panel, opened by its view button.
+    // There both gather until each has herbs in its bag, taken from the garden.
+    auto herbs = [](const MyRoleCtrl0* m) {
+        int n = 0;
+        const ItemSlots& bag = m->role->bag.slots;
+        for (int i = 0; i < bag.size(); ++i)
+            if (const MyItem* it = bag.itemAt(i); it != nullptr && it->sonType == MyItem::kHerb)
+                n += bag.count(i);
+        return n;
+    };
+    auto gathered = [&] { return herbs(picked[0]) > 0 && herbs(picked[1]) > 0; };
+    for (int i = 0; i < 3000 && !gathered(); ++i)
+        steps(1, kFrame);
+    ASSERT_TRUE(gathered()) << "both have gathered";
+    EXPECT_LT(gardenCtrl->zy->ziYuanCount, startAmount) << "the garden's amount is lower";
+    EXPECT_EQ(herbs(picked[0]) % 10, 0) << "ten a finished action";
+
+    // The garden's nearby-persons panel, opened by its view button, with the clock paused so
+    // that no figure walks across the icon between the press and the release.
+    ASSERT_NO_FATAL_FAILURE(clickSeen("timecanvas/timemb/btns/zanting"));
     ASSERT_NO_FATAL_FAILURE(clickSeen(gardenCtrl->icon->path()));
     ASSERT_NO_FATAL_FAILURE(clickSeen(std::string(kInfo) + "/btns/chakan"));
     engine::Object* panel = gardenCtrl->mb_rolesFuJin.get();

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "records/ItemSlots.h"
 #include "records/WorldState.h"
+#include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/SlotGridView.h"
 #include "world/SceneHandles.h"
 #include "world/ZongMenCtrl.h"
@@ -24,6 +25,8 @@ ZM_WORLD_STATE(CangJingGeCtrl::zmCjgYzt, Scene, WorldState::kNotSaved);
 void CangJingGeCtrl::initData() {
     zmCjgs = scene_handles::find("cjgscanvas/zmcjgs", "ui", "the pavilions");
     zmCjgYzt = scene_handles::loadTemplate(zmCjgYztPath);
+    // The tooltip's record action files into the pavilion.
+    MyItemTipCtrl::shouLuHandler = [](ZongMenCtrl* site, engine::Object* widget) { shouLu(site, widget); };
 }
 
 ItemSlots* CangJingGeCtrl::store() const {
@@ -44,6 +47,15 @@ void CangJingGeCtrl::attachSite(ZongMenCtrl& site) {
     if (title)
         title->setText(zm->zmName + "的藏经阁");
     view->showContainer(zm->cjg.slots, site.myZm.shared());
+    // Another sect's pavilion can be looked at; only the player's own manuals can be dragged.
+    view->setDraggable(zm->isPlayer);
+    if (engine::ui::Button* b = btnGb.get()) {
+        b->onClick.removeAll();
+        b->onClick.add([self = engine::Ref<CangJingGeCtrl>(this)] {
+            if (CangJingGeCtrl* c = self.get())
+                c->object().setActive(false);
+        });
+    }
     if (engine::ui::Button* b = btnZhengLi.get()) {
         b->onClick.removeAll();
         b->onClick.add([self = engine::Ref<CangJingGeCtrl>(this)] {
@@ -64,18 +76,6 @@ void CangJingGeCtrl::initItem(ZongMenCtrl& zmc) {
 }
 
 void CangJingGeCtrl::zhengLi() {
-    ItemSlots* slots = store();
-    if (slots == nullptr)
-        return;
-    int f = 0;
-    for (int b = slots->size() - 1; b > f; --b) {
-        if (slots->isEmpty(b) || slots->isPlaceholder(b))
-            continue;
-        while (f < b && !slots->isEmpty(f))
-            ++f;
-        if (f >= b)
-            break;
-        ItemSlots::move(*slots, b, *slots, f);
-        ++f;
-    }
+    if (ItemSlots* slots = store())
+        slots->compact();
 }

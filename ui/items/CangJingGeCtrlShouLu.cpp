@@ -1,7 +1,11 @@
-// Filing a manual into a sect's pavilion.
+// Filing a manual into a sect's pavilion, choosing one for a disciple, and the study bar.
+#include "agents/MyRoleCtrl0.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "records/ItemSlots.h"
 #include "records/TipNotice.h"
 #include "ui/items/CangJingGeCtrl.h"
+#include "ui/items/DragItemCtrl.h"
 #include "world/ZongMenCtrl.h"
 
 bool CangJingGeCtrl::shouLu(ZongMenCtrl& zmc0, ItemSlots& from, int index) {
@@ -14,4 +18,47 @@ bool CangJingGeCtrl::shouLu(ZongMenCtrl& zmc0, ItemSlots& from, int index) {
         return false;
     }
     return ItemSlots::move(from, index, zm->cjg.slots, to);
+}
+
+bool CangJingGeCtrl::shouLu(ZongMenCtrl* zmc0, engine::Object* skill0) {
+    engine::Object* slot = skill0 ? skill0->parent() : nullptr;
+    const std::optional<SlotPlace> place = slot ? DragItemCtrl::placeOf(*slot) : std::nullopt;
+    if (zmc0 == nullptr || !place || !place->valid())
+        return false;
+    CangJingGeCtrl* pavilion = zmc0->cangJingGeCtrl.get();
+    if (pavilion == nullptr)
+        return false;
+    return pavilion->shouLu(*zmc0, *place->slots, place->index);
+}
+
+void CangJingGeCtrl::show(ZongMenCtrl* zmcc) {
+    CangJingGeCtrl* pavilion = zmcc ? zmcc->cangJingGeCtrl.get() : nullptr;
+    if (pavilion == nullptr)
+        return;
+    engine::Object& window = pavilion->object();
+    window.setActive(!window.activeSelf());
+}
+
+FightSkill2* CangJingGeCtrl::getOne(MyRoleCtrl0& m0) {
+    ZongMenCtrl* site = m0.zmCtrl.get();
+    ZongMen* zm = site ? site->zm() : nullptr;
+    FightSkill2* moved = zm ? m0.takeManual(zm->cjg.slots) : nullptr;
+    if (moved != nullptr)
+        setBar(m0.jnLingWuIngGz.get(), barFill(moved));
+    return moved;
+}
+
+float CangJingGeCtrl::barFill(const FightSkill2* manual) {
+    if (manual == nullptr || manual->maxjingyan <= 0)
+        return 0.0f;
+    const float left =
+        1.0f - static_cast<float>(manual->currentjingyan) / static_cast<float>(manual->maxjingyan);
+    return left < 0.0f ? 0.0f : left > 1.0f ? 1.0f : left;
+}
+
+void CangJingGeCtrl::setBar(engine::Object* studySlot, float fill) {
+    engine::Object* holder = studySlot ? studySlot->parent() : nullptr;
+    engine::Object* bar = holder ? holder->find("bar") : nullptr;
+    if (auto* image = bar ? bar->getComponent<engine::ui::Image>() : nullptr)
+        image->setFillAmount(fill);
 }

@@ -20,16 +20,6 @@ ZM_WORLD_STATE(DragItemCtrl::drag, Scene, WorldState::kNotSaved);
 
 namespace {
 
-bool isSlotTag(const std::string& tag) {
-    for (std::string_view t : {SlotStore::kBag, SlotStore::kWarehouse, SlotStore::kEquipment,
-                               SlotStore::kGift, SlotStore::kPavilion, SlotStore::kStudy, SlotStore::kSkill,
-                               SlotStore::kAllSkills, SlotStore::kDelete}) {
-        if (tag == t)
-            return true;
-    }
-    return false;
-}
-
 // No widget in it: nothing but a switched-off lock mark of an equipment slot.
 bool holdsNothing(const engine::Object& slot, bool& locked) {
     locked = false;
@@ -47,17 +37,15 @@ bool holdsNothing(const engine::Object& slot, bool& locked) {
 }  // namespace
 
 engine::Object* DragItemCtrl::draggedWidget() {
-    return drag.inFlight() ? drag.dragged.get() : nullptr;
+    return drag.draggedWidget();
 }
 
 engine::Object* DragItemCtrl::draggedFrom() {
-    return drag.inFlight() ? drag.begainParent.get() : nullptr;
+    return drag.draggedFrom();
 }
 
 std::optional<SlotPlace> DragItemCtrl::draggedPlace() {
-    if (!drag.inFlight())
-        return std::nullopt;
-    return drag.origin;
+    return drag.draggedPlace();
 }
 
 void DragItemCtrl::dressPlaceholder(engine::Object& placeholder) const {
@@ -139,7 +127,7 @@ DragItemCtrl::Landing DragItemCtrl::land(engine::Object* hit) const {
             at.slot = o->parent();
             break;
         }
-        if (isSlotTag(o->tag())) {
+        if (SlotStore::isSlotTag(o->tag())) {
             at.slot = o;
             break;
         }

@@ -54,6 +54,13 @@ struct DragShared {
     int serial = 0;
 
     bool inFlight() const { return dragged.alive() && origin.valid(); }
+    // The widget in flight, the slot object it came from, and the container slot that still holds
+    // its item (where a save during the drag counts it); null / none between drags.
+    engine::Object* draggedWidget() const { return inFlight() ? dragged.get() : nullptr; }
+    engine::Object* draggedFrom() const { return inFlight() ? begainParent.get() : nullptr; }
+    std::optional<SlotPlace> draggedPlace() const {
+        return inFlight() ? std::optional<SlotPlace>(origin) : std::nullopt;
+    }
 };
 
 class DragProtocol : public engine::Component,

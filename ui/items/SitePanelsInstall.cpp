@@ -19,6 +19,8 @@ const bool installed = [] {
     p.pavilion = [] {
         return SitePanels::Source{CangJingGeCtrl::zmCjgYzt.get(), CangJingGeCtrl::zmCjgs.get()};
     };
+    p.getOneManual = [](MyRoleCtrl0& m0) { return CangJingGeCtrl::getOne(m0); };
+    p.showPavilion = [](ZongMenCtrl* zmcc) { CangJingGeCtrl::show(zmcc); };
     p.itemWidget = [](engine::Object* parent, AnyItem item) -> engine::Object* {
         const engine::Object* yzt = ZmCkCtrl::itemTemplate();
         engine::Object* w = yzt && item ? engine::instantiate(*yzt, parent) : nullptr;

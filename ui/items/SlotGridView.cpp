@@ -2,6 +2,8 @@
 
 #include "engine/assets/FieldReader.h"
 
+#include <unordered_map>
+
 #include "battles/FightSkillCtrl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
@@ -64,6 +66,15 @@ engine::Object* SlotGridView::widgetAt(int index) const {
                : nullptr;
 }
 
+engine::Object* SlotGridView::release(int index) {
+    if (index < 0 || index >= static_cast<int>(widgets_.size()))
+        return nullptr;
+    engine::Object* w = widgets_[static_cast<size_t>(index)].get();
+    widgets_[static_cast<size_t>(index)] = {};
+    shown_[static_cast<size_t>(index)] = nullptr;
+    return w;
+}
+
 MyItem* SlotGridView::contents(int index) const {
     return slots_ != nullptr ? const_cast<MyItem*>(slots_->contents(index)) : nullptr;
 }
@@ -105,6 +116,61 @@ void SlotGridView::fitSlots(int n) {
 void SlotGridView::slotCountChanged(int n) {
     fitSlots(n);
     for (int i = 0; i < size(); ++i)
+        sync(i);
+}
+
+void SlotGridView::reconcile() {
+    dropSpare();
+    if (slots_ == nullptr || slots_->size() != size()) {
+        slotCountChanged(slots_ ? slots_->size() : 0);
+        return;
+    }
+    // Each widget by the item it showed; a slot in flight keeps its own.
+    std::unordered_map<const MyItem*, engine::Object*> byItem;
+    byItem.reserve(widgets_.size());
+    for (int i = 0; i < size(); ++i) {
+        engine::Object* w = widgets_[static_cast<size_t>(i)].get();
+        if (slots_->isPlaceholder(i) || w == nullptr || w->destroying() ||
+            shown_[static_cast<size_t>(i)] == nullptr)
+            continue;
+        byItem.emplace(shown_[static_cast<size_t>(i)], w);
+        widgets_[static_cast<size_t>(i)] = {};
+        shown_[static_cast<size_t>(i)] = nullptr;
+    }
+    std::vector<int> fresh;
+    for (int i = 0; i < size(); ++i) {
+        if (slots_->isPlaceholder(i))
+            continue;
+        const MyItem* item = slots_->contents(i);
+        const auto kept = item ? byItem.find(item) : byItem.end();
+        if (kept == byItem.end()) {
+            if (item != nullptr)
+                fresh.push_back(i);
+            continue;
+        }
+        engine::Object* w = kept->second;
+        byItem.erase(kept);
+        engine::Object* slot = slotObject(i);
+        if (w->parent() != slot) {
+            w->setParent(slot, false);
+            w->setAsFirstSibling();
+            w->setLocalPosition({0.0f, 0.0f, 0.0f});
+            w->setLocalScale({1.0f, 1.0f, 1.0f});
+        }
+        widgets_[static_cast<size_t>(i)] = w->handle();
+        shown_[static_cast<size_t>(i)] = item;
+        if (auto* tip = w->getComponent<MyItemTipCtrl>())
+            tip->bindSlot(this, i);
+        SlotStore::redressCount(w, *item, draggable);
+    }
+    // The widgets of items that left go before the frame is drawn; out of their slots now, so that
+    // a scan of the slot objects finds them empty. Not hidden one by one: the destroy does it.
+    engine::Object* holder = SlotStore::laJiTong();
+    for (const auto& [item, w] : byItem) {
+        w->setParent(holder != nullptr && holder != w ? holder : nullptr, false);
+        w->destroy();
+    }
+    for (int i : fresh)
         sync(i);
 }
 

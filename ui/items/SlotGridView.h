@@ -44,6 +44,22 @@ public:
     int indexOfSlot(const engine::Object* slot) const override { return indexOf(slot); }
     // Shows nothing any more; the slots stay as objects without widgets.
     void detach();
+    // A batch of slot changes without a widget for each: the container is not shown while `change`
+    // runs; then every widget follows its item to the item's new slot (only its count, lock and
+    // drag switch written again), the widgets of items that left go, and new items get widgets. A
+    // slot in flight keeps its widget and placeholder. The sort of a large warehouse runs this way.
+    template <class F>
+    void batch(F&& change) {
+        ItemSlots* slots = slots_;
+        if (slots == nullptr || slots->view() != this) {
+            change();
+            return;
+        }
+        slots->setView(nullptr);
+        change();
+        slots->setView(this);
+        reconcile();
+    }
     void slotChanged(int index) override;
     void slotCountChanged(int n) override;
 
@@ -56,6 +72,9 @@ public:
     // The slot's index in this grid, or -1.
     int indexOf(const engine::Object* slot) const;
     engine::Object* widgetAt(int index) const;
+    // Forgets the widget of slot `index` without touching it and answers it: a widget that leaves
+    // with its item (a deleted skill's) and is no longer this grid's to discard.
+    engine::Object* release(int index);
     // What slot `index` holds, a drag in flight included.
     MyItem* contents(int index) const;
 
@@ -78,6 +97,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void reconcile();
     void fitSlots(int n);
     void sync(int index);
     // A new widget for slot `index`, with this grid's drag handler and tag.

@@ -32,6 +32,15 @@ void setActive(engine::Object* widget, const char* part, bool on) {
 
 }  // namespace
 
+bool SlotStore::isSlotTag(std::string_view tag) {
+    for (std::string_view t :
+         {kBag, kWarehouse, kEquipment, kGift, kPavilion, kStudy, kSkill, kAllSkills, kDelete}) {
+        if (tag == t)
+            return true;
+    }
+    return false;
+}
+
 bool SlotStore::isEmpty(const engine::Object* slot) {
     return slot != nullptr && slot->childCount() == 0;
 }
@@ -150,6 +159,10 @@ void SlotStore::dress(engine::Object* widget, const MyItem& item, bool draggable
     }
     setActive(widget, kNums, true);
     ItemIconCtrl::setMyItemIcon(item, widget);
+    redressCount(widget, item, draggable);
+}
+
+void SlotStore::redressCount(engine::Object* widget, const MyItem& item, bool draggable) {
     // Every stack shows its record's count, beast parts included (the icon setter leaves them).
     if (ItemSlots::stacks(item)) {
         if (engine::ui::Text* text = numsText(widget)) {

@@ -41,6 +41,8 @@ public:
     static constexpr const char* kNums = "nums";
     static constexpr const char* kSuo = "suo";
 
+    // One of the slot tags above ("noTip" is none).
+    static bool isSlotTag(std::string_view tag);
     // No child at all.
     static bool isEmpty(const engine::Object* slot);
     // Its first child is the drag placeholder.
@@ -73,6 +75,9 @@ public:
     // Dresses a widget for a record: frame, icon, count text for stacks, lock overlay, and the
     // drag switch (`draggable` for an unlocked item, off for a locked one).
     static void dress(engine::Object* widget, const MyItem& item, bool draggable);
+    // What changes when a widget keeps its item but the item's count, lock or drag switch may not:
+    // the count text of a stack, the lock overlay, the drag switch.
+    static void redressCount(engine::Object* widget, const MyItem& item, bool draggable);
     // Takes an object out of the store: under the discard holder "lajitong", hidden, destroyed at
     // the end of the frame. Null is ignored.
     static void discard(engine::Object* o);

@@ -1,6 +1,28 @@
 #include "ui/items/SlotWidgetDrag.h"
 
+#include "engine/core/Object.h"
 #include "ui/items/DragItemCtrl.h"
+#include "ui/items/DragRules.h"
+#include "ui/items/SlotStore.h"
+
+namespace {
+
+bool isWidgetTag(const std::string& tag) {
+    return tag == SlotStore::kItem || tag == SlotStore::kManual || tag == SlotStore::kFightSkill ||
+           tag == SlotStore::kFightSkill0;
+}
+
+// No widget in it: nothing but a switched-off lock overlay.
+bool holdsNothing(const engine::Object& slot) {
+    for (int i = 0; i < slot.childCount(); ++i) {
+        const engine::Object* c = slot.child(i);
+        if (c->name() != drag_rules::kSlotLock || c->activeSelf())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::string SlotWidgetDrag::placeholderTemplate() const {
     return DragItemCtrl::kPlaceholderTemplate;
@@ -12,4 +34,72 @@ void SlotWidgetDrag::dressPlaceholder(engine::Object& placeholder) const {
 
 std::optional<SlotPlace> SlotWidgetDrag::locate(engine::Object& slot) const {
     return DragItemCtrl::placeOf(slot);
+}
+
+std::string SlotWidgetDrag::originTag() const {
+    const engine::Object* slot = originSlot();
+    return slot ? slot->tag() : std::string();
+}
+
+MyItem* SlotWidgetDrag::draggedItem() const {
+    const SlotPlace& o = shared().origin;
+    return o.valid() ? const_cast<MyItem*>(o.slots->contents(o.index)) : nullptr;
+}
+
+SlotWidgetDrag::Landing SlotWidgetDrag::land(engine::Object* hit, const char* widgetTag) const {
+    Landing at;
+    for (engine::Object* o = hit; o != nullptr; o = o->parent()) {
+        if (isWidgetTag(o->tag())) {
+            at.kind = o->tag() == widgetTag ? Landing::Widget : Landing::Foreign;
+            at.widget = o;
+            at.slot = o->parent();
+            break;
+        }
+        if (SlotStore::isSlotTag(o->tag())) {
+            at.slot = o;
+            break;
+        }
+    }
+    if (at.slot == nullptr) {
+        at.kind = Landing::Nothing;
+        return at;
+    }
+    at.slotTag = at.slot->tag();
+    at.place = locate(*at.slot);
+    if (at.kind == Landing::Foreign)
+        return at;
+    if (at.widget != nullptr) {
+        // Only the widget its container shows in that slot is a target.
+        const bool shown = at.place && at.place->slots->itemAt(at.place->index) != nullptr &&
+                           SlotStore::widgetIn(at.slot) == at.widget;
+        if (!shown)
+            at.kind = Landing::FullSlot;
+        return at;
+    }
+    // The delete zone is a slot of no container.
+    const bool empty = at.place ? at.place->slots->isEmpty(at.place->index) && holdsNothing(*at.slot)
+                                : at.slotTag == SlotStore::kDelete;
+    at.kind = empty ? Landing::EmptySlot : Landing::FullSlot;
+    return at;
+}
+
+bool SlotWidgetDrag::moveTo(const Landing& at) {
+    const SlotPlace& o = shared().origin;
+    if (!at.place || !o.valid() || !at.place->slots->isEmpty(at.place->index))
+        return false;
+    placeInto(*at.slot);
+    return ItemSlots::move(*o.slots, o.index, *at.place->slots, at.place->index);
+}
+
+bool SlotWidgetDrag::swapTo(const Landing& at) {
+    const SlotPlace& o = shared().origin;
+    if (!at.place || !o.valid() || at.widget == nullptr ||
+        at.place->slots->itemAt(at.place->index) == nullptr)
+        return false;
+    swapWith(*at.widget);
+    if (ItemSlots::swap(*o.slots, o.index, *at.place->slots, at.place->index))
+        return true;
+    // The other widget goes home again; this one is put back by the protocol.
+    placeWidget(*at.widget, *at.slot);
+    return false;
 }

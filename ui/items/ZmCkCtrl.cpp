@@ -72,6 +72,9 @@ void ZmCkCtrl::initData() {
     if (store.slots.size() != size)
         store.slots.resize(size);
     view->showContainer(store.slots, site->myZm.shared());
+    // Another sect's items can be taken only in a trade.
+    view->setDraggable(zm->isPlayer || isInJiaoYi);
+    setHeader();
     refreshLingShi();
 }
 
@@ -93,6 +96,14 @@ bool ZmCkCtrl::putItemToCk(AnyItem&& item) {
     ZongMenCtrl* site = zongMenCtrl.get();
     ZongMen* zm = site ? site->zm() : nullptr;
     return zm != nullptr && zm->zongMenStore.slots.putFirstEmpty(std::move(item)) >= 0;
+}
+
+void ZmCkCtrl::setInJiaoYi(bool on) {
+    isInJiaoYi = on;
+    const ZongMenCtrl* site = zongMenCtrl.get();
+    engine::Object* grid = gzs.get();
+    if (auto* view = grid ? grid->getComponent<SlotGridView>() : nullptr)
+        view->setDraggable(on || (site != nullptr && site->isPlayer()));
 }
 
 void ZmCkCtrl::refreshLingShi() {

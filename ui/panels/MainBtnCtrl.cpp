@@ -22,6 +22,8 @@
 #include "records/MyWork.h"
 #include "records/RoleTask.h"
 #include "records/WorldState.h"
+#include "ui/items/CangJingGeCtrl.h"
+#include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RosterCells.h"
@@ -156,10 +158,10 @@ void MainBtnCtrl::init() {
         bind(*bar, "zongmenbtn", &open_zongmen);
         bind(*bar, "dizibtn", &show_mainRoleList);
         bind(*bar, "shiwubtn", &showShiWu);
-        // The warehouse, pavilion and settings panels cannot be opened from here yet: their
-        // buttons stay hidden until those panels come.
-        bind(*bar, "ckbtn", nullptr);
-        bind(*bar, "shujibtn", nullptr);
+        bind(*bar, "ckbtn", &opZmCk);
+        bind(*bar, "shujibtn", &openCjg);
+        // The settings panel cannot be opened from here yet: its button stays hidden until it
+        // comes.
         bind(*bar, "setbtn", nullptr);
     }
     engine::Object* root = engine::findWithTag("rootmb", true);
@@ -425,8 +427,15 @@ void MainBtnCtrl::showShiWu() {
     WorkPlanCtrl::openWorkPlan();
 }
 
-void MainBtnCtrl::opZmCk() {}
+void MainBtnCtrl::opZmCk() {
+    ZongMenCtrl* own = ZongMenCtrl::zmc_player.get();
+    if (ZmCkCtrl* ck = own ? own->zmCkCtrl.get() : nullptr)
+        ck->openCk();
+}
 
-void MainBtnCtrl::openCjg() {}
+void MainBtnCtrl::openCjg() {
+    if (ZongMenCtrl* own = ZongMenCtrl::zmc_player.get())
+        CangJingGeCtrl::show(own);
+}
 
 void MainBtnCtrl::openSetMb() {}

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "records/MyRole.h"
 #include "records/ZongMen.h"
+#include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/LockItemCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RoleDetailParts.h"
@@ -253,16 +254,26 @@ void RoleDetailCtrl2::showXiuWeiBtn() {
 }
 
 void RoleDetailCtrl2::showHuanZhuangBtn() {
-    // The agents cannot equip themselves from the warehouse yet: the button stays hidden until
-    // they can, rather than offering a press that does nothing.
-    setActive(huanZhuang_btn, false);
+    MyRoleCtrl0* m = shownAlive();
+    if (m == nullptr)
+        return;
+    setActive(huanZhuang_btn, isOwn(*m));
 }
 
-// The agents' re-equip from the warehouse is not there yet; the button stays hidden meanwhile.
-void RoleDetailCtrl2::huanZhuang() {}
+void RoleDetailCtrl2::huanZhuang() {
+    MyRoleCtrl0* m = shownAlive();
+    if (m == nullptr || !isOwn(*m))
+        return;
+    m->toChuanZhuangBei();
+    m->toHuanZhuangBei();
+}
 
-// The pavilion window has no show of its own yet; nothing binds this.
-void RoleDetailCtrl2::openCangJingGe() {}
+// Nothing binds this: the panel offers the pavilion through the main bar instead.
+void RoleDetailCtrl2::openCangJingGe() {
+    MyRoleCtrl0* m = shownAlive();
+    if (m != nullptr)
+        CangJingGeCtrl::show(m->zmCtrl.get());
+}
 
 void RoleDetailCtrl2::showChuZhiButtons() {
     // The commands against other sites' persons come later; until then the window shows without

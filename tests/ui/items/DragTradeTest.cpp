@@ -7,6 +7,7 @@
 
 #include "support/ScopedDraws.h"
 #include "tests/ui/items/DragFixture.h"
+#include "ui/items/ZmCkCtrl.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ protected:
         for (Person* p : {&a, &c, &d})
             p->role->jingShangHuoDePer = 0.5;
         JiaoYiCtrl::isInJiaoYi = true;
+        // As the trade panel does for the warehouses it shows: their items can be taken.
+        for (Sect* s : {&player, &other, &third})
+            s->warehouse->getComponent<ZmCkCtrl>()->setInJiaoYi(true);
         engine.step(1.0f / 60.0f);
     }
 

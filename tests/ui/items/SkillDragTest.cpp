@@ -1,5 +1,5 @@
 // The skill drag's switch on a member's real skill panel: a player's disciple's skill can be picked
-// up and, until the sect's drop rules come, goes back to its slot; another sect's cannot be moved.
+// up and, dropped over nothing, goes back to its slot; another sect's cannot be moved.
 #include <gtest/gtest.h>
 
 #include "agents/MyRoleCtrl0.h"
@@ -54,7 +54,7 @@ TEST_F(SkillDrag, OnlyThePlayersOwnSkillIsPickedUpAndItComesBack) {
         ASSERT_TRUE(Pointer::moveTo(from + "/" + widget->name()));
         Pointer::press();
         engine.step(kFrame);
-        ASSERT_TRUE(Pointer::moveTo(panel->path() + "/jns/gz_1"));
+        Pointer::moveTo(engine::Vec2{-900.0f, 500.0f});
         engine.step(kFrame);
         EXPECT_EQ(r.jnSlots.isPlaceholder(0), player) << "in flight only when it may be dragged";
         Pointer::release();

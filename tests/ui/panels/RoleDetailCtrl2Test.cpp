@@ -13,6 +13,7 @@
 #include "records/LiveSkill.h"
 #include "records/MyMessage.h"
 #include "records/MyWork.h"
+#include "records/MyWuQi.h"
 #include "records/XianTianSkill.h"
 #include "support/StrictLog.h"
 #include "ui/items/LockItemCtrl.h"
@@ -329,6 +330,7 @@ TEST_F(Detail, UpgradeButtonsByTheirRules) {
         EXPECT_EQ(shown("basic/upbtns/btn_tupo"), c.tupo) << c.level;
         EXPECT_EQ(shown("basic/upbtns/btn_zengjiaxiuwei"), c.xiuwei) << c.level;
         EXPECT_TRUE(shown("basic/upbtns/btn_yanshou"));
+        EXPECT_TRUE(shown("basic/upbtns/btn_huanZhuang"));
     }
     MyRoleCtrl0* f = foreign();
     f->role->level = 5;
@@ -336,6 +338,22 @@ TEST_F(Detail, UpgradeButtonsByTheirRules) {
     open(f);
     for (const char* b : {"btn_tupo", "btn_zhuanzhi", "btn_yanshou", "btn_zengjiaxiuwei", "btn_huanZhuang"})
         EXPECT_FALSE(shown(std::string("basic/upbtns/") + b)) << b;
+}
+
+TEST_F(Detail, ReEquipFillsAnEmptyWeaponSlotFromTheWarehouse) {
+    MyRoleCtrl0* a = own();
+    a->role->wuqiMaxCount = 1;
+    a->resetWuQiLan();
+    MyWuQi w = MyWuQi::createWuQiRandom(1);
+    w.newSerial();
+    const int serial = w.id0;
+    ASSERT_TRUE(player.zm().zongMenStore.slots.put(0, AnyItem(std::move(w))));
+    for (int i = 0; i < a->role->zbSlots.size(); ++i)
+        a->role->zbSlots.take(i);
+    open(a);
+    ASSERT_TRUE(engine::ui::Pointer::click(std::string(detail_test::kDetail) + "basic/upbtns/btn_huanZhuang"));
+    ASSERT_NE(a->role->zbSlots.itemAt(0), nullptr);
+    EXPECT_EQ(a->role->zbSlots.itemAt(0)->id0, serial) << "the warehouse's weapon is worn";
 }
 
 class Stones : public Detail {

@@ -21,6 +21,8 @@
 #include "engine/ui/Text.h"
 #include "records/MyWork.h"
 #include "records/RoleTask.h"
+#include "ui/items/CangJingGeCtrl.h"
+#include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "world/GameCtrl.h"
@@ -354,9 +356,22 @@ TEST_F(Roster, TheBarsButtonsDoWhatTheySay) {
     EXPECT_FLOAT_EQ(at.x, -door.x);
     EXPECT_FLOAT_EQ(at.y, -door.y);
 
-    // The warehouse, pavilion and settings buttons wait for their panels.
-    for (const char* hidden : {"ckbtn", "shujibtn", "setbtn"})
-        EXPECT_FALSE(engine::find(std::string(kBar) + hidden, true)->activeSelf()) << hidden;
+    // The warehouse and the pavilion of the player's sect open and close; the settings button
+    // waits for its panel.
+    ASSERT_TRUE(player.ctrl->zmCkCtrl && player.ctrl->cangJingGeCtrl);
+    const struct {
+        const char* button;
+        engine::Object* window;
+    } toggles[] = {{"ckbtn", &player.ctrl->zmCkCtrl->object()},
+                   {"shujibtn", &player.ctrl->cangJingGeCtrl->object()}};
+    for (const auto& t : toggles) {
+        const bool before = t.window->activeSelf();
+        ASSERT_TRUE(Pointer::click(std::string(kBar) + t.button)) << t.button;
+        EXPECT_NE(t.window->activeSelf(), before) << t.button;
+        ASSERT_TRUE(Pointer::click(std::string(kBar) + t.button)) << t.button;
+        EXPECT_EQ(t.window->activeSelf(), before) << t.button;
+    }
+    EXPECT_FALSE(engine::find(std::string(kBar) + "setbtn", true)->activeSelf());
     // The unused list window is hidden.
     EXPECT_FALSE(MainBtnCtrl::rolelistmb->activeSelf());
 }
