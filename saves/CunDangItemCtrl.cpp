@@ -95,6 +95,11 @@ bool CunDangItemCtrl::saveSlot(const std::string& slotName, std::optional<CunDan
         TipNotice::show(kSaveFailed, kWriteFailed);
         return false;
     };
+    if (!MapCtrl::isStart) {
+        ZM_LOG_WARN("saves", "no save into " + slotName + " while no game runs");
+        TipNotice::show(kSaveFailed, kNoGame);
+        return false;
+    }
     if (!checkDir())
         return fail("no save folder");
     std::string snapshotText;

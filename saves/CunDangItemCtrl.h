@@ -25,6 +25,7 @@ public:
     static constexpr const char* kMissing = "存档数据不存在";
     static constexpr const char* kSaveFailed = "存档失败";
     static constexpr const char* kWriteFailed = "无法写入存档文件";
+    static constexpr const char* kNoGame = "没有进行中的游戏";
     // The save-slot list panel.
     static constexpr const char* kListPath = "gamestartcanvas/cundangsmb";
 
@@ -60,7 +61,8 @@ public:
     static bool isSlotName(const std::string& name);
     static std::string snapshotPath(const std::string& slotName);
     static std::string descriptorPath(const std::string& slotName);
-    // The save of `slotName`; `item` (may be null) gets the new descriptor.
+    // The save of `slotName`; `item` (may be null) gets the new descriptor. Refused while no game
+    // runs (the main menu's list): the empty registries would overwrite the slot with no world.
     static bool saveSlot(const std::string& slotName, std::optional<CunDangItem>* item);
     // The first half's checks: the snapshot at `path` fully read, parsed and checked, or the
     // reason it was refused (`missing` when there is no file). Nothing outside changes.

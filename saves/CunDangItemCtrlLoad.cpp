@@ -57,6 +57,12 @@ void placeAt(engine::Object* panel, const engine::Vec3& at) {
         panel->setLocalPosition(at);
 }
 
+void remember(SavePanels::Remembered which, const engine::Vec3& at) {
+    engine::Vec3* p = SavePanels::remembered(which);
+    if (p != nullptr && PanelPos::isSet(at))
+        *p = at;
+}
+
 // Stamps of past moments may not lie after the clock, or their waits would never end.
 void notAfter(double& stamp, double now) {
     if (stamp > now)
@@ -161,9 +167,13 @@ bool CunDangItemCtrl::restore(SaveDatas& s) {
     // The saved places are world positions: in a scene still starting up the canvases are not
     // laid out yet, and a world position would turn into the wrong local one.
     engine::ui::UiSystem::ensure().layoutNow();
+    remember(SavePanels::Remembered::Bag, s.panelPos.bagPanelPos);
     placeAt(SavePanels::find(SavePanels::Which::ItemTip), s.panelPos.itemTipPanelPos);
+    remember(SavePanels::Remembered::JiNeng, s.panelPos.skillPanelPos);
     placeAt(SavePanels::find(SavePanels::Which::MsgList), s.panelPos.swPanelPos);
+    remember(SavePanels::Remembered::ShuXing, s.panelPos.sxPanelPos);
     placeAt(TimeCtrl::mb.get(), s.panelPos.timerPanelPos);
+    remember(SavePanels::Remembered::XiHao, s.panelPos.xhPanelPos);
 
     try {
         load();

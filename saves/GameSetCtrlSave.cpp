@@ -34,6 +34,11 @@ engine::Vec3 placeOf(engine::Object* o) {
     return o != nullptr ? o->localPosition() : engine::Vec3{};
 }
 
+engine::Vec3 remembered(SavePanels::Remembered which) {
+    const engine::Vec3* p = SavePanels::remembered(which);
+    return p != nullptr ? *p : engine::Vec3{};
+}
+
 }  // namespace
 
 SaveDatas GameSetCtrl::createSaveDatas() {
@@ -47,7 +52,10 @@ SaveDatas GameSetCtrl::createSaveDatas() {
     s.zmCount = MapCtrl::zmCount;
     s.mapScale = MapCtrl::suofang;
 
-    // The detail panel's four remembered places do not exist in this game yet: saved as never set.
+    s.panelPos.bagPanelPos = remembered(SavePanels::Remembered::Bag);
+    s.panelPos.skillPanelPos = remembered(SavePanels::Remembered::JiNeng);
+    s.panelPos.sxPanelPos = remembered(SavePanels::Remembered::ShuXing);
+    s.panelPos.xhPanelPos = remembered(SavePanels::Remembered::XiHao);
     s.panelPos.itemTipPanelPos = placeOf(SavePanels::find(SavePanels::Which::ItemTip));
     s.panelPos.swPanelPos = placeOf(SavePanels::find(SavePanels::Which::MsgList));
     s.panelPos.timerPanelPos = placeOf(TimeCtrl::mb.get());

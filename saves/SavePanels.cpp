@@ -5,17 +5,21 @@
 namespace {
 
 // Installed once before main by the interface layer, never changed after: no game state.
-SavePanels::Finder& installed() {
-    static SavePanels::Finder finder;
-    return finder;
+SavePanels::Hooks& installed() {
+    static SavePanels::Hooks hooks;
+    return hooks;
 }
 
 }  // namespace
 
 engine::Object* SavePanels::find(Which which) {
-    return installed() ? installed()(which) : nullptr;
+    return installed().panel ? installed().panel(which) : nullptr;
 }
 
-SavePanels::Finder SavePanels::install(Finder finder) {
-    return std::exchange(installed(), std::move(finder));
+engine::Vec3* SavePanels::remembered(Remembered which) {
+    return installed().place ? installed().place(which) : nullptr;
+}
+
+SavePanels::Hooks SavePanels::install(Hooks hooks) {
+    return std::exchange(installed(), std::move(hooks));
 }

@@ -22,6 +22,7 @@
 #include "saves/SaveRoad.h"
 #include "support/CapturedTips.h"
 #include "support/StrictLog.h"
+#include "ui/panels/RoleDetailCtrl2.h"
 #include "world/GameCtrl.h"
 #include "world/NanDuModel.h"
 #include "world/ZiYuanCtrl.h"
@@ -154,12 +155,20 @@ TEST_F(SaveLoad, SlotNamesAreCheckedAndAFailedWriteKeepsTheOldFiles) {
     EXPECT_TRUE(CunDangItemCtrl::readSnapshot(CunDangItemCtrl::snapshotPath("dang2")).datas);
 }
 
-TEST_F(SaveLoad, NoAutosaveWhileTheMainMenuIsShown) {
+TEST_F(SaveLoad, NoSaveWhileTheMainMenuIsShown) {
     ASSERT_NO_FATAL_FAILURE(startWorld());
     GameSetCtrl::autoSave = true;
     MapCtrl::isStart = false;
     GameCtrl::gameCtrl->autoSave();
     EXPECT_FALSE(engine::Files::exists(CunDangItemCtrl::snapshotPath("dang6")));
+    // Nor a save from the list while the menu is shown: it would write a slot without a world.
+    {
+        testing_support::CapturedTips tips;
+        EXPECT_FALSE(CunDangItemCtrl::saveSlot("dang1", nullptr));
+        EXPECT_FALSE(engine::Files::exists(CunDangItemCtrl::snapshotPath("dang1")));
+        ASSERT_EQ(tips.tips.size(), 1u);
+        EXPECT_EQ(tips.tips[0].first, "存档失败");
+    }
     MapCtrl::isStart = true;
     GameSetCtrl::autoSave = false;
     GameCtrl::gameCtrl->autoSave();
@@ -270,6 +279,10 @@ TEST_F(SaveLoad, ALoadClampsTheSettingsAndRaisesLowCounters) {
     j["ziYuanIdStart"] = 0;
     j["bossInInit"] = true;
     j.erase("scaledTime");
+    // A saved place is restored; a zero vector, never set, leaves the place as it is.
+    j["panelPos"]["bagPanelPos"] = {{"x", 11.0}, {"y", 22.0}, {"z", 0.0}};
+    j["panelPos"]["skillPanelPos"] = {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}};
+    RoleDetailCtrl2::jiNengMbPos = {5.0f, 6.0f, 0.0f};
     const double clock = MyTime::scaledNow();
     const float zoom = MapCtrl::suofang;
     const size_t dens = ZongMenCtrl::bossList.size();
@@ -287,6 +300,9 @@ TEST_F(SaveLoad, ALoadClampsTheSettingsAndRaisesLowCounters) {
     EXPECT_EQ(MapCtrl::zmCount, 0) << "a sect count of 0 stays 0";
     EXPECT_FLOAT_EQ(MapCtrl::suofang, zoom);
     EXPECT_GE(MyTime::scaledNow(), clock) << "without a saved clock the clock runs on";
+    EXPECT_FLOAT_EQ(RoleDetailCtrl2::beiBaoMbPos.x, 11.0f);
+    EXPECT_FLOAT_EQ(RoleDetailCtrl2::beiBaoMbPos.y, 22.0f);
+    EXPECT_FLOAT_EQ(RoleDetailCtrl2::jiNengMbPos.x, 5.0f);
     EXPECT_TRUE(MyMessage::pinlvKongZhi.empty());
     EXPECT_TRUE(MyMessage::messages.empty());
     EXPECT_TRUE(WarRelation0::warList.empty());
@@ -296,7 +312,9 @@ TEST_F(SaveLoad, ALoadClampsTheSettingsAndRaisesLowCounters) {
     for (const auto& zm : ZongMen::zongMenList)
         EXPECT_LE(std::stoi(zm->zmId), ZongMen::idIndexStart);
     EXPECT_EQ(ZongMenCtrl::bossList.size(), dens) << "bossInInit true: no new den";
-    EXPECT_EQ(json::parse(save())["idStart"], 8) << "the save after a load of idStart 7";
+    const json after = json::parse(save());
+    EXPECT_EQ(after["idStart"], 8) << "the save after a load of idStart 7";
+    EXPECT_EQ(after["panelPos"]["bagPanelPos"]["y"], 22.0) << "a save writes the remembered places";
 
     // Without its den: a new one is made and started.
     j = json::parse(snapshot("dang1"));
