@@ -6,12 +6,10 @@
 // dialog ("setcanvas/nandutiaozhengmb") and the save-slot list ("gamestartcanvas/cundangsmb"):
 // GameSetCtrlPanel.cpp and GameSetCtrlList.cpp.
 #include <functional>
-#include <string>
 
 #include "engine/core/Handle.h"
 
 struct SaveDatas;
-class CunDangItemCtrl;
 
 class GameSetCtrl {
 public:
