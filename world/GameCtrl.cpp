@@ -139,6 +139,7 @@ void GameCtrl::startUp() {
     setMenu();
     findLaJiTong();
     startWorldTimers();
+    loadPending();
 }
 
 engine::ObjectHandle GameCtrl::child(const char* name, const char* what) const {

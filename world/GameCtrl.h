@@ -3,9 +3,9 @@
 // start-up (the panels' initialisers, the main menu, the discard holder), begins a new game and
 // quits. Every change of scene goes through FadeOutToScene.
 //
-// Start-up steps 1 to 6 are here, step 6 with the daily spawner and the two culls
-// (world/GameCtrlTimers.cpp). The autosave timer and the hand-over to a pending save load come
-// with saving; until then the main menu's load button is shown disabled.
+// Start-up steps 1 to 7 are here, step 6 with the daily spawner, the two culls and the autosave
+// (world/GameCtrlTimers.cpp), step 7 the pending load (world/GameCtrlSave.cpp). Until the save-slot
+// list is bound to it, the main menu's load button is shown disabled.
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +26,7 @@ public:
     static constexpr const char* kDingShiQi = "DingShiQi";
     static constexpr const char* kClearZmData = "clearZmData";
     static constexpr const char* kClearZdData = "clearZdData";
+    static constexpr const char* kAutoSave = "autoSave";
 
     // One class-wide initialiser of a panel or controller, by the name it is known by
     // ("MapCtrl.initData"); `run` is empty while its owner does not exist yet.
@@ -51,7 +52,8 @@ public:
     // Permission names of the phone build; nothing reads them here.
     static const std::vector<std::string> strs;
 
-    // The save-slot controller of the autosave slot, set in the scene; empty until saving exists.
+    // The save-slot row of the autosave slot, set in the scene; without it the autosave still
+    // saves into "dang6".
     engine::ObjectHandle aotuCunDang;
 
     template <class Self, class V>
@@ -77,8 +79,13 @@ public:
     // Begins a new game from a clean world and opens the new-game wizard.
     void startGame();
     void existGame();
-    // Step 6: the spawner every game day, the two culls every four.
+    // Step 6: the spawner every game day, the two culls every four, the autosave every game year.
     void startWorldTimers();
+    // The autosave into the slot "dang6" (through its row aotuCunDang when the scene has it),
+    // only while it is switched on and a game runs (world/GameCtrlSave.cpp).
+    void autoSave();
+    // Step 7: a load handed over by the scene before is restored into this one.
+    static void loadPending();
     // The daily spawner: each kind by its own chance, swept first, below its cap.
     void DingShiQi();
     void clearZmData();

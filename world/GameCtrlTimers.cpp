@@ -50,6 +50,8 @@ void GameCtrl::startWorldTimers() {
     invokeRepeating(kDingShiQi, MyTime::oneDay, MyTime::oneDay, [this] { DingShiQi(); });
     invokeRepeating(kClearZmData, 4 * MyTime::oneDay, 4 * MyTime::oneDay, [this] { clearZmData(); });
     invokeRepeating(kClearZdData, 4 * MyTime::oneDay, 4 * MyTime::oneDay, [this] { clearZdData(); });
+    constexpr float year = MyTime::oneDay * MyTime::oneYear;
+    invokeRepeating(kAutoSave, year, year, [this] { autoSave(); });
 }
 
 void GameCtrl::DingShiQi() {

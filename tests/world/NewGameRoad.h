@@ -14,7 +14,10 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/Keyboard.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "records/MyRole.h"
 #include "records/MyTime.h"
@@ -168,6 +171,34 @@ protected:
     SeededDraws draws{20261229};
     int c_ = 0;
     int d_ = 0;
+};
+
+// The player's hands headless: clicks and typing sent by path through the interface's own
+// dispatch.
+class HeadlessNewGameRoad : public NewGameRoad {
+protected:
+    void click(const std::string& path) override {
+        EXPECT_TRUE(engine::ui::Pointer::click(path)) << path;
+        steps(1, kFrame);
+    }
+    void retype(const std::string& path, const std::string& text) override {
+        ASSERT_TRUE(engine::ui::Pointer::click(path)) << path;
+        engine::ui::Keyboard::press(engine::Key::End);
+        for (int i = 0; i < 12; ++i)
+            engine::ui::Keyboard::press(engine::Key::Backspace);
+        engine::ui::Keyboard::type(text);
+        steps(1, kFrame);
+    }
+    void pointerTo(engine::Vec2 at, int frames) override {
+        engine::ui::Pointer::moveTo(at);
+        steps(frames, kFrame);
+    }
+    void pressHere() override {
+        engine::ui::Pointer::press();
+        steps(1, kFrame);
+        engine::ui::Pointer::release();
+        steps(1, kFrame);
+    }
 };
 
 }  // namespace road_test

@@ -1,0 +1,212 @@
+// The second half of a load, in the reloaded game scene: the checked snapshot goes into the
+// registries, the clock resumes from the saved moment, the class-wide state of the world before
+// is cleared, and the sites and resource points are rebuilt from their records.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "records/MyMessage.h"
+#include "records/MyRole.h"
+#include "records/MyTime.h"
+#include "records/RoleTask.h"
+#include "records/TipNotice.h"
+#include "records/WarRelation0.h"
+#include "records/XuanYan.h"
+#include "records/ZhanDouInfo.h"
+#include "records/ZiYuan.h"
+#include "records/ZmGuanXi2.h"
+#include "records/ZongMen.h"
+#include "saves/CunDangItemCtrl.h"
+#include "saves/GameSetCtrl.h"
+#include "saves/LoadDataInfo.h"
+#include "saves/SavePanels.h"
+#include "saves/SaveRegistries.h"
+#include "world/GameCtrl.h"
+#include "world/MapCtrl.h"
+#include "world/NanDuModel.h"
+#include "world/TimeCtrl.h"
+#include "world/ZiYuanCtrl.h"
+#include "world/ZmGxCtrl0.h"
+#include "world/ZongMenCtrl.h"
+
+namespace {
+
+int withDefault(int v, int zeroBecomes, int lo, int hi) {
+    return std::clamp(v == 0 ? zeroBecomes : v, lo, hi);
+}
+
+// The settings as their setters take them: 0 becomes the default, then the setter's bounds. A
+// sect count of 0 stays 0 (the spawner then adds no sect).
+void restoreSettings(const SaveDatas& s) {
+    NanDuModel::setNanDuType(s.nanDuModel);
+    GameSetCtrl::autoTuPo = s.autoTuPo;
+    GameSetCtrl::autoSave = s.autoSave;
+    GameSetCtrl::autoAttack = s.autoAttack;
+    GameSetCtrl::chaoXueNums = withDefault(s.chaoXueNums, 4, 0, 10);
+    GameSetCtrl::chaoXueRolesMax = withDefault(s.chaoXueRolesMax, 50, 10, 50);
+    MapCtrl::zmCount = s.zmCount == 0 ? 0 : std::clamp(s.zmCount, 1, 16);
+}
+
+void placeAt(engine::Object* panel, const engine::Vec3& at) {
+    if (panel != nullptr && PanelPos::isSet(at))
+        panel->setLocalPosition(at);
+}
+
+void remember(SavePanels::Remembered which, const engine::Vec3& at) {
+    engine::Vec3* p = SavePanels::remembered(which);
+    if (p != nullptr && PanelPos::isSet(at))
+        *p = at;
+}
+
+// Stamps of past moments may not lie after the clock, or their waits would never end.
+void notAfter(double& stamp, double now) {
+    if (stamp > now)
+        stamp = now;
+}
+void notAfter(float& stamp, double now) {
+    if (stamp > now)
+        stamp = static_cast<float>(now);
+}
+
+void stampsNotAfter(MyRole& r, double now) {
+    notAfter(r.nuQiJianShaoTime, now);
+    notAfter(r.lastHuiXueTime, now);
+    notAfter(r.createTime, now);
+    if (r.myWork)
+        notAfter(r.myWork->lastSendMsgTime, now);
+    for (MyWork& w : r.worksYouXianJi)
+        notAfter(w.lastSendMsgTime, now);
+    for (DanYao& d : r.kyx.kangYaoList)
+        notAfter(d.buffStartTime, now);
+    for (DanYao& d : r.bag.dyList)
+        notAfter(d.buffStartTime, now);
+}
+
+void stampsNotAfter(SaveDatas& s, double now) {
+    for (const auto& list : save_registries::kSiteLists) {
+        for (const RecordRef<ZongMen>& zm : s.*list.first) {
+            for (MyWork& w : zm->workPlan.wpList)
+                notAfter(w.lastSendMsgTime, now);
+            for (DanYao& d : zm->zongMenStore.dyList)
+                notAfter(d.buffStartTime, now);
+            for (const auto* persons : {&zm->roleList, &zm->diedRole}) {
+                for (const RecordRef<MyRole>& r : *persons)
+                    stampsNotAfter(*r, now);
+            }
+        }
+    }
+    for (const RecordRef<ZiYuan>& zy : s.ziYuanList) {
+        notAfter(zy->lastZaiShengTime, now);
+        for (DanYao& d : zy->danYaos)
+            notAfter(d.buffStartTime, now);
+    }
+}
+
+// The clock resumes from the saved moment; pending scaled calls keep their delays.
+void restoreClock(SaveDatas& s) {
+    MyTime::setTime(s.myTime);
+    if (std::isfinite(s.scaledTime) && s.scaledTime >= 0.0) {
+        if (engine::Engine* e = engine::Engine::current())
+            e->setScaledTime(s.scaledTime);
+    }
+    stampsNotAfter(s, MyTime::scaledNow());
+}
+
+void showMenu() {
+    for (const engine::ObjectHandle* h : {&GameCtrl::bg, &GameCtrl::menu}) {
+        if (engine::Object* o = h->get())
+            o->setActive(h == &GameCtrl::menu);
+    }
+}
+
+void hideListAndMenu() {
+    if (engine::Object* list = engine::find(CunDangItemCtrl::kListPath, true))
+        list->setActive(false);
+    for (const engine::ObjectHandle* h : {&GameCtrl::bg, &GameCtrl::menu}) {
+        if (engine::Object* o = h->get())
+            o->setActive(false);
+    }
+}
+
+}  // namespace
+
+void CunDangItemCtrl::load() {
+    ZongMenCtrl::loadZongMenS();
+    ZiYuanCtrl::loadZiYuanS();
+}
+
+bool CunDangItemCtrl::restore(SaveDatas& s) {
+    SaveDatas::idStart_All = s.idStart;
+    restoreClock(s);
+    for (const auto& [key, live] : save_registries::kCounters)
+        *live = s.*key;
+
+    // What the world before left in class-wide state: message throttles and queue, wars and
+    // declarations. Battles are not saved, so no war outlives the load.
+    MyMessage::pinlvKongZhi.clear();
+    MyMessage::messages.clear();
+    MyMessage::mCount = 0;
+    WarRelation0::clear();
+    XuanYan::clear();
+
+    for (const auto& [key, live] : save_registries::kSiteLists)
+        *live = s.*key;
+    ZongMen::zhaoHuanWuList = {};
+    ZongMen::myZongMenOfPlayer = {};
+    MapCtrl::bossInInit = s.bossInInit;
+    ZiYuan::zyList = s.ziYuanList;
+    ZmGuanXi2::gxs = s.guanXis;
+    MapCtrl::zms_xy = s.zms_xy;
+
+    restoreSettings(s);
+    remember(SavePanels::Remembered::Bag, s.panelPos.bagPanelPos);
+    placeAt(SavePanels::find(SavePanels::Which::ItemTip), s.panelPos.itemTipPanelPos);
+    remember(SavePanels::Remembered::JiNeng, s.panelPos.skillPanelPos);
+    placeAt(SavePanels::find(SavePanels::Which::MsgList), s.panelPos.swPanelPos);
+    remember(SavePanels::Remembered::ShuXing, s.panelPos.sxPanelPos);
+    placeAt(TimeCtrl::mb.get(), s.panelPos.timerPanelPos);
+    remember(SavePanels::Remembered::XiHao, s.panelPos.xhPanelPos);
+
+    try {
+        load();
+        MapCtrl::SetSuoFang(s.mapScale);
+        if (ZmGxCtrl0* gx = ZmGxCtrl0::Instance.get())
+            gx->initData();
+        MapCtrl::setToStart();
+        if (ZongMenCtrl* den = MapCtrl::initBoss())
+            den->startRun();
+    } catch (const std::exception& e) {
+        ZM_LOG_ERROR("saves", std::string("the rebuild of the loaded world failed: ") + e.what());
+        MapCtrl::isStart = false;
+        clearZmData();
+        clearZiYuanData();
+        showMenu();
+        TipNotice::show(kLoadFailed, kDamaged);
+        return false;
+    }
+    hideListAndMenu();
+    return true;
+}
+
+void CunDangItemCtrl::loadData_() {
+    dataPath = LoadDataInfo::loadDataPath;
+    std::shared_ptr<SaveDatas> s = LoadDataInfo::take();
+    if (!s) {
+        // Handed without its snapshot (never by loadData): read and check it here, the same way.
+        Checked c = readSnapshot(dataPath);
+        if (!c.datas) {
+            ZM_LOG_WARN("saves", std::string(c.missing ? "存档数据不存在:" : "the save is refused: ") +
+                                     dataPath + (c.missing ? "" : ": " + c.error));
+            showMenu();
+            TipNotice::show(kLoadFailed, c.missing ? kMissing : kDamaged);
+            return;
+        }
+        ZM_LOG_INFO("saves", "找到了一个存档:" + dataPath);
+        s = std::move(c.datas);
+    }
+    restore(*s);
+}
