@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UiSystem.h"
 #include "records/MyMessage.h"
 #include "records/MyRole.h"
 #include "records/MyTime.h"
@@ -163,6 +164,9 @@ bool CunDangItemCtrl::restore(SaveDatas& s) {
     MapCtrl::zms_xy = s.zms_xy;
 
     restoreSettings(s);
+    // The saved places are world positions: in a scene still starting up the canvases are not
+    // laid out yet, and a world position would turn into the wrong local one.
+    engine::ui::UiSystem::ensure().layoutNow();
     remember(SavePanels::Remembered::Bag, s.panelPos.bagPanelPos);
     placeAt(SavePanels::find(SavePanels::Which::ItemTip), s.panelPos.itemTipPanelPos);
     remember(SavePanels::Remembered::JiNeng, s.panelPos.skillPanelPos);

@@ -4,6 +4,8 @@
 
 #include "agents/MyRoleCtrl0.h"
 #include "battles/AutoZhanDouCtrl.h"
+#include "saves/GameSetCtrl.h"
+#include "saves/TestMbCtrl.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ItemIconCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
@@ -37,7 +39,7 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"CangJingGeCtrl.initData", &CangJingGeCtrl::initData},
     {"ChiYaoCtrl.initData", nullptr},      // the pill panels
     {"FightSkillCtrl.initData", nullptr},  // battles
-    {"GameSetCtrl.initData", nullptr},     // saving and settings
+    {"GameSetCtrl.initData", &GameSetCtrl::initData},
     {"ItemIconCtrl.initData", &ItemIconCtrl::initData},
     {"JiaoYiCtrl.initStaticData", nullptr},  // the envoy panels
     {"LiJianCtrl.initData", nullptr},        // the envoy panels
@@ -58,7 +60,7 @@ constexpr std::array<GameCtrl::Initialiser, kCount> kTable = {{
     {"SongLiCtrl.initStaticData", nullptr},  // the envoy panels
     {"TingZhanCtrl.initData", nullptr},      // the envoy panels
     {"TipXiHaoCtrl.initData", &TipXiHaoCtrl::initData},
-    {"TestMbCtrl.init", nullptr},  // the debug panel, with saving
+    {"TestMbCtrl.init", &TestMbCtrl::init},
     {"TimeCtrl.initData", &TimeCtrl::initData},
     {"WorkPlanCtrl.initData", &WorkPlanCtrl::initData},
     {"WuQiCtrl.initData", nullptr},  // battles

@@ -9,11 +9,11 @@
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "records/MyTime.h"
 #include "records/WorldState.h"
 #include "records/ZmGuanXi2.h"
 #include "records/ZongMen.h"
+#include "saves/GameSetCtrl.h"
 #include "world/FadeInOutCtrl.h"
 #include "world/SceneHandles.h"
 #include "world/StartCtrl.h"
@@ -80,18 +80,6 @@ void bind(engine::ui::Button* b, std::function<void()> fn) {
         return;
     b->onClick.removeAll();
     b->onClick.add(std::move(fn));
-}
-
-// Greyed and deaf to clicks: what the load button looks like until saving exists.
-void showUnavailable(engine::ui::Button* b) {
-    if (!b)
-        return;
-    b->setInteractable(false);
-    auto* group = b->object().getComponent<engine::ui::CanvasGroup>();
-    if (!group)
-        group = b->object().addComponent<engine::ui::CanvasGroup>();
-    group->setAlpha(0.4f);
-    group->setInteractable(false);
 }
 
 }  // namespace
@@ -171,10 +159,7 @@ void GameCtrl::setMenu() {
         if (GameCtrl* g = self.get())
             g->existGame();
     });
-    // Opens the save-slot list once saving exists; until then it is there, greyed.
-    engine::ui::Button* load = menuButton(kLoadBtn);
-    bind(load, [] {});
-    showUnavailable(load);
+    bind(menuButton(kLoadBtn), [] { GameSetCtrl::getCunDangList(); });
 }
 
 void GameCtrl::startGame() {

@@ -4,8 +4,8 @@
 // quits. Every change of scene goes through FadeOutToScene.
 //
 // Start-up steps 1 to 7 are here, step 6 with the daily spawner, the two culls and the autosave
-// (world/GameCtrlTimers.cpp), step 7 the pending load (world/GameCtrlSave.cpp). Until the save-slot
-// list is bound to it, the main menu's load button is shown disabled.
+// (world/GameCtrlTimers.cpp), step 7 the pending load (world/GameCtrlSave.cpp). The main menu's load
+// button opens the save-slot list.
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,7 +74,7 @@ public:
     // Steps 1 to 5 of the start-up.
     void startUp();
     void sheZhiQuanXian();
-    // Binds the three main-menu buttons, each cleared of its listeners first.
+    // Binds the three main-menu buttons (new game, save-slot list, quit), each cleared first.
     void setMenu();
     // Begins a new game from a clean world and opens the new-game wizard.
     void startGame();

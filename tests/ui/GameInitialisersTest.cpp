@@ -74,6 +74,8 @@ TEST(GameInitialisers, ThirtyEightRowsInTheirFixedOrderAreWhatTheControllerRuns)
         "TipXiHaoCtrl.initData",
         "WorkPlanCtrl.initData",
         "ZhiYeCtrl.initData",
+        "GameSetCtrl.initData",
+        "TestMbCtrl.init",
     };
     const auto table = game_initialisers::table();
     ASSERT_EQ(table.size(), std::size(names));

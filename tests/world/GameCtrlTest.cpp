@@ -7,7 +7,6 @@
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "records/MyMessage.h"
@@ -142,7 +141,7 @@ TEST_F(StartUp, EveryPathTheStartUpAndTheMenuFindExists) {
     EXPECT_EQ(root->child(root->childCount() - 1)->name(), "fader");
 }
 
-TEST_F(StartUp, TheMenuOpensTheDifficultyDialogQuitsAndShowsTheLoadButtonGreyedAndDeaf) {
+TEST_F(StartUp, TheMenuOpensTheDifficultyDialogTheSaveSlotListAndQuits) {
     ASSERT_TRUE(engine.loadSceneNow("mainScene"));
     steps(70, kFrame);  // past the fade-in
     engine::Object* dialog = find("root/nanyidumb");
@@ -151,13 +150,13 @@ TEST_F(StartUp, TheMenuOpensTheDifficultyDialogQuitsAndShowsTheLoadButtonGreyedA
     EXPECT_TRUE(dialog->activeSelf());
     dialog->setActive(false);
 
-    Button* load = button("root/menu/btns/dudang");
-    EXPECT_FALSE(load->isInteractable());
-    auto* group = load->object().getComponent<engine::ui::CanvasGroup>();
-    ASSERT_NE(group, nullptr);
-    EXPECT_LT(group->alpha(), 0.5f) << "visibly greyed";
-    EXPECT_TRUE(Pointer::click("root/menu/btns/dudang")) << "it is there to be seen";
+    engine::Object* list = find("root/gamestartcanvas/cundangsmb");
+    ASSERT_FALSE(list->activeSelf());
+    EXPECT_TRUE(button("root/menu/btns/dudang")->isInteractable());
+    EXPECT_TRUE(Pointer::click("root/menu/btns/dudang"));
+    EXPECT_TRUE(list->activeSelf()) << "the save-slot list, above the menu";
     EXPECT_FALSE(dialog->activeSelf());
+    list->setActive(false);
 
     engine::Application::clearQuitForTests();
     ASSERT_TRUE(Pointer::click("root/menu/btns/tuichuyouxi"));

@@ -22,6 +22,7 @@
 #include "records/MyWork.h"
 #include "records/RoleTask.h"
 #include "records/WorldState.h"
+#include "saves/GameSetCtrl.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/PanelParts.h"
@@ -160,9 +161,7 @@ void MainBtnCtrl::init() {
         bind(*bar, "shiwubtn", &showShiWu);
         bind(*bar, "ckbtn", &opZmCk);
         bind(*bar, "shujibtn", &openCjg);
-        // The settings panel cannot be opened from here yet: its button stays hidden until it
-        // comes.
-        bind(*bar, "setbtn", nullptr);
+        bind(*bar, "setbtn", &openSetMb);
     }
     engine::Object* root = engine::findWithTag("rootmb", true);
     engine::Object* list = root ? root->find("rolelistmb") : nullptr;
@@ -438,4 +437,6 @@ void MainBtnCtrl::openCjg() {
         CangJingGeCtrl::show(own);
 }
 
-void MainBtnCtrl::openSetMb() {}
+void MainBtnCtrl::openSetMb() {
+    GameSetCtrl::openSetMb();
+}

@@ -145,7 +145,7 @@ TEST_F(MessageList, AReloadOfTheSceneFindsThePartsAgainAndBindsTheButtonOnce) {
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel, oldPanel);
     EXPECT_EQ(MsgTipCtrl::msgmb.get(), engine.scene().find("tipmsgcanvas/msgmb", true));
-    EXPECT_EQ(MsgCtrl::msgtext->object().path(), "tipmsgcanvas/zmmsg/msg");
+    EXPECT_EQ(MsgCtrl::msgtext->object().path(), "root/tipmsgcanvas/zmmsg/msg");
     ASSERT_TRUE(Pointer::click("msgcanvas/msgbtn"));
     EXPECT_TRUE(panel->activeSelf()) << "one toggle per click";
     MyMsgCtrl::initData();  // start-up again, as the right alignment does

@@ -53,8 +53,8 @@ protected:
 
 TEST_F(TipPopup, ShowsItsTextsAndHidesInTheFirstFrameAfterTwoSeconds) {
     ASSERT_EQ(MsgTipCtrl::msgmb.get(), engine.scene().find("tipmsgcanvas/msgmb", true));
-    EXPECT_EQ(MsgTipCtrl::headerContent->object().path(), "tipmsgcanvas/msgmb/header/content");
-    EXPECT_EQ(MsgTipCtrl::contentContent->object().path(), "tipmsgcanvas/msgmb/content/content");
+    EXPECT_EQ(MsgTipCtrl::headerContent->object().path(), "root/tipmsgcanvas/msgmb/header/content");
+    EXPECT_EQ(MsgTipCtrl::contentContent->object().path(), "root/tipmsgcanvas/msgmb/content/content");
     EXPECT_FALSE(shown()) << "hidden until a tip comes";
     MsgTipCtrl::show("操作失败", "消息已过时");
     EXPECT_TRUE(shown());

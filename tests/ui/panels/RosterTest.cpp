@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "records/MyWork.h"
 #include "records/RoleTask.h"
+#include "saves/GameSetCtrl.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MainBtnCtrl.h"
@@ -356,8 +357,7 @@ TEST_F(Roster, TheBarsButtonsDoWhatTheySay) {
     EXPECT_FLOAT_EQ(at.x, -door.x);
     EXPECT_FLOAT_EQ(at.y, -door.y);
 
-    // The warehouse and the pavilion of the player's sect open and close; the settings button
-    // waits for its panel.
+    // The warehouse and the pavilion of the player's sect open and close.
     ASSERT_TRUE(player.ctrl->zmCkCtrl && player.ctrl->cangJingGeCtrl);
     const struct {
         const char* button;
@@ -371,7 +371,13 @@ TEST_F(Roster, TheBarsButtonsDoWhatTheySay) {
         ASSERT_TRUE(Pointer::click(std::string(kBar) + t.button)) << t.button;
         EXPECT_EQ(t.window->activeSelf(), before) << t.button;
     }
-    EXPECT_FALSE(engine::find(std::string(kBar) + "setbtn", true)->activeSelf());
+    // The settings open and pause, and close again.
+    ASSERT_TRUE(Pointer::click(std::string(kBar) + "setbtn"));
+    EXPECT_TRUE(GameSetCtrl::setMb->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(Pointer::click(std::string(kBar) + "setbtn")) << "the open panel covers the bar";
+    ASSERT_TRUE(Pointer::click("root/setcanvas/setmb/menu/btn_gb"));
+    EXPECT_FALSE(GameSetCtrl::setMb->activeSelf());
     // The unused list window is hidden.
     EXPECT_FALSE(MainBtnCtrl::rolelistmb->activeSelf());
 }
