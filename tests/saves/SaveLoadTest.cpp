@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "records/DanYao.h"
 #include "records/FightSkill2.h"
+#include "records/MyBag.h"
 #include "records/MyBasicData.h"
 #include "records/MyTime.h"
 #include "records/MyWuQi.h"
@@ -333,6 +334,51 @@ TEST_F(SaveLoad, ALoadClampsTheSettingsAndRaisesLowCounters) {
 }  // namespace
 
 namespace {
+
+// A file may hold a warehouse larger than the warehouse takes and a weapon skill of a kind the
+// game does not know: the load cuts the first to the bound and drops the second.
+TEST_F(SaveLoad, AnOversizeWarehouseAndAnUnknownWeaponSkillAreCutOnLoad) {
+    ASSERT_NO_FATAL_FAILURE(startWorld());
+    json j = json::parse(save());
+    json* weapon = nullptr;
+    std::function<void(json&)> findWeapon = [&](json& node) {
+        if (weapon != nullptr)
+            return;
+        if (node.is_object() && node.contains("wqSkills")) {
+            weapon = &node;
+            return;
+        }
+        if (node.is_object() || node.is_array())
+            for (json& child : node)
+                findWeapon(child);
+    };
+    findWeapon(j);
+    ASSERT_NE(weapon, nullptr) << "the founded world holds a weapon";
+    json w = *weapon;
+    w["id0"] = 987654;
+    w["wqSkills"] = json::array(
+        {{{"wqSkillType", 9999}, {"wqSkillTypeSO", {{"instanceID", 0}}}, {"level", 1}, {"value", 0.5}}});
+    int player = -1;
+    for (size_t i = 0; i < j["zmList"].size(); ++i)
+        if (j["zmList"][i]["isPlayer"] == true)
+            player = static_cast<int>(i);
+    ASSERT_GE(player, 0);
+    json& store = j["zmList"][player]["zongMenStore"];
+    store["maxSize"] = 5000;
+    store["wqList"].push_back(w);
+    ASSERT_TRUE(loadAndWait(writeFile("oversize", j.dump(2))));
+
+    const ZongMenCtrl* own = ZongMenCtrl::zmc_player.get();
+    ASSERT_TRUE(own && own->zm());
+    const ItemSlots& slots = own->zm()->zongMenStore.slots;
+    EXPECT_EQ(slots.size(), MyBag::kWarehouseMaxSize);
+    const MyWuQi* loaded = nullptr;
+    for (int i = 0; i < slots.size(); ++i)
+        if (const MyItem* it = slots.itemAt(i); it != nullptr && it->id0 == 987654)
+            loaded = itemCast<MyWuQi>(it);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->wqSkills.empty()) << "the skill of an unknown kind is dropped";
+}
 
 TEST_F(SaveLoad, TheClearingsEmptyTheRegistriesAndLeaveTheDens) {
     ASSERT_NO_FATAL_FAILURE(startWorld());
