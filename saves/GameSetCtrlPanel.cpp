@@ -56,7 +56,7 @@ void listen(const engine::ObjectHandle& panel, const std::string& path, std::fun
     engine::Object* o = under(panel, path);
     auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr;
     if (o != nullptr && b == nullptr)
-        ZM_LOG_ERROR("saves", "'" + o->path() + "' is no button");
+        ZM_LOG_ERROR("saves", std::string("'") + o->path() + "' is no button");
     if (b == nullptr)
         return;
     b->onClick.removeAll();
@@ -71,7 +71,7 @@ void showText(const std::string& path, const std::string& text) {
     if (auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr)
         t->setText(text);
     else if (o != nullptr)
-        ZM_LOG_ERROR("saves", "'" + o->path() + "' is no text");
+        ZM_LOG_ERROR("saves", std::string("'") + o->path() + "' is no text");
 }
 
 void showSwitch(const char* path, bool on) {
