@@ -5,8 +5,6 @@
 // list and of the loaded map are kept beside the test program (save_list.bmp, loaded_map.bmp).
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
@@ -22,11 +20,11 @@
 #include "records/ZongMen.h"
 #include "saves/CunDangItemCtrl.h"
 #include "saves/GameSetCtrl.h"
-#include "support/RealWindow.h"
 #include "support/TempFolder.h"
 #include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/NewGameRoad.h"
+#include "world/NewGameRoadWindow.h"
 #include "world/TimeCtrl.h"
 #include "world/ZongMenCtrl.h"
 
@@ -150,36 +148,7 @@ TEST_F(SaveLoadRoadHeadless, NewGameSaveMenuLoadAndTheSameSectRuns) {
     walk();
 }
 
-class WindowHands : public road_test::NewGameRoad {
-protected:
-    void SetUp() override {
-        const std::string why = real.open(engine, 1280, 720);
-        if (!why.empty())
-            GTEST_SKIP() << why;
-    }
-    void click(const std::string& path) override { real.click(path, kFrame); }
-    void retype(const std::string& path, const std::string& text) override {
-        real.click(path, kFrame);
-        real.pushKey(SDLK_END);
-        for (int i = 0; i < 12; ++i)
-            real.pushKey(SDLK_BACKSPACE);
-        real.pushText(text);
-        steps(1, kFrame);
-    }
-    void pointerTo(engine::Vec2 at, int frames) override {
-        for (int i = 0; i < frames; ++i)
-            real.mouse(SDL_MOUSEMOTION, at, kFrame);
-        at_ = at;
-    }
-    void pressHere() override {
-        real.mouse(SDL_MOUSEBUTTONDOWN, at_, kFrame);
-        real.mouse(SDL_MOUSEBUTTONUP, at_, kFrame);
-    }
-    testing_support::RealWindow real;
-    engine::Vec2 at_;
-};
-
-class SaveLoadRoadWindow : public SaveLoadRoad<WindowHands> {
+class SaveLoadRoadWindow : public SaveLoadRoad<road_test::NewGameRoadWindow> {
 protected:
     void keep(const char* name) override {
         steps(2, kFrame);
