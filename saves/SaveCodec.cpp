@@ -1,11 +1,16 @@
 #include "saves/SaveCodec.h"
 
+#include <array>
+#include <tuple>
+#include <type_traits>
+
 #include "engine/platform/JsonText.h"
 #include "records/MyItem.h"
 #include "records/MyMessage.h"
 #include "records/MyNode.h"
 #include "records/MyRole.h"
 #include "records/RoleTask.h"
+#include "saves/SaveRegistries.h"
 
 namespace {
 
@@ -33,22 +38,37 @@ ReadResult<T> readRecord(std::string_view text, size_t maxBytes) {
 
 }  // namespace
 
+namespace {
+
+// Every counter a reading takes serials from: the six a snapshot carries, then those of items,
+// map nodes and snapshots, which it does not.
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(save_registries::kCounters)>> + 3 ==
+              std::tuple_size_v<SaveSerials::Values>);
+
+std::array<int*, std::tuple_size_v<SaveSerials::Values>> serialCounters() {
+    std::array<int*, std::tuple_size_v<SaveSerials::Values>> out{};
+    size_t i = 0;
+    for (const auto& counter : save_registries::kCounters)
+        out[i++] = counter.second;
+    for (int* c : {&MyItem::idStart, &MyNode::idStart, &SaveDatas::idStart_All})
+        out[i++] = c;
+    return out;
+}
+
+}  // namespace
+
 SaveSerials::Values SaveSerials::read() {
-    return {ZongMen::idIndexStart, MyRole::idStart, ZhanDouInfo::idStart,
-            RoleTask::idStart,     ZiYuan::idStart, MyMessage::idStart,
-            MyItem::idStart,       MyNode::idStart, SaveDatas::idStart_All};
+    Values v{};
+    const auto counters = serialCounters();
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = *counters[i];
+    return v;
 }
 
 void SaveSerials::write(const Values& v) {
-    ZongMen::idIndexStart = v[0];
-    MyRole::idStart = v[1];
-    ZhanDouInfo::idStart = v[2];
-    RoleTask::idStart = v[3];
-    ZiYuan::idStart = v[4];
-    MyMessage::idStart = v[5];
-    MyItem::idStart = v[6];
-    MyNode::idStart = v[7];
-    SaveDatas::idStart_All = v[8];
+    const auto counters = serialCounters();
+    for (size_t i = 0; i < v.size(); ++i)
+        *counters[i] = v[i];
 }
 
 std::string writeSaveDatas(const SaveDatas& datas) {

@@ -18,28 +18,26 @@ namespace {
 
 using CtrlList = std::vector<engine::Ref<ZongMenCtrl>>;
 
-int liveCount(const CtrlList& list) {
-    int n = 0;
-    for (const auto& c : list)
-        n += c.get() != nullptr ? 1 : 0;
-    return n;
-}
-
-// The member agents of the live sites of `list` that still act.
-std::vector<MyRoleCtrl0*> members(ZongMenCtrl& site) {
-    std::vector<MyRoleCtrl0*> out;
-    for (const auto& m : site.roleCtrlList) {
-        if (MyRoleCtrl0* a = m.get(); a != nullptr && !a->isDeadAndGone())
-            out.push_back(a);
-    }
-    return out;
-}
-
+// The sites of `list` still there.
 std::vector<ZongMenCtrl*> live(const CtrlList& list) {
     std::vector<ZongMenCtrl*> out;
     for (const auto& c : list) {
         if (c.get() != nullptr)
             out.push_back(c.get());
+    }
+    return out;
+}
+
+int liveCount(const CtrlList& list) {
+    return static_cast<int>(live(list).size());
+}
+
+// The site's member agents that still act.
+std::vector<MyRoleCtrl0*> members(ZongMenCtrl& site) {
+    std::vector<MyRoleCtrl0*> out;
+    for (const auto& m : site.roleCtrlList) {
+        if (MyRoleCtrl0* a = m.get(); a != nullptr && !a->isDeadAndGone())
+            out.push_back(a);
     }
     return out;
 }
