@@ -114,14 +114,15 @@ public:
     // Moves the nearby-persons panel between the hidden and the shown holder.
     void open_mb_rolesFuJin();
     // The task buttons: the panel hides, a task of kind 22, 24, 25, 26, 27 against this icon
-    // becomes the picker's pending task, and the picker toggles (confirm and cancel bound to
-    // queDing_task and quXiao_task).
+    // becomes the picker's pending task, and the picker toggles. Its confirm and cancel buttons
+    // run the picker's own routines, which queDing_task and quXiao_task name here.
     void banYun();
     void toXiuLian();
     void toCaiYao();
     void toCaiKuang();
     void toCaiLingShi();
-    // Each ticked disciple that may still take it gets its own copy of the pending task.
+    // The picker's confirm and cancel (RoleTaskCtrl::confirmPicker, cancelPicker): each ticked
+    // disciple that may still take it gets its own copy of the pending task.
     static void queDing_task();
     static void quXiao_task();
 
