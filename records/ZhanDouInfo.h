@@ -4,8 +4,7 @@
 // winner and the stop flag. Every live battle owns one, made with it. Battles are not saved: the
 // save's battle list is always empty and only the id counter survives a load.
 //
-// The record's own lock and the counter's lock of the original design guard nothing on our one
-// game thread and are left out.
+// No locks on the record or the counter: the whole game runs on one thread.
 #include <map>
 #include <string>
 #include <vector>

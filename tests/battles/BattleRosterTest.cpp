@@ -103,6 +103,9 @@ TEST_F(BattleRoster, AJoiningPersonFightsOnSideOneOrElseSideTwoSetUpForBattle) {
         EXPECT_EQ(f->rolex.get(), figure.find("shentiui/ui/role"));
         EXPECT_EQ(f->buffs.get(), figure.find("buffs"));
         EXPECT_EQ(f->dh1_position.get(), figure.find("dh1_position"));
+        ASSERT_NE(f->nuQi_dh.get(), nullptr);
+        EXPECT_EQ(&f->nuQi_dh->object(), figure.find("nuqiwaiyi"));
+        EXPECT_TRUE(f->nuQi_dh->hasState("nuqi"));
     }
     EXPECT_EQ(zd->roles1.size(), 1u);
     EXPECT_EQ(zd->roles2.size(), 4u);
