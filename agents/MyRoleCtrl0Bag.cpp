@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
+#include "records/FightSkill2.h"
 #include "records/ItemSlots.h"
 #include "records/ZongMen.h"
 #include "world/ZongMenCtrl.h"
@@ -106,6 +107,9 @@ void MyRoleCtrl0::setRegionDrag(ItemSlots& slots, engine::Object* grid, bool on,
     for (int i = 0; i < grid->childCount() && i < slots.size(); ++i) {
         if (skipLocked && slots.isLocked(i))
             continue;
+        // A retag makes a self-taught skill a member's like any other.
+        if (auto* skill = tag != nullptr ? itemCast<FightSkill2>(slots.itemAt(i)) : nullptr)
+            skill->selfTaught = false;
         engine::Object* w = widgetIn(grid->child(i));
         if (w == nullptr)
             continue;

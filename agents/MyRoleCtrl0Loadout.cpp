@@ -139,16 +139,21 @@ void MyRoleCtrl0::autoFindDyToToPoInCk_AI() {
         task.currentGongZuoLiang = numbers::satAdd(task.currentGongZuoLiang, numbers::roundFloat(gain));
         return;
     }
-    // A captive or a fighter keeps its task for later.
+    if (r->currentXiuWei < r->xiuWeiMax || r->level % 4 != 1) {
+        clearWorkAndTask(this);
+        return;
+    }
+    // An eligible captive or fighter keeps its task for later.
     if (r->fuLuState != 0 || r->isInFight)
         return;
-    const int pillId = r->currentXiuWei >= r->xiuWeiMax && r->level % 4 == 1 ? gatePill(r->level) : 0;
+    const int pillId = gatePill(r->level);
     ItemSlots* store = pillId != 0 ? storeOf(*this) : nullptr;
     for (int i = 0; store != nullptr && i < store->size(); ++i) {
         const auto* pill = itemCast<DanYao>(itemOfKind(*store, i, MyItem::kPill));
-        if (pill == nullptr || pill->itemId != pillId)
-            continue;
         const int n = store->count(i);
+        // A stack that holds no units gives nothing.
+        if (pill == nullptr || pill->itemId != pillId || n < 1)
+            continue;
         r->level += 1;
         resetShuXing();
         resetJiNengLan();

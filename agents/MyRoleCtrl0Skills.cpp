@@ -29,9 +29,11 @@ bool hasIcon(int itemId) {
 
 // The learned manual of an immortal or a city person becomes the skill itself: with an icon of its
 // own its study starts afresh; it goes into the first free active slot, or stays where it is.
+// Learned outside a sect, it is nobody's drop target until the person joins one.
 void becomeSkill(MyRole& r, FightSkill2& manual) {
     if (hasIcon(manual.itemId))
         manual.currentjingyan = 0;
+    manual.selfTaught = true;
     const int active = r.jnSlots.firstEmpty();
     if (active >= 0)
         ItemSlots::move(r.lingWuSlot, 0, r.jnSlots, active);

@@ -24,6 +24,10 @@ struct FightSkill2 : MyItem {
     int maxjingyan = 200;
     int currentjingyan = 0;
     int speed = 1;
+    // Learned by a person outside any sect (an immortal's or a city person's own study): its widget
+    // is no drop target until the person joins a sect. Not saved: a loaded person's skills are
+    // set up as a member's.
+    bool selfTaught = false;
 
     FightSkill2() = default;
     // A row of the table: kind 2, stack limit 1, a serial of its own; the rest as the plain

@@ -96,6 +96,14 @@ void ZongMenCtrl::shouRuDiZi(MyRoleCtrl0* r0) {
         old->removeMember(r0);
     }
     addMember(r0);
+    if (zm() != nullptr && zm()->zmType == ZongMen::kSect) {
+        // The newcomer's skills and manual become a member's: tagged for the sect's panels, and
+        // draggable only in the player's own sect.
+        const bool own = isPlayer();
+        r0->setJiNengDragTo(own);
+        r0->setAllJiNengDragTo(own);
+        r0->setLingWuJiNengDragTo(own);
+    }
     if (old != nullptr) {
         // Set directly: the follower sees the new target on its next step and builds the route.
         if (RouteCtrl* route = r0->routeCtrl.get(); route && zmnbc)

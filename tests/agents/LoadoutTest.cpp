@@ -191,6 +191,8 @@ TEST_F(Loadout, TheBreakthroughTaskByLevelCultivationAndPill) {
         int levelAfter;
         int stackAfter;  // -1: the slot is empty
         bool cleared;
+        int behind = 0;  // a stack of the same pill in the next slot; 0: none
+        int behindAfter = 0;
     } rows[] = {
         {"level 1, stack of 1: eaten and gone", 1, true, 0, 1020, 1, 2, -1, true},
         {"level 5, stack of 3: two left", 5, true, 0, 1021, 3, 6, 2, true},
@@ -201,6 +203,10 @@ TEST_F(Loadout, TheBreakthroughTaskByLevelCultivationAndPill) {
         {"cultivation not full", 5, false, 0, 1021, 1, 5, 1, true},
         {"not a gate level", 6, true, 0, 1021, 1, 6, 1, true},
         {"a captive keeps its task", 5, true, 1, 1021, 1, 5, 1, false},
+        {"an ineligible captive is cleared at once", 6, true, 1, 1021, 1, 6, 1, true},
+        {"a stack of 0 gives nothing", 5, true, 0, 1021, 0, 5, 0, true},
+        {"a stack of -2 gives nothing", 1, true, 0, 1020, -2, 1, -2, true},
+        {"an empty stack is passed over for the next", 5, true, 0, 1021, 0, 6, 0, true, 2, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -211,6 +217,8 @@ TEST_F(Loadout, TheBreakthroughTaskByLevelCultivationAndPill) {
         r.currentXiuWei = row.full ? r.xiuWeiMax : r.xiuWeiMax - 1;
         store().put(0, weapon(10));
         store().put(2, pill(row.pillId, row.stack));
+        if (row.behind != 0)
+            store().put(3, pill(row.pillId, row.behind));
         ASSERT_TRUE(RoleTaskCtrl::anPaiRenWu(5, 42, m, sect_.room(&ZmNeiBuCtrl::zm_cangku)));
         r.fuLuState = row.fuLu;
         r.roleTask->currentGongZuoLiang = r.roleTask->maxGongZuoLiang;
@@ -218,6 +226,8 @@ TEST_F(Loadout, TheBreakthroughTaskByLevelCultivationAndPill) {
         m->autoFindDyToToPoInCk_AI();
         EXPECT_EQ(r.level, row.levelAfter);
         EXPECT_EQ(store().contents(2) ? store().contents(2)->nums : -1, row.stackAfter);
+        if (row.behind != 0)
+            EXPECT_EQ(store().count(3), row.behindAfter);
         EXPECT_EQ(r.roleTask == nullptr, row.cleared);
         EXPECT_EQ(r.kyx.kangYaoList.size() - eaten, row.levelAfter > row.level ? 1u : 0u);
         // The slot limits follow the new level.

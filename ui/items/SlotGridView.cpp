@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
+#include "records/FightSkill2.h"
 #include "ui/items/ItemIconCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/SlotStore.h"
@@ -161,6 +162,7 @@ void SlotGridView::reconcile() {
         shown_[static_cast<size_t>(i)] = item;
         if (auto* tip = w->getComponent<MyItemTipCtrl>())
             tip->bindSlot(this, i);
+        retag(w, *item);
         SlotStore::redressCount(w, *item, draggable);
     }
     // The widgets of items that left go before the frame is drawn; out of their slots now, so that
@@ -215,8 +217,7 @@ void SlotGridView::sync(int index) {
     }
     handle = widget->handle();
     shown = item;
-    if (!widgetTag.empty() && widget->tag() != widgetTag)
-        widget->setTag(widgetTag);
+    retag(widget, *item);
     if (!widget->activeSelf())
         widget->setActive(true);
     widget->setAsFirstSibling();
@@ -227,6 +228,14 @@ void SlotGridView::sync(int index) {
     SlotStore::dress(widget, *item, draggable);
     if (!showNums)
         SlotStore::setShown(widget->find(SlotStore::kNums), false);
+}
+
+void SlotGridView::retag(engine::Object* widget, const MyItem& item) const {
+    const auto* skill = item.itemType == MyItem::kSkill ? itemCast<FightSkill2>(&item) : nullptr;
+    const std::string_view want =
+        skill && skill->selfTaught ? SlotStore::kFightSkill0 : std::string_view(widgetTag);
+    if (!want.empty() && widget->tag() != want)
+        widget->setTag(std::string(want));
 }
 
 void SlotGridView::park(engine::Object* widget, const MyItem* item) {

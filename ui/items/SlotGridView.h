@@ -16,8 +16,9 @@
 // widgets of unlocked items can be dragged here), "keepNames" (the slots keep the template's names,
 // as the comprehension slot "gz" does), "drag" (the widgets' drag handler when it is not the item
 // drag: "DragSkillCtrl" for skills, "DragShouLuCtrl" for manuals), "widgetTag" (the widgets' tag
-// when it is not "myitem": a pavilion's manuals are "shoulubook"), "showNums" (the count text; off for
-// weapon, skill and manual slots).
+// when it is not "myitem": a pavilion's manuals are "shoulubook"; a skill learned outside any sect is
+// "fightskill0" wherever it lies), "showNums" (the count text; off for weapon, skill and manual
+// slots).
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,8 @@ private:
     void reconcile();
     void fitSlots(int n);
     void sync(int index);
+    // The widget's tag: the grid's, but "fightskill0" for a skill learned outside any sect.
+    void retag(engine::Object* widget, const MyItem& item) const;
     // A new widget for slot `index`, with this grid's drag handler and tag.
     engine::Object* makeWidget(engine::Object* slot, const MyItem& item);
 

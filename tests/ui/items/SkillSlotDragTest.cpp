@@ -169,6 +169,46 @@ TEST_F(SkillSlotDrag, DropsTheTableDoesNotNameGoBack) {
     EXPECT_EQ(fighting(), (std::vector<int>{2001, 2002}));
 }
 
+TEST_F(SkillSlotDrag, ASkillLearnedOutsideASectIsNoTargetUntilThePersonJoinsOne) {
+    auto cave = record(ZongMen::kCave, "c", 1, "洞府");
+    MyRole& xr = *cave->roleList.front();
+    xr.maxFightSkillCount = 3;
+    xr.allSkillList = {skill(2021)};
+    MyRoleCtrl0* x = build(cave)->roleCtrlList.front().get();
+    ASSERT_TRUE(xr.bag.slots.putFirstEmpty(AnyItem(skill(2005))) >= 0);
+    ASSERT_TRUE(x->lingWu_xianRen());
+    ASSERT_EQ(idAt(xr.jnSlots, 0), 2005);
+    m->jiNengs->setActive(false);
+    testing_support::showSkillPanel(x->jiNengs.get());
+    const std::string xp = x->jiNengs->path();
+    const std::string xActive = xp + "/jns/gz_0";
+    const std::string xListed = xp + "/jnmb/alljns/gzs/gz_0";
+    EXPECT_EQ(SlotStore::widgetIn(find(xActive))->tag(), "fightskill0");
+    EXPECT_EQ(SlotStore::widgetIn(find(xListed))->tag(), "fightskill") << "a skill it was set up with";
+    // The tag goes with the skill, not with the slot.
+    ASSERT_TRUE(ItemSlots::move(xr.jnSlots, 0, xr.allJnSlots, 4));
+    EXPECT_EQ(SlotStore::widgetIn(find(xp + "/jnmb/alljns/gzs/gz_4"))->tag(), "fightskill0");
+    ASSERT_TRUE(ItemSlots::move(xr.allJnSlots, 4, xr.jnSlots, 0));
+    EXPECT_EQ(SlotStore::widgetIn(find(xActive))->tag(), "fightskill0");
+
+    // The immortal's own widgets do not drag; switched on by hand, the drop alone is shown: refused.
+    auto* handler = SlotStore::widgetIn(find(xListed))->getComponent<DragSkillCtrl>();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_FALSE(handler->enabled());
+    handler->setEnabled(true);
+    ASSERT_TRUE(drag(xListed, xActive));
+    EXPECT_EQ(idAt(xr.jnSlots, 0), 2005);
+    EXPECT_EQ(idAt(xr.allJnSlots, 0), 2021);
+
+    // Taken into the player's sect, the skill is a member's: a target, and the drag swaps.
+    site->shouRuDiZi(x);
+    EXPECT_EQ(SlotStore::widgetIn(find(xActive))->tag(), "fightskill");
+    ASSERT_TRUE(drag(xListed, xActive));
+    EXPECT_EQ(idAt(xr.jnSlots, 0), 2021);
+    EXPECT_EQ(idAt(xr.allJnSlots, 0), 2005);
+    EXPECT_EQ(SlotStore::widgetIn(find(xListed))->tag(), "fightskill");
+}
+
 TEST_F(SkillSlotDrag, ADeletedSkillGoesAndItsWidgetLastsTenSeconds) {
     MyRole& r = *m->role;
     // A listed skill: deleted, no statistic changes.
