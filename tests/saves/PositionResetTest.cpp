@@ -1,6 +1,6 @@
 // The settings panel's position reset on a founded world: every movable panel of the game, the
 // player's warehouse and pavilion, the disciples' bags and skill panels and a live battle's info
-// panel among them, goes back to where it starts.
+// panel among them, goes back to where it starts. (The diplomacy canvas is not in the game yet.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,8 +78,6 @@ TEST_F(PositionReset, ThePositionResetPutsTheMovablePanelsBack) {
         {"resource-point info", ZiYuanCtrl::mb_info.get(), zero},
         {"preferences", RoleDetailCtrl2::aiHaoMb.get(), {820, 270, 0}},
         {"attributes", RoleDetailCtrl2::shuXingMb.get(), {877, 227, 0}},
-        {"friendship", at("waijiaocanvas/jiaohaomb"), zero},
-        {"discord", at("waijiaocanvas/lijianmb"), zero},
         {"profession info", at("zhiyecanvas/zhiyeinfomb"), zero},
         {"task picker", at("roletaskcanvas/taskmb"), zero},
         {"the battle's info panel", battle->infoMb.get(), zero},

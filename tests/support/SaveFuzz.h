@@ -1,8 +1,9 @@
 #pragma once
 // Seeded mutations of a snapshot's text (bit flips, cuts, splices, value and kind swaps) fed to
 // the snapshot reader. Every outcome must be an accepted record or a refusal in words, never a
-// crash; either way the serial counters stay as they were; an accepted file must write again, and
-// its text must read back to the same bytes.
+// crash; either way the serial counters stay as they were; a sample of the accepted files must
+// write again, and that text must read back to the same bytes. (The whole load of accepted files:
+// tests/saves/SaveLoadFuzzTest.cpp.)
 #include <cstdint>
 #include <random>
 #include <string>

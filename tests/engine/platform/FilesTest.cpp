@@ -57,8 +57,9 @@ TEST_F(FilesTest, FilesWrittenTogetherAreReplacedOnlyWhenAllAreWritten) {
         EXPECT_FALSE(Files::writeTexts({{a, "new a"}, {b, "new b"}})) << skip;
         EXPECT_EQ(Files::readText(a).value(), "old a") << skip;
         EXPECT_EQ(Files::readText(b).value(), "old b") << skip;
-        if (skip == 1)
+        if (skip == 1) {
             EXPECT_FALSE(Files::exists(a + ".tmp")) << "the first file's temporary goes";
+        }
     }
     ASSERT_TRUE(Files::writeTexts({{a, "new a"}, {b, "new b"}}));
     EXPECT_EQ(Files::readText(a).value(), "new a");
