@@ -1,7 +1,8 @@
 #pragma once
 // Seeded mutations of a snapshot's text (bit flips, cuts, splices, value and kind swaps) fed to
 // the snapshot reader. Every outcome must be an accepted record or a refusal in words, never a
-// crash; either way the serial counters stay as they were; a sample of the accepted files must
+// crash; either way the serial counters stay as they were; the JSON library must read every
+// accepted file into the same record as the game's reader; a sample of the accepted files must
 // write again, and that text must read back to the same bytes. (The whole load of accepted files:
 // tests/saves/SaveLoadFuzzTest.cpp.)
 #include <cstdint>
@@ -119,6 +120,21 @@ private:
     std::mt19937_64 gen_;
 };
 
+// The JSON library's reading of an accepted file, through the same field lists, must give the
+// very record the game's reader gave: "" when it does.
+inline std::string libraryReadsOtherwise(const std::string& text, const SaveDatas& read) {
+    const SaveSerials::Guard serials;
+    try {
+        SaveDatas viaTree;
+        engine::json::fromJson(engine::json::parse(text), viaTree);
+        if (writeSaveDatas(viaTree) != writeSaveDatas(read))
+            return "the JSON library reads an accepted file otherwise";
+    } catch (const std::exception& e) {
+        return std::string("the JSON library refuses an accepted file: ") + e.what();
+    }
+    return "";
+}
+
 // `runs` mutations of `base`; every `rewriteEvery`-th accepted file is written and read again.
 inline Outcome run(const std::string& base, uint64_t seed, int runs, int rewriteEvery) {
     Outcome out;
@@ -135,7 +151,10 @@ inline Outcome run(const std::string& base, uint64_t seed, int runs, int rewrite
                 out.faults.push_back("mutation " + std::to_string(i) + ": refused without a reason");
             continue;
         }
-        if (out.accepted++ % rewriteEvery != 0)
+        ++out.accepted;
+        if (std::string why = libraryReadsOtherwise(text, *r.value); !why.empty())
+            out.faults.push_back("mutation " + std::to_string(i) + ": " + why);
+        if ((out.accepted - 1) % rewriteEvery != 0)
             continue;
         try {
             const std::string again = writeSaveDatas(*r.value);
