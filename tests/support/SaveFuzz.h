@@ -1,9 +1,9 @@
 #pragma once
 // Seeded mutations of a snapshot's text (bit flips, cuts, splices, value and kind swaps) fed to
 // the snapshot reader. Every outcome must be an accepted record or a refusal in words, never a
-// crash; either way the serial counters stay as they were; the JSON library must read every
-// accepted file into the same record as the game's reader; a sample of the accepted files must
-// write again, and that text must read back to the same bytes. (The whole load of accepted files:
+// crash; either way the serial counters stay as they were. A sample of the accepted files must
+// read through the JSON library into the same record as through the game's reader, and must
+// write again into a text that reads back to the same bytes. (The whole load of accepted files:
 // tests/saves/SaveLoadFuzzTest.cpp.)
 #include <cstdint>
 #include <random>
@@ -135,7 +135,8 @@ inline std::string libraryReadsOtherwise(const std::string& text, const SaveData
     return "";
 }
 
-// `runs` mutations of `base`; every `rewriteEvery`-th accepted file is written and read again.
+// `runs` mutations of `base`; every `rewriteEvery`-th accepted file is read by the library, written
+// and read again.
 inline Outcome run(const std::string& base, uint64_t seed, int runs, int rewriteEvery) {
     Outcome out;
     Mutator m(seed);
@@ -151,11 +152,11 @@ inline Outcome run(const std::string& base, uint64_t seed, int runs, int rewrite
                 out.faults.push_back("mutation " + std::to_string(i) + ": refused without a reason");
             continue;
         }
-        ++out.accepted;
+        if (out.accepted++ % rewriteEvery != 0)
+            continue;
+        // The library's own parse costs three times the game's reader: the sample only.
         if (std::string why = libraryReadsOtherwise(text, *r.value); !why.empty())
             out.faults.push_back("mutation " + std::to_string(i) + ": " + why);
-        if ((out.accepted - 1) % rewriteEvery != 0)
-            continue;
         try {
             const std::string again = writeSaveDatas(*r.value);
             const ReadResult<SaveDatas> r2 = readSaveDatas(again);
