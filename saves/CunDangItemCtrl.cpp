@@ -118,11 +118,11 @@ bool CunDangItemCtrl::saveSlot(const std::string& slotName, std::optional<CunDan
     } catch (const std::exception& e) {
         return fail(e.what());
     }
-    // The snapshot first: a descriptor never names a snapshot that is not there yet.
-    if (!engine::Files::writeText(snapshotPath(slotName), snapshotText))
-        return fail("cannot write " + snapshotPath(slotName));
-    if (!engine::Files::writeText(descriptorPath(slotName), descriptorText))
-        return fail("cannot write " + descriptorPath(slotName));
+    // Both written before either replaces its old file, so a failed write leaves the old pair; the
+    // snapshot goes in first, so a descriptor never names a snapshot that is not there yet.
+    if (!engine::Files::writeTexts(
+            {{snapshotPath(slotName), snapshotText}, {descriptorPath(slotName), descriptorText}}))
+        return fail("cannot write the files of " + slotName);
     if (item != nullptr)
         *item = descriptor;
     CunDangInfo::saveInfo(slotName);

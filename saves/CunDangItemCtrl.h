@@ -2,12 +2,12 @@
 // One row of the save-slot list: its slot's save, load and delete. The row's object name is the
 // slot's name and the two files' name ("dang6" is the autosave slot).
 //
-// Saving never deletes first: the snapshot and then the descriptor are each written whole to a
-// temporary file beside the target and renamed over it, so a crash leaves each file old or new
-// and the slot loadable. A load reads, parses and checks the whole snapshot before anything in the
-// running world changes; a refused file leaves world, registries, counters and files as they were
-// and tells the player so. The checked snapshot then waits in LoadDataInfo for the reloaded scene,
-// whose start-up restores it (loadData_).
+// Saving never deletes first: the snapshot and the descriptor are both written whole to temporary
+// files beside their targets, then renamed over them, the snapshot first; so a failed write leaves
+// both old files, and a crash leaves each file old or new and the slot loadable. A load reads, parses and
+// checks the whole snapshot before anything in the running world changes; a refused file leaves world,
+// registries, counters and files as they were and tells the player so. The checked snapshot then waits in
+// LoadDataInfo for the reloaded scene, whose start-up restores it (loadData_).
 #include <functional>
 #include <memory>
 #include <optional>

@@ -117,10 +117,11 @@ void restoreClock(SaveDatas& s) {
     stampsNotAfter(s, MyTime::scaledNow());
 }
 
+// The main menu on its title screen, as the scene starts: the way back when no world came.
 void showMenu() {
     for (const engine::ObjectHandle* h : {&GameCtrl::bg, &GameCtrl::menu}) {
         if (engine::Object* o = h->get())
-            o->setActive(h == &GameCtrl::menu);
+            o->setActive(true);
     }
 }
 

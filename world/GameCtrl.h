@@ -95,8 +95,9 @@ public:
     void createYeGuai();
     void createYiZhi();
     void createDongFu();
-    // Forced deaths, one per 150 members of the ruins, sects and lairs; nothing calls it. A draw
-    // that lands on a site without members gives no death.
+    // Forced deaths, one per 150 members of the ruins, sects and lairs; nothing calls it. The
+    // draws range over the lists as they stand; one that lands on a site without members, or on
+    // a member already gone, gives no death.
     static void QiangZhiSiWang();
 
     // Time scale 1, then the root's fader fades to black and loads `sceneName0`.

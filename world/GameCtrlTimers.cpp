@@ -32,16 +32,6 @@ int liveCount(const CtrlList& list) {
     return static_cast<int>(live(list).size());
 }
 
-// The site's member agents that still act.
-std::vector<MyRoleCtrl0*> members(ZongMenCtrl& site) {
-    std::vector<MyRoleCtrl0*> out;
-    for (const auto& m : site.roleCtrlList) {
-        if (MyRoleCtrl0* a = m.get(); a != nullptr && !a->isDeadAndGone())
-            out.push_back(a);
-    }
-    return out;
-}
-
 }  // namespace
 
 void GameCtrl::startWorldTimers() {
@@ -120,25 +110,25 @@ void GameCtrl::createDongFu() {
 }
 
 void GameCtrl::QiangZhiSiWang() {
-    const std::vector<ZongMenCtrl*> ruins = live(ZongMenCtrl::yiZhiList);
-    const std::vector<ZongMenCtrl*> sects = live(ZongMenCtrl::zmCtrlList);
-    const std::vector<ZongMenCtrl*> lairs = live(ZongMenCtrl::guaiWuCtrlList);
+    using ZC = ZongMenCtrl;
     size_t total = 0;
-    for (const auto* list : {&ruins, &sects, &lairs}) {
-        for (ZongMenCtrl* s : *list)
+    for (const CtrlList* list : {&ZC::yiZhiList, &ZC::zmCtrlList, &ZC::guaiWuCtrlList}) {
+        for (ZongMenCtrl* s : live(*list))
             total += s->roleCtrlList.size();
     }
     const size_t deaths = total / 150;
     for (size_t i = 0; i < deaths; ++i) {
         const int r = MyUtils::getRandom(1, 10);
-        const std::vector<ZongMenCtrl*>& from = r == 1 ? ruins : r <= 5 ? lairs : sects;
+        const CtrlList& from = r == 1 ? ZC::yiZhiList : r <= 5 ? ZC::guaiWuCtrlList : ZC::zmCtrlList;
         if (from.empty())
             continue;
-        ZongMenCtrl* site = from[MyUtils::getRandom(0, static_cast<int>(from.size()) - 1)];
-        // A site that has lost its members meanwhile gives no death this time.
-        const std::vector<MyRoleCtrl0*> alive = members(*site);
-        if (alive.empty())
+        ZongMenCtrl* site = from[MyUtils::getRandom(0, static_cast<int>(from.size()) - 1)].get();
+        // A site gone or emptied meanwhile, or a member already gone, gives no death this time.
+        if (site == nullptr || site->roleCtrlList.empty())
             continue;
-        alive[MyUtils::getRandom(0, static_cast<int>(alive.size()) - 1)]->die();
+        const auto& members = site->roleCtrlList;
+        MyRoleCtrl0* a = members[MyUtils::getRandom(0, static_cast<int>(members.size()) - 1)].get();
+        if (a != nullptr && !a->isDeadAndGone())
+            a->die();
     }
 }

@@ -15,7 +15,8 @@
 namespace engine {
 namespace {
 
-bool g_interruptNextWrite = false;
+// Temporary files still to write before the interrupted one; -1 when none is interrupted.
+int g_interruptAfter = -1;
 
 std::string reason() {
     return std::strerror(errno);
@@ -33,6 +34,53 @@ bool writeAll(int fd, const std::string& text) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+std::string tempOf(const std::string& path) {
+    return path + ".tmp";
+}
+
+// The text into the target's temporary file, flushed to disk.
+bool writeTemp(const std::string& path, const std::string& text) {
+    const std::string temp = tempOf(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        ZM_LOG_ERROR("files", "cannot write " + temp + ": " + reason());
+        return false;
+    }
+    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+        ZM_LOG_ERROR("files", "cannot write " + temp + ": " + reason());
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    ::close(fd);
+    if (g_interruptAfter >= 0 && g_interruptAfter-- == 0)
+        return false;
+    return true;
+}
+
+bool replaceWithTemp(const std::string& path) {
+    const std::string temp = tempOf(path);
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        ZM_LOG_ERROR("files", "cannot replace " + path + ": " + reason());
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+// The temporary files of files[from, to) go.
+void discardTemps(const std::vector<std::pair<std::string, std::string>>& files, size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k)
+        ::unlink(tempOf(files[k].first).c_str());
 }
 
 }  // namespace
@@ -70,34 +118,21 @@ std::optional<std::string> Files::readText(const std::string& path) {
 }
 
 bool Files::writeText(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        ZM_LOG_ERROR("files", "cannot write " + temp + ": " + reason());
-        return false;
+    return writeTemp(path, text) && replaceWithTemp(path);
+}
+
+bool Files::writeTexts(const std::vector<std::pair<std::string, std::string>>& files) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!writeTemp(files[i].first, files[i].second)) {
+            discardTemps(files, 0, i);
+            return false;
+        }
     }
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-        ZM_LOG_ERROR("files", "cannot write " + temp + ": " + reason());
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    ::close(fd);
-    if (g_interruptNextWrite) {
-        g_interruptNextWrite = false;
-        return false;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        ZM_LOG_ERROR("files", "cannot replace " + path + ": " + reason());
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!replaceWithTemp(files[i].first)) {
+            discardTemps(files, i + 1, files.size());
+            return false;
+        }
     }
     return true;
 }
@@ -112,8 +147,8 @@ bool Files::remove(const std::string& path) {
     return true;
 }
 
-void Files::interruptNextWriteForTests() {
-    g_interruptNextWrite = true;
+void Files::interruptNextWriteForTests(int skip) {
+    g_interruptAfter = skip < 0 ? 0 : skip;
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 // (or nothing) and write the reason to the debug log.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -16,12 +18,17 @@ public:
     static bool createFolder(const std::string& path);
     static std::optional<std::string> readText(const std::string& path);
     static bool writeText(const std::string& path, const std::string& text);
+    // Files that belong together (path, text): every text goes to its temporary file first, and
+    // only when all are written are they renamed over their targets, in the order given. A failed
+    // write leaves every target as it was and no temporary file behind.
+    static bool writeTexts(const std::vector<std::pair<std::string, std::string>>& files);
     // True when the file is gone afterwards (also when it was never there).
     static bool remove(const std::string& path);
 
-    // For tests: the next writeText stops after the temporary file is written, as a crash
-    // there would (the temporary file is left behind, the target untouched), and returns false.
-    static void interruptNextWriteForTests();
+    // For tests: the next temporary file written, after `skip` others, is the last: the write
+    // stops there as a crash would (the temporary file left behind, the target untouched) and
+    // returns false.
+    static void interruptNextWriteForTests(int skip = 0);
 };
 
 }  // namespace engine

@@ -142,18 +142,30 @@ TEST_F(SaveLoad, SlotNamesAreCheckedAndAFailedWriteKeepsTheOldFiles) {
     ASSERT_NO_FATAL_FAILURE(startWorld());
     testing_support::CapturedTips tips;
     const std::string old = save("dang2");
+    const std::string oldDescriptor = read(CunDangItemCtrl::descriptorPath("dang2"));
     {
         auto allowed = testing_support::expectErrors();
         EXPECT_FALSE(CunDangItemCtrl::saveSlot("../dang2", nullptr));
         EXPECT_FALSE(CunDangItemCtrl::saveSlot("", nullptr));
         EXPECT_FALSE(row("dang 1")->loadData());
-        engine::Files::interruptNextWriteForTests();
-        EXPECT_FALSE(CunDangItemCtrl::saveSlot("dang2", nullptr));
     }
-    ASSERT_EQ(tips.tips.size(), 1u);
-    EXPECT_EQ(tips.tips[0], std::make_pair(std::string("存档失败"), std::string("无法写入存档文件")));
-    EXPECT_EQ(snapshot("dang2"), old) << "the old slot is untouched";
-    EXPECT_TRUE(CunDangItemCtrl::readSnapshot(CunDangItemCtrl::snapshotPath("dang2")).datas);
+    // The snapshot's write failing, then the descriptor's: either way both old files stay.
+    for (int skip : {0, 1}) {
+        tips.tips.clear();
+        {
+            auto allowed = testing_support::expectErrors();
+            engine::Files::interruptNextWriteForTests(skip);
+            EXPECT_FALSE(CunDangItemCtrl::saveSlot("dang2", nullptr)) << skip;
+        }
+        ASSERT_EQ(tips.tips.size(), 1u) << skip;
+        EXPECT_EQ(tips.tips[0], std::make_pair(std::string("存档失败"), std::string("无法写入存档文件")));
+        EXPECT_EQ(snapshot("dang2"), old) << "the old slot is untouched, write " << skip;
+        EXPECT_EQ(read(CunDangItemCtrl::descriptorPath("dang2")), oldDescriptor) << skip;
+        EXPECT_TRUE(CunDangItemCtrl::readSnapshot(CunDangItemCtrl::snapshotPath("dang2")).datas);
+    }
+    // And the next save replaces both.
+    EXPECT_NE(save("dang2"), old);
+    EXPECT_NE(read(CunDangItemCtrl::descriptorPath("dang2")), oldDescriptor);
 }
 
 TEST_F(SaveLoad, NoSaveWhileTheMainMenuIsShown) {
@@ -406,7 +418,7 @@ TEST_F(SaveLoad, TheClearingsEmptyTheRegistriesAndLeaveTheDens) {
 }
 
 // A load handed over without its file (gone between the two halves): the new scene shows the main
-// menu with the tip, so the player is not left without a control.
+// menu on the title screen with the tip, so the player is not left without a control.
 TEST_F(SaveLoad, APendingLoadWhoseFileIsGoneShowsTheMainMenu) {
     ASSERT_NO_FATAL_FAILURE(startWorld());
     testing_support::CapturedTips tips;
@@ -419,6 +431,8 @@ TEST_F(SaveLoad, APendingLoadWhoseFileIsGoneShowsTheMainMenu) {
     EXPECT_FALSE(MapCtrl::isStart);
     ASSERT_NE(GameCtrl::menu.get(), nullptr);
     EXPECT_TRUE(GameCtrl::menu->activeInHierarchy());
+    ASSERT_NE(GameCtrl::bg.get(), nullptr);
+    EXPECT_TRUE(GameCtrl::bg->activeInHierarchy()) << "the menu stands on its title screen";
     ASSERT_EQ(tips.tips.size(), 1u);
     EXPECT_EQ(tips.tips[0], std::make_pair(std::string("读档失败"), std::string("存档数据不存在")));
 }

@@ -100,6 +100,7 @@ TEST_F(SaveRoundTrip, TheClockResumesFromTheSaveAndTheAutosaveComesAYearAfterThe
     const MyRole* again = sect->roleCtrlList.front()->person();
     EXPECT_DOUBLE_EQ(MyTime::scaledNow() - again->nuQiJianShaoTime, 10.0)
         << "a saved stamp keeps its distance";
+    EXPECT_DOUBLE_EQ(again->lastHuiXueTime, 5000.0) << "a stamp after the clock comes back to it";
     GameCtrl* game = GameCtrl::gameCtrl.get();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->isInvoking(GameCtrl::kAutoSave));

@@ -1,6 +1,6 @@
 // The settings panel on the real scene: pause and resume, the counters' buttons and setters at
-// their bounds, the switches' texts, the difficulty rules, back to the main menu, quit, the
-// position reset and the list opener.
+// their bounds, the switches' texts, the difficulty rules, back to the main menu, quit and the
+// list opener (the position reset: PositionResetTest.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,14 +18,9 @@
 #include "support/CapturedTips.h"
 #include "support/IsolatedWorld.h"
 #include "support/TitleScreen.h"
-#include "ui/items/MyItemTipCtrl.h"
-#include "ui/panels/MyMsgCtrl.h"
-#include "ui/panels/RoleDetailCtrl2.h"
-#include "ui/panels/WorkPlanCtrl.h"
 #include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
-#include "world/TimeCtrl.h"
 
 namespace {
 
@@ -242,36 +237,6 @@ TEST_F(SettingsPanel, QuitAndTheSaveSlotListFromThePanel) {
     click(std::string(kMenu) + "btns/tuichuyouxi");
     EXPECT_TRUE(engine::Application::quitRequested());
     engine::Application::clearQuitForTests();
-}
-
-TEST_F(SettingsPanel, ThePositionResetPutsTheMovablePanelsBack) {
-    struct Panel {
-        const char* what;
-        engine::Object* panel;
-        engine::Vec3 to;
-    };
-    const std::vector<Panel> panels = {
-        {"clock", TimeCtrl::mb.get(), TimeCtrl::chuShiPos},
-        {"message list", MyMsgCtrl::msgmb.get(), MyMsgCtrl::chiShiPos},
-        {"item tooltip", MyItemTipCtrl::myitemtip.get(), {0, 0, 0}},
-        {"task picker", at("roletaskcanvas/taskmb"), {0, 0, 0}},
-        {"work plan", WorkPlanCtrl::workPlanMb.get(), {0, 0, 0}},
-        {"profession window, reset twice", at("zhiyecanvas/zhiyemb"), {0, 0, 0}},
-        {"profession info", at("zhiyecanvas/zhiyeinfomb"), {0, 0, 0}},
-        {"preferences", RoleDetailCtrl2::aiHaoMb.get(), {820, 270, 0}},
-        {"attributes", RoleDetailCtrl2::shuXingMb.get(), {877, 227, 0}},
-    };
-    for (const Panel& p : panels) {
-        ASSERT_NE(p.panel, nullptr) << p.what;
-        p.panel->setLocalPosition({321.0f, -123.0f, 0.0f});
-    }
-    open();
-    click(std::string(kMenu) + "btns/mbfuwei");
-    for (const Panel& p : panels) {
-        const engine::Vec3 now = p.panel->localPosition();
-        EXPECT_EQ(now.x, p.to.x) << p.what;
-        EXPECT_EQ(now.y, p.to.y) << p.what;
-    }
 }
 
 }  // namespace

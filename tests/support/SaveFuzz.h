@@ -1,8 +1,10 @@
 #pragma once
 // Seeded mutations of a snapshot's text (bit flips, cuts, splices, value and kind swaps) fed to
 // the snapshot reader. Every outcome must be an accepted record or a refusal in words, never a
-// crash; either way the serial counters stay as they were; an accepted file must write again, and
-// its text must read back to the same bytes.
+// crash; either way the serial counters stay as they were. A sample of the accepted files must
+// read through the JSON library into the same record as through the game's reader, and must
+// write again into a text that reads back to the same bytes. (The whole load of accepted files:
+// tests/saves/SaveLoadFuzzTest.cpp.)
 #include <cstdint>
 #include <random>
 #include <string>
@@ -118,7 +120,23 @@ private:
     std::mt19937_64 gen_;
 };
 
-// `runs` mutations of `base`; every `rewriteEvery`-th accepted file is written and read again.
+// The JSON library's reading of an accepted file, through the same field lists, must give the
+// very record the game's reader gave: "" when it does.
+inline std::string libraryReadsOtherwise(const std::string& text, const SaveDatas& read) {
+    const SaveSerials::Guard serials;
+    try {
+        SaveDatas viaTree;
+        engine::json::fromJson(engine::json::parse(text), viaTree);
+        if (writeSaveDatas(viaTree) != writeSaveDatas(read))
+            return "the JSON library reads an accepted file otherwise";
+    } catch (const std::exception& e) {
+        return std::string("the JSON library refuses an accepted file: ") + e.what();
+    }
+    return "";
+}
+
+// `runs` mutations of `base`; every `rewriteEvery`-th accepted file is read by the library, written
+// and read again.
 inline Outcome run(const std::string& base, uint64_t seed, int runs, int rewriteEvery) {
     Outcome out;
     Mutator m(seed);
@@ -136,6 +154,9 @@ inline Outcome run(const std::string& base, uint64_t seed, int runs, int rewrite
         }
         if (out.accepted++ % rewriteEvery != 0)
             continue;
+        // The library's own parse costs three times the game's reader: the sample only.
+        if (std::string why = libraryReadsOtherwise(text, *r.value); !why.empty())
+            out.faults.push_back("mutation " + std::to_string(i) + ": " + why);
         try {
             const std::string again = writeSaveDatas(*r.value);
             const ReadResult<SaveDatas> r2 = readSaveDatas(again);

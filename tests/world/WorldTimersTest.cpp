@@ -155,7 +155,7 @@ TEST_F(WorldTimers, ResourcePointsStopAtTenListed) {
     EXPECT_EQ(ZiYuanCtrl::zycList.size(), 10u) << "ten listed: none";
 }
 
-TEST_F(WorldTimers, ForcedDeathsTakeOnePer150MembersAndSkipEmptySites) {
+TEST_F(WorldTimers, ForcedDeathsTakeOnePer150MembersAndSkipEmptySitesAndGoneMembers) {
     ZongMenCtrl* big = site(ZongMen::kSect, 150);
     ZongMenCtrl* empty = site(ZongMen::kMonsterLair, 0);
     ASSERT_NE(big, nullptr);
@@ -183,6 +183,16 @@ TEST_F(WorldTimers, ForcedDeathsTakeOnePer150MembersAndSkipEmptySites) {
         GameDraws none;
         GameCtrl::QiangZhiSiWang();
     }
+    // A member destroyed without leaving the list still counts and can be drawn: the draw ranges
+    // over the whole list and its landing there gives no death.
+    big->roleCtrlList.push_back({});
+    {
+        GameDraws sects{10, 149};
+        GameCtrl::QiangZhiSiWang();
+        EXPECT_EQ(sects.used(), 2);
+    }
+    EXPECT_EQ(alive(), 149);
+    big->roleCtrlList.pop_back();
 }
 
 }  // namespace

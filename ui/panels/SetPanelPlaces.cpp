@@ -1,8 +1,9 @@
 // Tells the settings panel's position reset where the interface's movable panels start. A panel
-// not in the game yet (the trade and reforge panels, the warehouse's own default place) is left out.
+// not in the game yet (the trade and reforge panels) is left out.
 #include "saves/GameSetCtrl.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
+#include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/WorkPlanCtrl.h"
@@ -19,6 +20,12 @@ void toZero(engine::Object* panel) {
 void reset(GameSetCtrl::UiPanel which) {
     using P = GameSetCtrl::UiPanel;
     switch (which) {
+        case P::Warehouse: {
+            const ZongMenCtrl* player = ZongMenCtrl::zmc_player.get();
+            if (ZmCkCtrl* ck = player ? player->zmCkCtrl.get() : nullptr)
+                ck->mbFuWei();
+            break;
+        }
         case P::Pavilion: {
             const ZongMenCtrl* player = ZongMenCtrl::zmc_player.get();
             CangJingGeCtrl* cjg = player ? player->cangJingGeCtrl.get() : nullptr;

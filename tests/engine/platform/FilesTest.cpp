@@ -49,6 +49,24 @@ TEST_F(FilesTest, AnInterruptedWriteLeavesTheEarlierFileIntact) {
     EXPECT_FALSE(Files::exists(file + ".tmp"));
 }
 
+TEST_F(FilesTest, FilesWrittenTogetherAreReplacedOnlyWhenAllAreWritten) {
+    const std::string a = folder.path() + "/a", b = folder.path() + "/b";
+    ASSERT_TRUE(Files::writeTexts({{a, "old a"}, {b, "old b"}}));
+    for (int skip : {0, 1}) {
+        Files::interruptNextWriteForTests(skip);
+        EXPECT_FALSE(Files::writeTexts({{a, "new a"}, {b, "new b"}})) << skip;
+        EXPECT_EQ(Files::readText(a).value(), "old a") << skip;
+        EXPECT_EQ(Files::readText(b).value(), "old b") << skip;
+        if (skip == 1) {
+            EXPECT_FALSE(Files::exists(a + ".tmp")) << "the first file's temporary goes";
+        }
+    }
+    ASSERT_TRUE(Files::writeTexts({{a, "new a"}, {b, "new b"}}));
+    EXPECT_EQ(Files::readText(a).value(), "new a");
+    EXPECT_EQ(Files::readText(b).value(), "new b");
+    EXPECT_FALSE(Files::exists(a + ".tmp") || Files::exists(b + ".tmp"));
+}
+
 TEST_F(FilesTest, AWriteIntoAMissingFolderFailsWithAnError) {
     auto allow = log.expectErrors();
     EXPECT_FALSE(Files::writeText(folder.path() + "/no/such/folder/file", "x"));
