@@ -95,7 +95,7 @@ PointerEvent EventSystem::makeEvent(int button, Object* hovered, const Press* pr
     e.hovered = ObjectHandle(hovered);
     if (press) {
         e.pressPosition = press->pressPosition;
-        e.pressed = press->clickTarget ? press->clickTarget : press->downTarget;
+        e.pressed = press->pressTarget;
         e.dragged = press->dragTarget;
         e.dragging = press->dragging;
     }
@@ -180,11 +180,13 @@ void EventSystem::pointerButton(int button, bool down) {
         p.pressPosition = position_;
         if (button == 0)
             select(owner<SelectHandler>(hit));
-        p.downTarget = ObjectHandle(owner<PointerDownHandler>(hit));
-        p.clickTarget = ObjectHandle(owner<PointerClickHandler>(hit));
+        // The nearest press handler takes the press even past a nearer click handler, and the
+        // click can only be its own: a tap on a slider inside a button is no click on the button.
+        Object* pressed = owner<PointerDownHandler>(hit);
+        p.pressTarget = ObjectHandle(pressed ? pressed : owner<PointerClickHandler>(hit));
         p.dragTarget = ObjectHandle(dragOwner(hit));
         PointerEvent e = makeEvent(button, hit, &p);
-        send<PointerDownHandler>(p.downTarget.get(), "pointer down", [&](auto& x) { x.onPointerDown(e); });
+        send<PointerDownHandler>(p.pressTarget.get(), "pointer down", [&](auto& x) { x.onPointerDown(e); });
         return;
     }
     if (!p.down)
@@ -192,9 +194,9 @@ void EventSystem::pointerButton(int button, bool down) {
     const Press was = p;
     p = Press{};
     PointerEvent e = makeEvent(button, hit, &was);
-    send<PointerUpHandler>(was.downTarget.get(), "pointer up", [&](auto& x) { x.onPointerUp(e); });
-    if (was.eligibleForClick && was.clickTarget && owner<PointerClickHandler>(hit) == was.clickTarget.get())
-        send<PointerClickHandler>(was.clickTarget.get(), "click", [&](auto& x) { x.onPointerClick(e); });
+    send<PointerUpHandler>(was.pressTarget.get(), "pointer up", [&](auto& x) { x.onPointerUp(e); });
+    if (was.eligibleForClick && was.pressTarget && owner<PointerClickHandler>(hit) == was.pressTarget.get())
+        send<PointerClickHandler>(was.pressTarget.get(), "click", [&](auto& x) { x.onPointerClick(e); });
     if (was.dragging) {
         if (Object* target = owner<DropHandler>(hit))
             send<DropHandler>(target, "drop", [&](auto& x) { x.onDrop(e); });
@@ -210,7 +212,7 @@ void EventSystem::releaseAll() {
         const Press was = presses_[b];
         presses_[b] = Press{};
         PointerEvent e = makeEvent(b, nullptr, &was);
-        send<PointerUpHandler>(was.downTarget.get(), "pointer up", [&](auto& x) { x.onPointerUp(e); });
+        send<PointerUpHandler>(was.pressTarget.get(), "pointer up", [&](auto& x) { x.onPointerUp(e); });
         if (was.dragging)
             send<EndDragHandler>(was.dragTarget.get(), "end drag", [&](auto& x) { x.onEndDrag(e); });
     }

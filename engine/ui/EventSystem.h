@@ -1,11 +1,13 @@
 #pragma once
 // Turns raw pointer and keyboard input into widget events. The window's event pump and the test
 // driver (see TestInput.h) call the same entry points, and each call dispatches at once:
-//   press    focus (select handler), pointer down, and the choice of click and drag handlers
+//   press    focus (select handler); the pressed object is the nearest with a press handler,
+//            else the nearest with a click handler; pointer down to it; the choice of drag handler
 //   move     enter and exit along the hovered chain; past the drag threshold the drag begins
 //            (begin drag, then drag on every move)
-//   release  pointer up; click when released over the pressed object with no drag; drop on the
-//            object under the pointer, then end drag
+//   release  pointer up to the pressed object; click when, with no drag, the nearest click
+//            handler over the release is the pressed object; drop on the object under the
+//            pointer, then end drag
 // Handlers are found from the topmost object under the pointer upwards (see PointerEvent.h). A
 // handler that throws is logged with its object's path and the dispatch goes on.
 #include <array>
@@ -57,8 +59,9 @@ private:
         bool dragging = false;
         bool eligibleForClick = false;
         Vec2 pressPosition;
-        ObjectHandle downTarget;
-        ObjectHandle clickTarget;
+        // The nearest press handler up from the hit, else the nearest click handler; the click
+        // goes to it alone.
+        ObjectHandle pressTarget;
         ObjectHandle dragTarget;
     };
     PointerEvent makeEvent(int button, Object* hovered, const Press* press) const;

@@ -22,7 +22,8 @@ struct PointerEvent {
     // The topmost object catching the pointer now (at a drag's end: the object it was dropped on;
     // none when it was released over nothing).
     ObjectHandle hovered;
-    // The object that got the press (its click handler), and the one being dragged.
+    // The object that got the press (the nearest with a press handler, else with a click handler),
+    // and the one being dragged.
     ObjectHandle pressed;
     ObjectHandle dragged;
     // Wheel notches, for scroll handlers; y > 0 is away from the player.
@@ -50,7 +51,8 @@ public:
     virtual ~PointerUpHandler() = default;
     virtual void onPointerUp(PointerEvent& e) = 0;
 };
-// A press and a release on the same object, with no drag in between.
+// A press and a release on the same object, with no drag in between; an object that handles
+// presses takes them from the click handlers below it.
 class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;

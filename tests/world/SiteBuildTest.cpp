@@ -6,11 +6,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "records/MyNode.h"
 #include "support/SiteScene.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ZmCkCtrl.h"
+#include "ui/panels/ZmClickCtrl.h"
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/ZmNeiBuCtrl.h"
@@ -297,6 +299,23 @@ TEST_F(SiteBuild, TheUncalledOperationsMakeASectRecordAndGiveTheIconItsNode) {
     EXPECT_EQ(area->node.nId, made->node.nId);
     c->setZmNode();
     EXPECT_EQ(c->object().getComponents<INodeCtrl>().size(), 1u) << "added once";
+}
+
+// The map below an icon handles presses too; a click on an icon still reaches the icon's own
+// handler, and a switched-off one leaves the site menu's site as it was.
+TEST_F(SiteBuild, AClickOnASiteIconOnTheMapPicksThatSite) {
+    ZongMenCtrl* sect = build(record(ZongMen::kSect, "7", 2, "青云宗", 300, 200));
+    ZongMenCtrl* lair = build(record(ZongMen::kSummonLair, "8", 2, "巢", -300, 200));
+    ASSERT_NE(sect, nullptr);
+    ASSERT_NE(lair, nullptr);
+    sect->object().setActive(true);
+    lair->object().setActive(true);
+    engine.step(kFrame);
+    ZmClickCtrl::zmc = nullptr;
+    ASSERT_TRUE(engine::ui::Pointer::click(sect->object().path() + "/zm_png"));
+    EXPECT_EQ(ZmClickCtrl::zmc.get(), sect);
+    ASSERT_TRUE(engine::ui::Pointer::click(lair->object().path() + "/zm_png"));
+    EXPECT_EQ(ZmClickCtrl::zmc.get(), sect);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The click handler on a site icon's picture "zm_png": enabled, a click makes the icon's site the
-// one the site menu acts on. The menu itself comes with the diplomacy panels.
+// one the site menu acts on. The menu itself comes with the diplomacy panels. Enabled, it takes
+// the press too, from the map below, so that the click is its own.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
@@ -8,7 +9,9 @@
 
 class ZongMenCtrl;
 
-class ZmClickCtrl : public engine::Component, public engine::ui::PointerClickHandler {
+class ZmClickCtrl : public engine::Component,
+                    public engine::ui::PointerClickHandler,
+                    public engine::ui::PointerDownHandler {
 public:
     // The site last clicked, and the site menu.
     static engine::Ref<ZongMenCtrl> zmc;
@@ -16,4 +19,5 @@ public:
 
     static void initData();
     void onPointerClick(engine::ui::PointerEvent& e) override;
+    void onPointerDown(engine::ui::PointerEvent&) override {}
 };

@@ -171,6 +171,74 @@ TEST_F(EventSystemTest, AClickOnALabelReachesTheButtonItSitsOn) {
     EXPECT_EQ(clicks, 2);
 }
 
+// Takes clicks only.
+class Clicker : public engine::Component, public engine::ui::PointerClickHandler {
+public:
+    void onPointerClick(PointerEvent& e) override {
+        Object* h = e.hovered.get();
+        Probe::log.push_back(object().name() + ".click@" + (h ? h->name() : "-"));
+    }
+};
+
+// Takes presses only, as a slider does.
+class Presser : public engine::Component,
+                public engine::ui::PointerDownHandler,
+                public engine::ui::PointerUpHandler {
+public:
+    void note(const char* what, const PointerEvent& e) {
+        Object* h = e.hovered.get();
+        Object* p = e.pressed.get();
+        Probe::log.push_back(object().name() + "." + what + "@" + (h ? h->name() : "-") + "/" +
+                             (p ? p->name() : "-"));
+    }
+    void onPointerDown(PointerEvent& e) override { note("down", e); }
+    void onPointerUp(PointerEvent& e) override { note("up", e); }
+};
+
+// The press goes to the nearest press handler up from the hit, else the nearest click handler;
+// the release clicks only when the nearest click handler over it is that same pressed object.
+TEST_F(EventSystemTest, ThePressedObjectAloneMayBeClicked) {
+    // A button holding a slider (its track catches the pointer) and a label; a pad that takes
+    // presses holding a chip that only takes clicks.
+    Object* btn = box(canvas, "btn", {0, 300}, {400, 120});
+    btn->addComponent<engine::ui::Button>();
+    btn->addComponent<Clicker>();
+    Object* slider = box(btn, "slider", {-100, 0}, {150, 60});
+    slider->addComponent<Presser>();
+    box(slider, "track", {0, 0}, {150, 20});
+    box(btn, "label", {100, 0}, {150, 60});
+    Object* pad = box(canvas, "pad", {0, -300}, {200, 100});
+    pad->addComponent<Presser>();
+    box(pad, "chip", {0, 0}, {80, 80})->addComponent<Clicker>();
+    struct Case {
+        const char* press;
+        const char* release;
+        std::vector<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {"canvas/btn/label", "canvas/btn/label", {"btn.click@label"}},
+        {"canvas/btn/slider/track",
+         "canvas/btn/slider/track",
+         {"slider.down@track/slider", "slider.up@track/slider"}},
+        {"canvas/btn/slider/track",
+         "canvas/btn/label",
+         {"slider.down@track/slider", "slider.up@label/slider"}},
+        // Released over the slider, whose nearest click handler is the pressed button.
+        {"canvas/btn/label", "canvas/btn/slider/track", {"btn.click@track"}},
+        {"canvas/pad/chip", "canvas/pad/chip", {"pad.down@chip/pad", "pad.up@chip/pad"}},
+        {"canvas/btn/label", "canvas/pad/chip", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.press) + " -> " + c.release);
+        Probe::log.clear();
+        ASSERT_TRUE(Pointer::moveTo(c.press));
+        Pointer::press();
+        ASSERT_TRUE(Pointer::moveTo(c.release));
+        Pointer::release();
+        EXPECT_EQ(drags(), c.want);
+    }
+}
+
 TEST_F(EventSystemTest, ClicksOnCoveredOrMissingObjectsAreReportedAsMissed) {
     box(canvas, "cover", {-300, 0}, {300, 300});
     EXPECT_FALSE(Pointer::click("canvas/slotA/item"));

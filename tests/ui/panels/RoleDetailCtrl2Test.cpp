@@ -351,7 +351,8 @@ TEST_F(Detail, ReEquipFillsAnEmptyWeaponSlotFromTheWarehouse) {
     for (int i = 0; i < a->role->zbSlots.size(); ++i)
         a->role->zbSlots.take(i);
     open(a);
-    ASSERT_TRUE(engine::ui::Pointer::click(std::string(detail_test::kDetail) + "basic/upbtns/btn_huanZhuang"));
+    ASSERT_TRUE(
+        engine::ui::Pointer::click(std::string(detail_test::kDetail) + "basic/upbtns/btn_huanZhuang"));
     ASSERT_NE(a->role->zbSlots.itemAt(0), nullptr);
     EXPECT_EQ(a->role->zbSlots.itemAt(0)->id0, serial) << "the warehouse's weapon is worn";
 }
@@ -384,6 +385,39 @@ TEST_F(Stones, WithdrawExactlyTheStoreLeavesItEmpty) {
     EXPECT_EQ(bag(), 520);
     EXPECT_EQ(bagText(), "520");
     EXPECT_FALSE(m->myBag.get()->find("header/btn_qu/lingshimb")->activeSelf());
+}
+
+// The player taps the slider (track and handle) by the pointer; the dialog sits inside its
+// button, whose click would open it afresh at 0, so no tap inside the dialog may reach it.
+TEST_F(Stones, TappingTheSliderKeepsTheAmountTapped) {
+    store() = 500;
+    bag() = 20;
+    const std::string mb = m->myBag.get()->path() + "/header/btn_qu/lingshimb";
+    ASSERT_TRUE(engine::ui::Pointer::click(m->myBag.get()->path() + "/header/btn_qu"));
+    engine.step(kFrame);
+    engine::ui::Slider* s = slider(m, "header/btn_qu/lingshimb");
+    const std::string count = mb + "/lingshicount";
+    auto tap = [&](auto at) {
+        engine::ui::Pointer::moveTo(at);
+        engine::ui::Pointer::press();
+        engine::ui::Pointer::release();
+        engine.step(kFrame);
+    };
+    const engine::Vec2 c = *engine::ui::Pointer::centerOf(mb + "/Slider");
+    // Three quarters along the 360-unit track.
+    tap(engine::Vec2{c.x + 90, c.y});
+    EXPECT_EQ(s->value(), 375.0f);
+    EXPECT_EQ(engine.scene().find(count)->getComponent<engine::ui::Text>()->text(), "375");
+    // The handle is centred where the amount stands (the pointer passes it to the track): a tap
+    // on it keeps the amount, and so does a click on the dialog's background.
+    tap(*engine::ui::Pointer::centerOf(mb + "/Slider/handle"));
+    EXPECT_EQ(s->value(), 375.0f);
+    ASSERT_TRUE(engine::ui::Pointer::click(mb));
+    EXPECT_EQ(s->value(), 375.0f);
+    EXPECT_TRUE(m->myBag.get()->find("header/btn_qu/lingshimb")->activeSelf());
+    ASSERT_TRUE(engine::ui::Pointer::click(mb + "/quedingzhiqu"));
+    EXPECT_EQ(store(), 125);
+    EXPECT_EQ(bag(), 395);
 }
 
 TEST_F(Stones, MoreThanTheGiverHoldsIsRefusedAndNothingMoves) {

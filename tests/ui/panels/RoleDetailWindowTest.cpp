@@ -1,8 +1,8 @@
-// The detail panel in a real 1280×720 SDL window (under Xvfb in CI; skipped without a display): a
-// disciple's figure on the map clicked by the mouse through the window's own event pump opens
-// the panel; the alchemy order, the attributes tab and the bag tab are pressed the same way; and
-// the road from the bar's roster button through a cell to an order and its roster icon. The open
-// panel is kept beside the test program (detail.bmp, detail_from_roster.bmp).
+// The detail panel in a real 1280×720 SDL window (under Xvfb in CI; skipped without a display), on
+// a sect founded by the new-game road with a dozen disciples: a disciple's figure on the map clicked by the
+// mouse through the window's own event pump opens the panel; the alchemy order, the attributes tab and the
+// bag tab are pressed the same way; and the road from the bar's roster button through a cell to an order and
+// its roster icon. The open panel is kept beside the test program (detail.bmp, detail_from_roster.bmp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,49 +12,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "records/MyWork.h"
-#include "support/RealWindow.h"
-#include "support/SiteScene.h"
 #include "ui/panels/MainBtnCtrl.h"
+#include "ui/panels/PlayerSectWindow.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "world/MapCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
 constexpr const char* kDetail = "roledetailcanvas/detailmb/";
 
-class DetailWindow : public site_test::SiteScene {
+class DetailWindow : public panels_test::PlayerSectWindow {
 protected:
-    void SetUp() override {
-        const std::string why = real.open(engine, 1280, 720);
-        if (!why.empty())
-            GTEST_SKIP() << why;
-    }
-    void click(const std::string& path) { real.click(path, kFrame); }
-    std::string text(const std::string& path) const {
-        return find(kDetail + path)->getComponent<engine::ui::Text>()->text();
-    }
-
-    // The player's sect with a dozen disciples.
-    ZongMenCtrl* playerSect() {
-        auto mine = record(ZongMen::kSect, "1", 12, "云宵宗", -300, 150);
-        mine->isPlayer = true;
-        mine->workPlan.initWorkPlan();
-        ZongMenCtrl* sect = build(mine);
-        if (sect != nullptr) {
-            ZongMenCtrl::zmCtrlList.emplace_back(sect);
-            ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(sect);
-        }
-        return sect;
-    }
-
-    testing_support::RealWindow real;
+    static std::string text(const std::string& path) { return textOf(kDetail + path); }
 };
 
 TEST_F(DetailWindow, TheMouseOpensTheDetailPanelFromAFigureAndGivesAnOrder) {
-    ZongMenCtrl* sect = playerSect();
+    ZongMenCtrl* sect = foundADozen();
     ASSERT_NE(sect, nullptr);
-    sect->object().setActive(true);
     MyRoleCtrl0* m = sect->roleCtrlList[3].get();
     ASSERT_NE(m, nullptr);
     // Standing on the open map, clear of the panels.
@@ -82,11 +56,9 @@ TEST_F(DetailWindow, TheMouseOpensTheDetailPanelFromAFigureAndGivesAnOrder) {
 }
 
 TEST_F(DetailWindow, FromTheBarThroughARosterCellToAnOrderAndItsIcon) {
-    ZongMenCtrl* sect = playerSect();
+    ZongMenCtrl* sect = foundADozen();
     ASSERT_NE(sect, nullptr);
-    MapCtrl::isStart = true;
-    MainBtnCtrl::mainbtns.get()->setActive(true);
-    steps(2, kFrame);
+    ASSERT_TRUE(MainBtnCtrl::mainbtns.get()->activeInHierarchy()) << "the running world shows the bar";
     engine::Object* grid = MainBtnCtrl::mainRoleGzs.get();
     if (!grid->activeSelf())
         click("mainbtncanvas/btns/dizibtn");

@@ -1,9 +1,9 @@
 // The main bar, the roster and the work plan in a real 1280×720 SDL window (under Xvfb in CI;
-// skipped without a display), all through the mouse and the window's own event pump: the
-// disciples button shows the roster, a cell opens the detail panel, the alchemy order shows on the
-// work row and the cell's icon, the work plan opens and a priority button cycles, and a hovered
-// preferences row shows the life-skill tip. The open windows are kept beside the test program
-// (roster.bmp).
+// skipped without a display), all through the mouse and the window's own event pump, on a sect
+// founded by the new-game road with a dozen disciples: the disciples button shows the roster, a cell opens
+// the detail panel, the alchemy order shows on the work row and the cell's icon, the work plan opens and a
+// priority button cycles, and a hovered preferences row shows the life-skill tip. The open windows are kept
+// beside the test program (roster.bmp).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,50 +15,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
-#include "records/LiveSkill.h"
 #include "records/MyWork.h"
-#include "support/RealWindow.h"
-#include "support/SiteScene.h"
-#include "ui/panels/MainBtnCtrl.h"
+#include "ui/panels/PlayerSectWindow.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/TipXiHaoCtrl.h"
-#include "world/MapCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
 constexpr const char* kDetail = "roledetailcanvas/detailmb/";
 
-class RosterWindow : public site_test::SiteScene {
-protected:
-    void SetUp() override {
-        const std::string why = real.open(engine, 1280, 720);
-        if (!why.empty())
-            GTEST_SKIP() << why;
-    }
-    ~RosterWindow() override { MapCtrl::isStart = false; }
-    void click(const std::string& path) { real.click(path, kFrame); }
-    std::string text(const std::string& path) const {
-        return find(path)->getComponent<engine::ui::Text>()->text();
-    }
-
-    testing_support::RealWindow real;
-};
+using RosterWindow = panels_test::PlayerSectWindow;
 
 TEST_F(RosterWindow, TheMouseOpensTheRosterADisciplesPanelAndTheWorkPlan) {
-    auto mine = record(ZongMen::kSect, "1", 12, "云宵宗", -300, 150);
-    mine->isPlayer = true;
-    mine->workPlan.initWorkPlan();
-    for (const auto& r : mine->roleList)
-        r->liveSkillList = LiveSkill::initLiveSkill();
-    ZongMenCtrl* sect = build(mine);
+    ZongMenCtrl* sect = foundADozen();
     ASSERT_NE(sect, nullptr);
-    ZongMenCtrl::zmCtrlList.emplace_back(sect);
-    ZongMenCtrl::zmc_player = engine::Ref<ZongMenCtrl>(sect);
-    sect->object().setActive(true);
-    MapCtrl::isStart = true;
-    MapCtrl::showMainBtns();
-    steps(2, kFrame);
 
     click("mainbtncanvas/btns/dizibtn");
     engine::Object* grid = find("rolescanvas/gzs");
@@ -68,11 +38,11 @@ TEST_F(RosterWindow, TheMouseOpensTheRosterADisciplesPanelAndTheWorkPlan) {
     steps(1, kFrame);
     click("rolescanvas/gzs/mainroleyzt");
     ASSERT_EQ(RoleDetailCtrl2::shown(), m);
-    EXPECT_EQ(text(std::string(kDetail) + "basic/gzs/name"), m->role->userName);
+    EXPECT_EQ(textOf(std::string(kDetail) + "basic/gzs/name"), m->role->userName);
 
     click(std::string(kDetail) + "gongzuo_mb/liandan");
     EXPECT_EQ(m->role->myWork->workType, 1);
-    EXPECT_EQ(text(std::string(kDetail) + "basic/gzs/gongzuo/gongzuo_value"), "炼丹");
+    EXPECT_EQ(textOf(std::string(kDetail) + "basic/gzs/gongzuo/gongzuo_value"), "炼丹");
     engine::Object* icon = grid->child(0)->find("workicon");
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_EQ(icon->getComponent<engine::ui::Image>()->sprite(), MyRoleCtrl0::lianDanIcon);
@@ -101,7 +71,7 @@ TEST_F(RosterWindow, TheMouseOpensTheRosterADisciplesPanelAndTheWorkPlan) {
     const int before = smithing;
     click(button);
     EXPECT_EQ(smithing, before == 3 ? 0 : before + 1);
-    EXPECT_EQ(text(button + "/Text"), smithing == 0 ? "" : std::to_string(smithing));
+    EXPECT_EQ(textOf(button + "/Text"), smithing == 0 ? "" : std::to_string(smithing));
     steps(2, kFrame);
     EXPECT_GT(real.keepScreenshot("workplan.bmp"), 20u);
 }
