@@ -311,7 +311,7 @@ TEST_F(Pavilion, ARivalsPavilionIsShownButItsManualsStay) {
     CangJingGeCtrl::show(own);
     CangJingGeCtrl::show(rival);
     engine::ui::UiSystem::ensure().layoutNow();
-    drag(pavilionSlot(rival, 0), studySlot(own));
+    ASSERT_TRUE(drag(pavilionSlot(rival, 0), studySlot(own))) << "the gesture reached both slots";
     EXPECT_NE(cjg(rival).itemAt(0), nullptr) << "its manual cannot be picked up";
     EXPECT_EQ(studied(own), nullptr);
 

@@ -5,8 +5,8 @@
 #include "agents/MyRoleCtrl0.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/UiSystem.h"
 #include "support/SiteScene.h"
+#include "support/SkillPanel.h"
 #include "ui/items/DragSkillCtrl.h"
 #include "world/INodeCtrl.h"
 #include "world/ZongMenCtrl.h"
@@ -41,10 +41,7 @@ TEST_F(SkillDrag, OnlyThePlayersOwnSkillIsPickedUpAndItComesBack) {
         MyRoleCtrl0* m = member(player);
         ASSERT_NE(m, nullptr);
         engine::Object* panel = m->jiNengs.get();
-        panel->setActive(true);
-        // The skill panels sit in the detail panel's basic window, hidden until it opens.
-        engine::find("roledetailcanvas/detailmb/basic", true)->setActive(true);
-        engine::ui::UiSystem::ensure().layoutNow();
+        testing_support::showSkillPanel(panel);
         const std::string from = panel->path() + "/jns/gz_0";
         engine::Object* widget = engine::find(from, true)->child(0);
         auto* handler = widget->getComponent<DragSkillCtrl>();

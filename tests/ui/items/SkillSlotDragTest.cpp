@@ -153,7 +153,7 @@ TEST_F(SkillSlotDrag, DropsTheTableDoesNotNameGoBack) {
     MyRole& r = *m->role;
     // A locked active slot (beyond the allowance of 3) under its overlay.
     ASSERT_TRUE(r.jnSlots.isLocked(4));
-    drag(listed(0), active(4));
+    ASSERT_TRUE(drag(listed(0), active(4)));
     EXPECT_EQ(idAt(r.allJnSlots, 0), 2011);
     // A widget tagged "fightskill0" is never a target.
     SlotStore::widgetIn(find(listed(1)))->setTag("fightskill0");

@@ -1,18 +1,16 @@
 // The detail panel in a real 1280×720 SDL window (under Xvfb in CI; skipped without a display), on
 // a sect founded by the new-game road with a dozen disciples: a disciple's figure on the map clicked by the
 // mouse through the window's own event pump opens the panel; the alchemy order, the attributes tab and the
-// bag tab are pressed the same way; and the road from the bar's roster button through a cell to an order and
-// its roster icon. The open panel is kept beside the test program (detail.bmp, detail_from_roster.bmp).
+// bag tab are pressed the same way (the road from the bar's roster button through a cell to an order: the
+// roster's window test). The open panel is kept beside the test program (detail.bmp).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "records/MyWork.h"
-#include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/PlayerSectWindow.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "world/MapCtrl.h"
@@ -53,28 +51,6 @@ TEST_F(DetailWindow, TheMouseOpensTheDetailPanelFromAFigureAndGivesAnOrder) {
     EXPECT_TRUE(m->myBag.get()->activeInHierarchy());
     click(std::string(kDetail) + "basic/btn_gb");
     EXPECT_FALSE(find(std::string(kDetail) + "basic")->activeInHierarchy());
-}
-
-TEST_F(DetailWindow, FromTheBarThroughARosterCellToAnOrderAndItsIcon) {
-    ZongMenCtrl* sect = foundADozen();
-    ASSERT_NE(sect, nullptr);
-    ASSERT_TRUE(MainBtnCtrl::mainbtns.get()->activeInHierarchy()) << "the running world shows the bar";
-    engine::Object* grid = MainBtnCtrl::mainRoleGzs.get();
-    if (!grid->activeSelf())
-        click("mainbtncanvas/btns/dizibtn");
-    steps(2, kFrame);
-    ASSERT_TRUE(grid->activeInHierarchy());
-    ASSERT_EQ(grid->childCount(), 12);
-    MyRoleCtrl0* m = sect->roleCtrlList[0].get();
-    click(grid->child(0)->path());
-    ASSERT_EQ(RoleDetailCtrl2::shown(), m);
-    click(std::string(kDetail) + "gongzuo_mb/liandan");
-    EXPECT_EQ(text("basic/gzs/gongzuo/gongzuo_value"), "炼丹");
-    engine::Object* icon = grid->child(0)->find("workicon");
-    EXPECT_TRUE(icon->activeSelf());
-    EXPECT_EQ(icon->getComponent<engine::ui::Image>()->sprite(), MyRoleCtrl0::lianDanIcon);
-    steps(2, kFrame);
-    EXPECT_GT(real.keepScreenshot("detail_from_roster.bmp"), 20u);
 }
 
 }  // namespace

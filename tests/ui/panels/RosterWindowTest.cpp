@@ -3,7 +3,7 @@
 // founded by the new-game road with a dozen disciples: the disciples button shows the roster, a cell opens
 // the detail panel, the alchemy order shows on the work row and the cell's icon, the work plan opens and a
 // priority button cycles, and a hovered preferences row shows the life-skill tip. The open windows are kept
-// beside the test program (roster.bmp).
+// beside the test program (detail_from_roster.bmp, roster.bmp, workplan.bmp).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -16,6 +16,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "records/MyWork.h"
+#include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/PlayerSectWindow.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/TipXiHaoCtrl.h"
@@ -30,8 +31,10 @@ TEST_F(RosterWindow, TheMouseOpensTheRosterADisciplesPanelAndTheWorkPlan) {
     ZongMenCtrl* sect = foundADozen();
     ASSERT_NE(sect, nullptr);
 
+    ASSERT_TRUE(MainBtnCtrl::mainbtns.get()->activeInHierarchy()) << "the running world shows the bar";
     click("mainbtncanvas/btns/dizibtn");
     engine::Object* grid = find("rolescanvas/gzs");
+    EXPECT_EQ(MainBtnCtrl::mainRoleGzs.get(), grid);
     ASSERT_TRUE(grid->activeInHierarchy());
     ASSERT_EQ(grid->childCount(), 12);
     MyRoleCtrl0* m = sect->roleCtrlList[0].get();
@@ -46,6 +49,8 @@ TEST_F(RosterWindow, TheMouseOpensTheRosterADisciplesPanelAndTheWorkPlan) {
     engine::Object* icon = grid->child(0)->find("workicon");
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_EQ(icon->getComponent<engine::ui::Image>()->sprite(), MyRoleCtrl0::lianDanIcon);
+    steps(2, kFrame);
+    EXPECT_GT(real.keepScreenshot("detail_from_roster.bmp"), 20u);
 
     // The preferences tab, and the pointer over its alchemy row.
     click(std::string(kDetail) + "basic/btns/btn_aihao");
