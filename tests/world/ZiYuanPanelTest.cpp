@@ -33,18 +33,8 @@ protected:
 
     // A point of `type` built, listed and shown on the map at `at` (below the info panel, which
     // would take the click otherwise).
-    ZiYuanCtrl* point(int type, double count = 523, double max = 1000, engine::Vec2 at = {200, 350}) {
-        auto zy = RecordRef<ZiYuan>::make();
-        zy->type = type;
-        zy->ziYuanCount = count;
-        zy->ziYuanMax = max;
-        ZiYuanCtrl* c = ZiYuanCtrl::createZiYuan(zy);
-        EXPECT_NE(c, nullptr);
-        ZiYuan::addToList(zy);
-        c->addToList();
-        c->icon->setLocalPosition({at.x, at.y, 0});
-        c->icon->setActive(true);
-        return c;
+    static ZiYuanCtrl* point(int type, double count = 523, double max = 1000, engine::Vec2 at = {200, 350}) {
+        return addPoint(type, count, max, at);
     }
     static std::string path(const ZiYuanCtrl* c) { return c->icon->path(); }
     static bool click(const ZiYuanCtrl* c) { return Pointer::click(path(c)); }
