@@ -13,15 +13,17 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/Text.h"
 #include "records/MyWork.h"
 #include "records/ZiYuan.h"
+#include "support/ScenePath.h"
 #include "world/MapCtrl.h"
 #include "world/ZiYuanCtrl.h"
 
 namespace {
 
 using engine::ui::Pointer;
+using testing_support::shown;
+using testing_support::textAt;
 
 constexpr const char* kInfo = "ziyuancanvas/mb_info";
 constexpr const char* kPicker = "roletaskcanvas/taskmb";
@@ -39,15 +41,9 @@ protected:
     static std::string path(const ZiYuanCtrl* c) { return c->icon->path(); }
     static bool click(const ZiYuanCtrl* c) { return Pointer::click(path(c)); }
     static bool press(const char* button) { return Pointer::click(std::string(kInfo) + "/btns/" + button); }
-    static bool shown(const std::string& p) {
-        engine::Object* o = engine::find(p, true);
-        return o != nullptr && o->activeInHierarchy();
-    }
     static bool infoShown() { return shown(kInfo); }
     static bool pickerShown() { return shown(kPicker); }
-    static std::string infoText() {
-        return engine::find(std::string(kInfo) + "/info", true)->getComponent<engine::ui::Text>()->text();
-    }
+    static std::string infoText() { return textAt(std::string(kInfo) + "/info"); }
     // The names of the shown buttons, in the panel's order.
     static std::vector<std::string> buttons() {
         std::vector<std::string> names;
