@@ -150,7 +150,6 @@ TEST_F(SaveSlotList, OddDescriptorsStillOfferLoadAndDelete) {
 }
 
 TEST_F(SaveSlotList, ARowWhoseNameIsNoSlotNameOffersNothingAndSaysWhy) {
-    engine_test::LogWatch log;
     at(row(2))->setName("dang 2");
     writeDescriptor("dang1", 1, "甲");
     MapCtrl::isStart = true;
