@@ -175,6 +175,20 @@ protected:
         testing_support::StrictLog::removeTap(tap);
         return lines;
     }
+    // A point of `type` holding `count` of `max`, built, listed and shown on the map at `at`.
+    static ZiYuanCtrl* addPoint(int type, double count, double max, engine::Vec2 at) {
+        auto zy = RecordRef<ZiYuan>::make();
+        zy->type = type;
+        zy->ziYuanCount = count;
+        zy->ziYuanMax = max;
+        ZiYuanCtrl* c = ZiYuanCtrl::createZiYuan(zy);
+        EXPECT_NE(c, nullptr);
+        ZiYuan::addToList(zy);
+        c->addToList();
+        c->icon->setLocalPosition({at.x, at.y, 0});
+        c->icon->setActive(true);
+        return c;
+    }
     // Makes `o` a war-spoils pile whose map icon is `o` itself: a target of kind 4 that a task's
     // route goes to directly.
     static engine::Object* makePile(engine::Object* o) {

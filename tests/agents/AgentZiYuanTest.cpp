@@ -28,19 +28,10 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 class PointWork : public CraftWorld {
 protected:
     // A point of `type` holding `count`, built, listed and shown on the map at `at`.
-    ZiYuanCtrl* point(int type, double count = 500, engine::Vec2 at = {200, 300}) {
-        auto zy = RecordRef<ZiYuan>::make();
-        zy->type = type;
-        zy->ziYuanCount = count;
-        zy->ziYuanMax = std::max(count, 1000.0);
-        ZiYuanCtrl* c = ZiYuanCtrl::createZiYuan(zy);
-        EXPECT_NE(c, nullptr);
-        ZiYuan::addToList(zy);
-        c->addToList();
-        c->icon->setLocalPosition({at.x, at.y, 0});
-        c->icon->setActive(true);
+    static ZiYuanCtrl* point(int type, double count = 500, engine::Vec2 at = {200, 300}) {
+        ZiYuanCtrl* c = addPoint(type, count, std::max(count, 1000.0), at);
         if (type == ZiYuan::kZhanLiPin)
-            zy->zhanLiPinIsAbled = true;
+            c->zy->zhanLiPinIsAbled = true;
         return c;
     }
     // The task of `type` against the point, as the panel's confirm or the task-kind table gives it.

@@ -226,8 +226,9 @@ TEST_F(Loadout, TheBreakthroughTaskByLevelCultivationAndPill) {
         m->autoFindDyToToPoInCk_AI();
         EXPECT_EQ(r.level, row.levelAfter);
         EXPECT_EQ(store().contents(2) ? store().contents(2)->nums : -1, row.stackAfter);
-        if (row.behind != 0)
+        if (row.behind != 0) {
             EXPECT_EQ(store().count(3), row.behindAfter);
+        }
         EXPECT_EQ(r.roleTask == nullptr, row.cleared);
         EXPECT_EQ(r.kyx.kangYaoList.size() - eaten, row.levelAfter > row.level ? 1u : 0u);
         // The slot limits follow the new level.

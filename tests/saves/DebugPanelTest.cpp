@@ -83,11 +83,34 @@ TEST_F(DebugPanel, TheToggleShowsAndHidesItAndEveryButtonHasOneHandler) {
 }
 
 TEST_F(DebugPanel, WithoutAPlayersSectNothingHappens) {
+    // A computer sect and a town, which no grant or forced task may reach instead.
+    auto rival = record(ZongMen::kSect, "2", 2, "青云宗", 400, 200);
+    ZongMen::zongMenList.push_back(rival);
+    ZongMenCtrl* r = listed(build(rival));
+    auto town = record(ZongMen::kCity, "3", 1, "城镇", -300, 100);
+    ZongMen::chengZhenList.push_back(town);
+    ZongMenCtrl* c = listed(build(town));
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(ZongMenCtrl::zmc_player.get(), nullptr);
+    const int stones = r->myZm->zongMenStore.lingShi;
+    const int items = filled(r);
+    std::vector<int> xiuWei;
+    for (const auto& m : r->roleCtrlList)
+        xiuWei.push_back(m->role->currentXiuWei);
     for (const char* b : kButtons) {
         if (std::string(b) != "btn_addziyuan")
             press(b);
     }
-    SUCCEED();
+    EXPECT_EQ(r->myZm->zongMenStore.lingShi, stones);
+    EXPECT_EQ(filled(r), items);
+    for (size_t i = 0; i < r->roleCtrlList.size(); ++i) {
+        const MyRole& m = *r->roleCtrlList[i]->role;
+        EXPECT_EQ(m.currentXiuWei, xiuWei[i]);
+        EXPECT_FALSE(m.roleTask && m.roleTask->type == 2) << "no attack";
+    }
+    for (const auto& m : c->roleCtrlList)
+        EXPECT_FALSE(m->role->roleTask && m->role->roleTask->type == 30) << "no join request";
 }
 
 TEST_F(DebugPanel, GrantsGoToThePlayersSect) {
@@ -109,11 +132,13 @@ TEST_F(DebugPanel, GrantsGoToThePlayersSect) {
         EXPECT_LE(s.itemAt(i)->pinZhi, 5);
     }
     press("btn_adddy");
+    EXPECT_GT(filled(p), 10) << "random pills after the ten";
     for (int i = 10; i < filled(p); ++i) {
         EXPECT_GE(s.itemAt(i)->itemId, 1000);
         EXPECT_LE(s.itemAt(i)->itemId, 1011);
     }
     press("btn_addxiuwei");
+    ASSERT_FALSE(p->roleCtrlList.empty());
     for (const auto& m : p->roleCtrlList)
         EXPECT_EQ(m->role->currentXiuWei, m->role->xiuWeiMax);
 }

@@ -13,12 +13,12 @@
 #include "engine/platform/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/Text.h"
 #include "saves/CunDangItem.h"
 #include "saves/CunDangItemCtrl.h"
 #include "saves/GameSetCtrl.h"
 #include "saves/SaveCodec.h"
 #include "support/IsolatedWorld.h"
+#include "support/ScenePath.h"
 #include "support/TempFolder.h"
 #include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
@@ -26,6 +26,9 @@
 namespace {
 
 using engine::ui::Pointer;
+using testing_support::at;
+using testing_support::shown;
+using testing_support::textAt;
 
 constexpr const char* kRows = "root/gamestartcanvas/cundangsmb/gzs/";
 
@@ -38,14 +41,7 @@ protected:
     }
 
     static std::string row(int i) { return kRows + std::string("dang") + std::to_string(i); }
-    static engine::Object* at(const std::string& path) { return engine::find(path, true); }
-    static bool shown(const std::string& path) {
-        engine::Object* o = at(path);
-        return o != nullptr && o->activeInHierarchy();
-    }
-    static std::string caption(int i) {
-        return at(row(i) + "/Text")->getComponent<engine::ui::Text>()->text();
-    }
+    static std::string caption(int i) { return textAt(row(i) + "/Text"); }
     static int handlers(int i, const char* button) {
         return at(row(i) + "/btns/" + button)->getComponent<engine::ui::Button>()->onClick.count();
     }
@@ -154,7 +150,6 @@ TEST_F(SaveSlotList, OddDescriptorsStillOfferLoadAndDelete) {
 }
 
 TEST_F(SaveSlotList, ARowWhoseNameIsNoSlotNameOffersNothingAndSaysWhy) {
-    engine_test::LogWatch log;
     at(row(2))->setName("dang 2");
     writeDescriptor("dang1", 1, "甲");
     MapCtrl::isStart = true;
@@ -165,7 +160,7 @@ TEST_F(SaveSlotList, ARowWhoseNameIsNoSlotNameOffersNothingAndSaysWhy) {
     EXPECT_TRUE(log.contains("save-slot row 'root/gamestartcanvas/cundangsmb/gzs/dang 2' offers nothing"));
     const std::string bad = kRows + std::string("dang 2");
     EXPECT_FALSE(shown(bad + "/btns"));
-    EXPECT_EQ(at(bad + "/Text")->getComponent<engine::ui::Text>()->text(), "");
+    EXPECT_EQ(textAt(bad + "/Text"), "");
     EXPECT_EQ(offers(1), "save load del") << "the other rows are drawn as ever";
     EXPECT_EQ(offers(3), "save");
 }
@@ -188,8 +183,7 @@ TEST_F(SaveSlotList, ARefusedLoadAtTheMainMenuShowsItsTipAboveTheList) {
     ASSERT_TRUE(Pointer::click(row(1) + "/btns/load"));
     EXPECT_TRUE(shown("root/menu")) << "nothing changed";
     ASSERT_TRUE(shown("tipmsgcanvas/msgmb"));
-    EXPECT_EQ(at("tipmsgcanvas/msgmb/content/content")->getComponent<engine::ui::Text>()->text(),
-              CunDangItemCtrl::kDamaged);
+    EXPECT_EQ(textAt("tipmsgcanvas/msgmb/content/content"), CunDangItemCtrl::kDamaged);
     EXPECT_TRUE(Pointer::click("tipmsgcanvas/msgmb")) << "the tip lies on top of the list and the menu";
 }
 

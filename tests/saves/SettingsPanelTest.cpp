@@ -12,11 +12,11 @@
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/Text.h"
 #include "records/MyTime.h"
 #include "saves/GameSetCtrl.h"
 #include "support/CapturedTips.h"
 #include "support/IsolatedWorld.h"
+#include "support/ScenePath.h"
 #include "support/TitleScreen.h"
 #include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
@@ -25,6 +25,9 @@
 namespace {
 
 using engine::ui::Pointer;
+using testing_support::at;
+using testing_support::shown;
+using testing_support::textAt;
 
 constexpr const char* kMenu = "root/setcanvas/setmb/menu/";
 
@@ -34,14 +37,6 @@ protected:
         EXPECT_TRUE(engine.loadSceneNow("mainScene"));
         testing_support::leaveTitleScreen();
         steps(2);
-    }
-    static engine::Object* at(const std::string& path) { return engine::find(path, true); }
-    static bool shown(const std::string& path) {
-        engine::Object* o = at(path);
-        return o != nullptr && o->activeInHierarchy();
-    }
-    static std::string text(const std::string& path) {
-        return at(path)->getComponent<engine::ui::Text>()->text();
     }
     void open() {
         GameSetCtrl::openSetMb();
@@ -96,14 +91,14 @@ TEST_F(SettingsPanel, CounterButtonsStepAndStopAtTheirBounds) {
         for (int i = 0; i < c.presses; ++i)
             click(folder + c.button);
         EXPECT_EQ(c.value, c.to) << c.counter << " " << c.from << " " << c.button << " x" << c.presses;
-        EXPECT_EQ(text(folder + "Text"), std::to_string(c.to)) << c.counter;
+        EXPECT_EQ(textAt(folder + "Text"), std::to_string(c.to)) << c.counter;
     }
     // chaoXueRolesMax goes 50, 40, 30, 20, 10.
     GameSetCtrl::chaoXueRolesMax = 50;
     std::string seen;
     for (int i = 0; i < 5; ++i) {
         click(std::string(kMenu) + "chaoXueRoles/down");
-        seen += text(std::string(kMenu) + "chaoXueRoles/Text") + " ";
+        seen += textAt(std::string(kMenu) + "chaoXueRoles/Text") + " ";
     }
     EXPECT_EQ(seen, "40 30 20 10 10 ");
 }
@@ -133,11 +128,11 @@ TEST_F(SettingsPanel, CounterSettersTakeTheDefaultForZeroThenClamp) {
     for (const Case& c : cases) {
         c.setter(c.given);
         EXPECT_EQ(c.value, c.stored) << c.counter << " given " << c.given;
-        EXPECT_EQ(text(std::string(kMenu) + c.counter + "/Text"), std::to_string(c.stored)) << c.counter;
+        EXPECT_EQ(textAt(std::string(kMenu) + c.counter + "/Text"), std::to_string(c.stored)) << c.counter;
     }
     GameSetCtrl::showZmCount(0);
     EXPECT_EQ(MapCtrl::zmCount, 0) << "a loaded 0 stays 0";
-    EXPECT_EQ(text(std::string(kMenu) + "zmNums/Text"), "0");
+    EXPECT_EQ(textAt(std::string(kMenu) + "zmNums/Text"), "0");
 }
 
 TEST_F(SettingsPanel, SwitchesFlipAndReadOnOrOffAfterEveryClick) {
@@ -155,11 +150,11 @@ TEST_F(SettingsPanel, SwitchesFlipAndReadOnOrOffAfterEveryClick) {
             const bool before = c.value;
             click(button);
             EXPECT_EQ(c.value, !before) << c.name;
-            EXPECT_EQ(text(button + "/text"), c.value ? "开" : "关") << c.name << " click " << i;
+            EXPECT_EQ(textAt(button + "/text"), c.value ? "开" : "关") << c.name << " click " << i;
         }
     }
     GameSetCtrl::SetAutoAttack(true);
-    EXPECT_EQ(text(std::string(kMenu) + "autoAttack/btn/text"), "开");
+    EXPECT_EQ(textAt(std::string(kMenu) + "autoAttack/btn/text"), "开");
 }
 
 TEST_F(SettingsPanel, ThePanelShowsTheSettingsAsTheyStandAfterAReload) {
@@ -167,9 +162,9 @@ TEST_F(SettingsPanel, ThePanelShowsTheSettingsAsTheyStandAfterAReload) {
     GameSetCtrl::chaoXueNums = 9;
     MapCtrl::zmCount = 12;
     open();
-    EXPECT_EQ(text(std::string(kMenu) + "autoSave/btn/text"), "开");
-    EXPECT_EQ(text(std::string(kMenu) + "chaoXueNums/Text"), "9");
-    EXPECT_EQ(text(std::string(kMenu) + "zmNums/Text"), "12");
+    EXPECT_EQ(textAt(std::string(kMenu) + "autoSave/btn/text"), "开");
+    EXPECT_EQ(textAt(std::string(kMenu) + "chaoXueNums/Text"), "9");
+    EXPECT_EQ(textAt(std::string(kMenu) + "zmNums/Text"), "12");
 }
 
 TEST_F(SettingsPanel, HellCanBeKeptNeverReached) {

@@ -13,15 +13,17 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
-#include "engine/ui/Text.h"
 #include "records/MyWork.h"
 #include "records/ZiYuan.h"
+#include "support/ScenePath.h"
 #include "world/MapCtrl.h"
 #include "world/ZiYuanCtrl.h"
 
 namespace {
 
 using engine::ui::Pointer;
+using testing_support::shown;
+using testing_support::textAt;
 
 constexpr const char* kInfo = "ziyuancanvas/mb_info";
 constexpr const char* kPicker = "roletaskcanvas/taskmb";
@@ -33,31 +35,15 @@ protected:
 
     // A point of `type` built, listed and shown on the map at `at` (below the info panel, which
     // would take the click otherwise).
-    ZiYuanCtrl* point(int type, double count = 523, double max = 1000, engine::Vec2 at = {200, 350}) {
-        auto zy = RecordRef<ZiYuan>::make();
-        zy->type = type;
-        zy->ziYuanCount = count;
-        zy->ziYuanMax = max;
-        ZiYuanCtrl* c = ZiYuanCtrl::createZiYuan(zy);
-        EXPECT_NE(c, nullptr);
-        ZiYuan::addToList(zy);
-        c->addToList();
-        c->icon->setLocalPosition({at.x, at.y, 0});
-        c->icon->setActive(true);
-        return c;
+    static ZiYuanCtrl* point(int type, double count = 523, double max = 1000, engine::Vec2 at = {200, 350}) {
+        return addPoint(type, count, max, at);
     }
     static std::string path(const ZiYuanCtrl* c) { return c->icon->path(); }
     static bool click(const ZiYuanCtrl* c) { return Pointer::click(path(c)); }
     static bool press(const char* button) { return Pointer::click(std::string(kInfo) + "/btns/" + button); }
-    static bool shown(const std::string& p) {
-        engine::Object* o = engine::find(p, true);
-        return o != nullptr && o->activeInHierarchy();
-    }
     static bool infoShown() { return shown(kInfo); }
     static bool pickerShown() { return shown(kPicker); }
-    static std::string infoText() {
-        return engine::find(std::string(kInfo) + "/info", true)->getComponent<engine::ui::Text>()->text();
-    }
+    static std::string infoText() { return textAt(std::string(kInfo) + "/info"); }
     // The names of the shown buttons, in the panel's order.
     static std::vector<std::string> buttons() {
         std::vector<std::string> names;
