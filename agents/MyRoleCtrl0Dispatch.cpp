@@ -2,7 +2,6 @@
 // step of sowing discord (which the dispatcher performs itself), and the goods and money a
 // computer trader takes from its sect.
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
@@ -35,12 +34,6 @@ constexpr Row kRows[] = {
     {5, 41, &MyRoleCtrl0::huanZhuangBeiTask},
     {5, 42, &MyRoleCtrl0::autoFindDyToToPoInCk_AI},
 };
-
-// The stones that still fit into `held` out of `amount`: nothing is lost to saturation.
-int roomFor(int held, int amount) {
-    const int room = std::numeric_limits<int>::max() - std::max(held, 0);
-    return std::max(0, std::min(amount, room));
-}
 
 }  // namespace
 
@@ -153,7 +146,8 @@ void MyRoleCtrl0::getLingShiForJiaoYi() {
     ZongMen* zm = zmCtrl ? zmCtrl->zm() : nullptr;
     if (r == nullptr || zm == nullptr)
         return;
-    const int amount = roomFor(r->bag.lingShi, std::min(std::max(zm->zongMenStore.lingShi, 0), 10000));
+    const int amount =
+        numbers::roomFor(r->bag.lingShi, std::min(std::max(zm->zongMenStore.lingShi, 0), 10000));
     zm->zongMenStore.lingShi -= amount;
     r->bag.lingShi += amount;
     refreshBagLingShi();

@@ -1,7 +1,6 @@
 // Gathering herbs and ore near the sect, research in the scripture pavilion, and the unload work
 // that carries the bag's stones and goods into the sect warehouse.
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "records/MyBasicData.h"
 #include "records/MyMessage.h"
 #include "records/MyUtils.h"
+#include "records/Numbers.h"
 #include "world/SitePanels.h"
 #include "world/ZongMenCtrl.h"
 
@@ -129,8 +129,7 @@ void MyRoleCtrl0::putLingShiToCangKu() {
     if (r == nullptr || zm == nullptr || r->bag.lingShi < 2)
         return;
     // Only what the store can hold moves; the rest stays in the bag rather than vanish.
-    const int room = std::numeric_limits<int>::max() - std::max(0, zm->zongMenStore.lingShi);
-    const int moved = std::min(r->bag.lingShi / 2, room);
+    const int moved = numbers::roomFor(zm->zongMenStore.lingShi, r->bag.lingShi / 2);
     zm->zongMenStore.addLingShi(moved);
     r->bag.lingShi -= moved;
     if (WarehousePanel* ck = site->warehousePanel())

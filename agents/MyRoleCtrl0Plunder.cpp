@@ -1,7 +1,6 @@
 // A person's plunder of a site's warehouse: the jail escape and the victors of a battle against a
 // sect both take goods and spirit stones this way.
 #include <algorithm>
-#include <limits>
 
 #include "agents/MyRoleCtrl0.h"
 #include "records/MyUtils.h"
@@ -26,8 +25,7 @@ void MyRoleCtrl0::LveDuo(ZongMenCtrl* currentZm, int lveDuoCiShu) {
     }
     const int b = MyUtils::getRandom(2000, 10000);
     // What the store has and the bag can still hold: stones move, they are never made or lost.
-    const int room = std::numeric_limits<int>::max() - std::max(0, r->bag.lingShi);
-    const int taken = std::max(0, std::min({b, zm->zongMenStore.lingShi, room}));
+    const int taken = numbers::roomFor(r->bag.lingShi, std::min(b, zm->zongMenStore.lingShi));
     zm->zongMenStore.lingShi -= taken;
     r->bag.lingShi = numbers::satAdd(r->bag.lingShi, taken);
 }

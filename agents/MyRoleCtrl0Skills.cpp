@@ -51,14 +51,8 @@ void MyRoleCtrl0::setLingWuBar(const FightSkill2& manual) {
     engine::Object* skills = jiNengs.get();
     engine::Object* bar = skills ? skills->find("jnmb/lingwuing/bar") : nullptr;
     auto* image = bar ? bar->getComponent<engine::ui::Image>() : nullptr;
-    if (image == nullptr)
-        return;
-    // A manual that needs no experience is fully studied, not a division by zero.
-    const float left = manual.maxjingyan > 0 ? 1.0f - static_cast<float>(manual.currentjingyan) /
-                                                          static_cast<float>(manual.maxjingyan)
-                                             : 0.0f;
-    const float fill = left < 0.0f ? 0.0f : left;
-    image->setFillAmount(fill);
+    if (image != nullptr)
+        image->setFillAmount(manual.studyLeft());
 }
 
 void MyRoleCtrl0::lingWu2() {

@@ -185,15 +185,6 @@ void MyRoleCtrl0::toWork22() {
         return;
     }
     bool moodChanges = true;
-    // Comprehension and its fetch leave the mood as it is (their cases below only say so).
-    if (work.workType == 10) {
-        lingWu2();
-        return;
-    }
-    if (work.workType == 54) {
-        toTiaoXuanGongFa();
-        return;
-    }
     switch (work.workType) {
         case 6:
             xiuLian2 -= 3 * engine::Time::deltaTime();
@@ -223,16 +214,23 @@ void MyRoleCtrl0::toWork22() {
         case 7:
             yanJiu();
             break;
+        // Unloading, comprehension and its fetch leave the mood as it is.
         case 51:
             toPutItemToCangKu();
             moodChanges = false;
             break;
+        case 10:
+            lingWu2();
+            moodChanges = false;
+            break;
+        case 54:
+            toTiaoXuanGongFa();
+            moodChanges = false;
+            break;
         case 5:
         case 8:
-        case 10:
         case 52:
         case 53:
-        case 54:
             moodChanges = false;
             break;
         default:

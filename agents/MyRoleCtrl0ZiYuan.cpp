@@ -1,8 +1,5 @@
 // Work at resource points and war-spoils piles: carrying a pile off, cultivating at a spirit
 // spring, gathering herbs at a garden and ore at a vein, mining a spirit-stone vein.
-#include <algorithm>
-#include <limits>
-
 #include "agents/MyRoleCtrl0.h"
 #include "engine/core/Object.h"
 #include "engine/time/Time.h"
@@ -57,12 +54,6 @@ bool working(MyRoleCtrl0& mrc, MyRole& r, int taskType, int workType, double bon
     if (!iconFirst)
         mrc.showTaskIcon(taskType);
     return true;
-}
-
-// The stones out of `amount` that the bag can still count.
-int stonesThatFit(const MyRole& r, int amount) {
-    const int room = std::numeric_limits<int>::max() - std::max(r.bag.lingShi, 0);
-    return std::max(0, std::min(amount, room));
 }
 
 }  // namespace
@@ -163,7 +154,7 @@ void MyRoleCtrl0::toCaiLingShiInLingMai() {
     showWorkUi(false);
     r->roleTask->currentGongZuoLiang = 0;
     // Only what the bag can count leaves the vein; a bag that can count no more unloads.
-    const int wanted = stonesThatFit(*r, MyUtils::getRandom(kVeinStonesMin, kVeinStonesMax));
+    const int wanted = numbers::roomFor(r->bag.lingShi, MyUtils::getRandom(kVeinStonesMin, kVeinStonesMax));
     const int taken = vein->changeCount(this, wanted);
     if (taken <= 0) {
         goUnload();

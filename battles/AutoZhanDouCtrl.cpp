@@ -15,14 +15,12 @@ engine::ObjectHandle AutoZhanDouCtrl::yinCang;
 engine::ObjectHandle AutoZhanDouCtrl::autoZhYzt;
 engine::ObjectHandle AutoZhanDouCtrl::iconYzt;
 engine::ObjectHandle AutoZhanDouCtrl::qiuYuanGzYzt;
-bool AutoZhanDouCtrl::isInit = false;
 ZM_WORLD_STATE(AutoZhanDouCtrl::zhanDouList, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(AutoZhanDouCtrl::autoZhanDousMb, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(AutoZhanDouCtrl::yinCang, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(AutoZhanDouCtrl::autoZhYzt, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(AutoZhanDouCtrl::iconYzt, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(AutoZhanDouCtrl::qiuYuanGzYzt, Scene, WorldState::kNotSaved);
-ZM_WORLD_STATE(AutoZhanDouCtrl::isInit, Run, WorldState::kNotSaved);
 
 void AutoZhanDouCtrl::initData() {
     // The battles of the scene before went with its objects; none outlives a reload.

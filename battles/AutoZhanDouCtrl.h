@@ -62,8 +62,6 @@ public:
     static engine::ObjectHandle autoZhYzt;
     static engine::ObjectHandle iconYzt;
     static engine::ObjectHandle qiuYuanGzYzt;
-    // Never read.
-    static bool isInit;
 
     // A set of fighters (the value is always 1), keyed by the agent's run-unique instance id: an
     // agent that has gone leaves a key nothing else can match.

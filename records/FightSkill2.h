@@ -59,6 +59,15 @@ struct FightSkill2 : MyItem {
     // base cooldown, progress and shot count at 0; `isLearned` and `speed` stay this skill's own.
     FightSkill2& copyFightSkill(const FightSkill2& f0);
 
+    // The share of the comprehension still to go, as the study bar shows it: within 0 and 1, and 0
+    // for a manual that needs no experience (not a division by zero).
+    float studyLeft() const {
+        if (maxjingyan <= 0)
+            return 0.0f;
+        const float left = 1.0f - static_cast<float>(currentjingyan) / static_cast<float>(maxjingyan);
+        return left < 0.0f ? 0.0f : (left > 1.0f ? 1.0f : left);
+    }
+
     static bool isKind(int itemType) { return itemType == kSkill; }
     std::unique_ptr<MyItem> clone() const override { return std::make_unique<FightSkill2>(*this); }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Numeric rules shared by the records: rounding of amounts and saturating integer arithmetic.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -42,6 +43,13 @@ inline int satAdd(int a, int b) {
 inline int satMul(int a, int b) {
     const int64_t r = static_cast<int64_t>(a) * b;
     return saturateToInt(static_cast<double>(r));
+}
+
+// The part of `amount` that a count now at `held` can still take without saturating, never below
+// 0: what moves when nothing may be lost to saturation.
+inline int roomFor(int held, int amount) {
+    const int room = std::numeric_limits<int>::max() - std::max(held, 0);
+    return std::max(0, std::min(amount, room));
 }
 
 }  // namespace numbers

@@ -1,7 +1,5 @@
 // War-spoils piles: what a battle's fallen leave, shown when the battle ends, tidied by the player,
 // carried off by disciples. The pile's record holds its slots; the panel's grid only shows them.
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "records/Numbers.h"
 #include "world/ZiYuanCtrl.h"
 
 namespace {
@@ -18,8 +17,7 @@ namespace {
 void moveLingShi(int& from, int& to) {
     if (from <= 0)
         return;
-    const int room = std::numeric_limits<int>::max() - std::max(to, 0);
-    const int moved = std::min(from, room);
+    const int moved = numbers::roomFor(to, from);
     to += moved;
     from -= moved;
 }

@@ -221,14 +221,8 @@ void ZongMenCtrl::initLingWuGeZiSkill(MyRoleCtrl0* mrc0) {
         ZM_LOG_WARN("world", who(r) + ": the comprehension slot is taken; " + m->itemName + " is not shown");
     engine::Object* slot = mrc0->jnLingWuIngGz.get();
     engine::Object* bar = slot && slot->parent() ? slot->parent()->find("bar") : nullptr;
-    if (auto* image = bar ? bar->getComponent<engine::ui::Image>() : nullptr) {
-        // What is left to study; a manual without an amount has nothing left, and a fill stays
-        // within the bar.
-        float left = m->maxjingyan > 0
-                         ? 1.0f - static_cast<float>(m->currentjingyan) / static_cast<float>(m->maxjingyan)
-                         : 0.0f;
-        image->setFillAmount(left < 0.0f ? 0.0f : (left > 1.0f ? 1.0f : left));
-    }
+    if (auto* image = bar ? bar->getComponent<engine::ui::Image>() : nullptr)
+        image->setFillAmount(m->studyLeft());
 }
 
 void ZongMenCtrl::initJiNengLan(MyRoleCtrl0* mrc0) {
