@@ -53,7 +53,7 @@ std::function<void()>& CunDangItemCtrl::listRefresher() {
 }
 
 bool CunDangItemCtrl::listShown() {
-    engine::Object* list = engine::find(kListPath, true);
+    engine::Object* list = engine::find(GameSetCtrl::kCunDangsMbPath, true);
     return list != nullptr && list->activeInHierarchy();
 }
 

@@ -126,7 +126,7 @@ void showMenu() {
 }
 
 void hideListAndMenu() {
-    if (engine::Object* list = engine::find(CunDangItemCtrl::kListPath, true))
+    if (engine::Object* list = engine::find(GameSetCtrl::kCunDangsMbPath, true))
         list->setActive(false);
     for (const engine::ObjectHandle* h : {&GameCtrl::bg, &GameCtrl::menu}) {
         if (engine::Object* o = h->get())
