@@ -170,12 +170,16 @@ CunDangItemCtrl::Checked CunDangItemCtrl::readSnapshot(const std::string& path) 
     return c;
 }
 
+void CunDangItemCtrl::Checked::reportRefusal(const std::string& path) const {
+    ZM_LOG_WARN("saves", std::string(missing ? "存档数据不存在:" : "the save is refused: ") + path +
+                             (missing ? "" : ": " + error));
+    TipNotice::show(kLoadFailed, missing ? kMissing : kDamaged);
+}
+
 bool CunDangItemCtrl::loadFrom(const std::string& path) {
     Checked c = readSnapshot(path);
     if (!c.datas) {
-        ZM_LOG_WARN("saves", std::string(c.missing ? "存档数据不存在:" : "the save is refused: ") + path +
-                                 (c.missing ? "" : ": " + c.error));
-        TipNotice::show(kLoadFailed, c.missing ? kMissing : kDamaged);
+        c.reportRefusal(path);
         return false;
     }
     ZM_LOG_INFO("saves", "找到了一个存档:" + path);

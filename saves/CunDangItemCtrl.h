@@ -68,6 +68,8 @@ public:
         std::shared_ptr<SaveDatas> datas;
         std::string error;
         bool missing = false;
+        // Logs why the snapshot at `path` was refused and tells the player with a tip.
+        void reportRefusal(const std::string& path) const;
     };
     static Checked readSnapshot(const std::string& path);
     // The checks across records of a parsed snapshot: one player sect at most, unique site,

@@ -204,10 +204,8 @@ void CunDangItemCtrl::loadData_() {
         // Handed without its snapshot (never by loadData): read and check it here, the same way.
         Checked c = readSnapshot(dataPath);
         if (!c.datas) {
-            ZM_LOG_WARN("saves", std::string(c.missing ? "存档数据不存在:" : "the save is refused: ") +
-                                     dataPath + (c.missing ? "" : ": " + c.error));
             showMenu();
-            TipNotice::show(kLoadFailed, c.missing ? kMissing : kDamaged);
+            c.reportRefusal(dataPath);
             return;
         }
         ZM_LOG_INFO("saves", "找到了一个存档:" + dataPath);
