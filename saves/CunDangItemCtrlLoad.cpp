@@ -2,7 +2,6 @@
 // registries, the clock resumes from the saved moment, the class-wide state of the world before
 // is cleared, and the sites and resource points are rebuilt from their records.
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -107,13 +106,12 @@ void stampsNotAfter(SaveDatas& s, double now) {
     }
 }
 
-// The clock resumes from the saved moment; pending scaled calls keep their delays.
+// The clock resumes from the saved moment; pending scaled calls keep their delays. A file without
+// the moment (negative) leaves the clock, as the engine refuses it.
 void restoreClock(SaveDatas& s) {
     MyTime::setTime(s.myTime);
-    if (std::isfinite(s.scaledTime) && s.scaledTime >= 0.0) {
-        if (engine::Engine* e = engine::Engine::current())
-            e->setScaledTime(s.scaledTime);
-    }
+    if (engine::Engine* e = engine::Engine::current())
+        e->setScaledTime(s.scaledTime);
     stampsNotAfter(s, MyTime::scaledNow());
 }
 
