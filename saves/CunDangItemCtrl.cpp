@@ -143,6 +143,8 @@ CunDangItemCtrl::Checked CunDangItemCtrl::readSnapshot(const std::string& path) 
         c.error = "no file " + path;
         return c;
     }
+    // A file over the cap is refused unread; one that grows past it after this look is refused
+    // by the codec's own cap.
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > SaveCodec::kMaxSaveBytes) {
@@ -152,10 +154,6 @@ CunDangItemCtrl::Checked CunDangItemCtrl::readSnapshot(const std::string& path) 
     const std::optional<std::string> text = engine::Files::readText(path);
     if (!text) {
         c.error = "cannot read " + path;
-        return c;
-    }
-    if (text->size() > SaveCodec::kMaxSaveBytes) {
-        c.error = path + " is larger than a save can be";
         return c;
     }
     ReadResult<SaveDatas> read = readSaveDatas(*text);
