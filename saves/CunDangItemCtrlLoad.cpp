@@ -1,7 +1,6 @@
 // The second half of a load, in the reloaded game scene: the checked snapshot goes into the
 // registries, the clock resumes from the saved moment, the class-wide state of the world before
 // is cleared, and the sites and resource points are rebuilt from their records.
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -35,20 +34,12 @@
 
 namespace {
 
-int withDefault(int v, int zeroBecomes, int lo, int hi) {
-    return std::clamp(v == 0 ? zeroBecomes : v, lo, hi);
-}
-
-// The settings as their setters take them: 0 becomes the default, then the setter's bounds. A
-// sect count of 0 stays 0 (the spawner then adds no sect).
 void restoreSettings(const SaveDatas& s) {
     NanDuModel::setNanDuType(s.nanDuModel);
     GameSetCtrl::autoTuPo = s.autoTuPo;
     GameSetCtrl::autoSave = s.autoSave;
     GameSetCtrl::autoAttack = s.autoAttack;
-    GameSetCtrl::chaoXueNums = withDefault(s.chaoXueNums, 4, 0, 10);
-    GameSetCtrl::chaoXueRolesMax = withDefault(s.chaoXueRolesMax, 50, 10, 50);
-    MapCtrl::zmCount = s.zmCount == 0 ? 0 : std::clamp(s.zmCount, 1, 16);
+    GameSetCtrl::takeCounters(s.chaoXueNums, s.chaoXueRolesMax, s.zmCount);
 }
 
 void placeAt(engine::Object* panel, const engine::Vec3& at) {
