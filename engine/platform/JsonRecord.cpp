@@ -56,11 +56,7 @@ std::string dump(const Json& j) {
 }
 
 Json parse(const std::string& text, const std::string& source) {
-    size_t start = 0;
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
-        start = 3;
-    }
+    const size_t start = bomLength(text);
     try {
         return Json::parse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
     } catch (const Json::parse_error& e) {
