@@ -112,13 +112,8 @@ void Out::real(double d) {
 void Out::realFloat(float f) {
     if (!std::isfinite(f))
         throw Failure("not a finite number");
-    // The shortest text that reads back as this float, written as the double of that text (as
-    // floatToJson does): 0.05f becomes "0.05", not its widened double.
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, f);
-    double d = 0;
-    std::from_chars(buf, r.ptr, d);
-    real(d);
+    // As floatToJson writes it: 0.05f becomes "0.05", not its widened double.
+    real(shortestDouble(f));
 }
 
 void Out::string(std::string_view v) {
