@@ -53,7 +53,7 @@ std::function<void()>& CunDangItemCtrl::listRefresher() {
 }
 
 bool CunDangItemCtrl::listShown() {
-    engine::Object* list = engine::find(kListPath, true);
+    engine::Object* list = engine::find(GameSetCtrl::kCunDangsMbPath, true);
     return list != nullptr && list->activeInHierarchy();
 }
 
@@ -143,6 +143,8 @@ CunDangItemCtrl::Checked CunDangItemCtrl::readSnapshot(const std::string& path) 
         c.error = "no file " + path;
         return c;
     }
+    // A file over the cap is refused unread; one that grows past it after this look is refused
+    // by the codec's own cap.
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > SaveCodec::kMaxSaveBytes) {
@@ -152,10 +154,6 @@ CunDangItemCtrl::Checked CunDangItemCtrl::readSnapshot(const std::string& path) 
     const std::optional<std::string> text = engine::Files::readText(path);
     if (!text) {
         c.error = "cannot read " + path;
-        return c;
-    }
-    if (text->size() > SaveCodec::kMaxSaveBytes) {
-        c.error = path + " is larger than a save can be";
         return c;
     }
     ReadResult<SaveDatas> read = readSaveDatas(*text);
@@ -170,12 +168,16 @@ CunDangItemCtrl::Checked CunDangItemCtrl::readSnapshot(const std::string& path) 
     return c;
 }
 
+void CunDangItemCtrl::Checked::reportRefusal(const std::string& path) const {
+    ZM_LOG_WARN("saves", std::string(missing ? "存档数据不存在:" : "the save is refused: ") + path +
+                             (missing ? "" : ": " + error));
+    TipNotice::show(kLoadFailed, missing ? kMissing : kDamaged);
+}
+
 bool CunDangItemCtrl::loadFrom(const std::string& path) {
     Checked c = readSnapshot(path);
     if (!c.datas) {
-        ZM_LOG_WARN("saves", std::string(c.missing ? "存档数据不存在:" : "the save is refused: ") + path +
-                                 (c.missing ? "" : ": " + c.error));
-        TipNotice::show(kLoadFailed, c.missing ? kMissing : kDamaged);
+        c.reportRefusal(path);
         return false;
     }
     ZM_LOG_INFO("saves", "找到了一个存档:" + path);

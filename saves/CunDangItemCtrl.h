@@ -26,8 +26,6 @@ public:
     static constexpr const char* kSaveFailed = "存档失败";
     static constexpr const char* kWriteFailed = "无法写入存档文件";
     static constexpr const char* kNoGame = "没有进行中的游戏";
-    // The save-slot list panel.
-    static constexpr const char* kListPath = "gamestartcanvas/cundangsmb";
 
     // The row's descriptor as last read by the list or written by a save through this row.
     std::optional<CunDangItem> item;
@@ -70,6 +68,8 @@ public:
         std::shared_ptr<SaveDatas> datas;
         std::string error;
         bool missing = false;
+        // Logs why the snapshot at `path` was refused and tells the player with a tip.
+        void reportRefusal(const std::string& path) const;
     };
     static Checked readSnapshot(const std::string& path);
     // The checks across records of a parsed snapshot: one player sect at most, unique site,

@@ -1,8 +1,6 @@
 // The second half of a load, in the reloaded game scene: the checked snapshot goes into the
 // registries, the clock resumes from the saved moment, the class-wide state of the world before
 // is cleared, and the sites and resource points are rebuilt from their records.
-#include <algorithm>
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -36,20 +34,12 @@
 
 namespace {
 
-int withDefault(int v, int zeroBecomes, int lo, int hi) {
-    return std::clamp(v == 0 ? zeroBecomes : v, lo, hi);
-}
-
-// The settings as their setters take them: 0 becomes the default, then the setter's bounds. A
-// sect count of 0 stays 0 (the spawner then adds no sect).
 void restoreSettings(const SaveDatas& s) {
     NanDuModel::setNanDuType(s.nanDuModel);
     GameSetCtrl::autoTuPo = s.autoTuPo;
     GameSetCtrl::autoSave = s.autoSave;
     GameSetCtrl::autoAttack = s.autoAttack;
-    GameSetCtrl::chaoXueNums = withDefault(s.chaoXueNums, 4, 0, 10);
-    GameSetCtrl::chaoXueRolesMax = withDefault(s.chaoXueRolesMax, 50, 10, 50);
-    MapCtrl::zmCount = s.zmCount == 0 ? 0 : std::clamp(s.zmCount, 1, 16);
+    GameSetCtrl::takeCounters(s.chaoXueNums, s.chaoXueRolesMax, s.zmCount);
 }
 
 void placeAt(engine::Object* panel, const engine::Vec3& at) {
@@ -107,13 +97,12 @@ void stampsNotAfter(SaveDatas& s, double now) {
     }
 }
 
-// The clock resumes from the saved moment; pending scaled calls keep their delays.
+// The clock resumes from the saved moment; pending scaled calls keep their delays. A file without
+// the moment (negative) leaves the clock, as the engine refuses it.
 void restoreClock(SaveDatas& s) {
     MyTime::setTime(s.myTime);
-    if (std::isfinite(s.scaledTime) && s.scaledTime >= 0.0) {
-        if (engine::Engine* e = engine::Engine::current())
-            e->setScaledTime(s.scaledTime);
-    }
+    if (engine::Engine* e = engine::Engine::current())
+        e->setScaledTime(s.scaledTime);
     stampsNotAfter(s, MyTime::scaledNow());
 }
 
@@ -126,7 +115,7 @@ void showMenu() {
 }
 
 void hideListAndMenu() {
-    if (engine::Object* list = engine::find(CunDangItemCtrl::kListPath, true))
+    if (engine::Object* list = engine::find(GameSetCtrl::kCunDangsMbPath, true))
         list->setActive(false);
     for (const engine::ObjectHandle* h : {&GameCtrl::bg, &GameCtrl::menu}) {
         if (engine::Object* o = h->get())
@@ -204,10 +193,8 @@ void CunDangItemCtrl::loadData_() {
         // Handed without its snapshot (never by loadData): read and check it here, the same way.
         Checked c = readSnapshot(dataPath);
         if (!c.datas) {
-            ZM_LOG_WARN("saves", std::string(c.missing ? "存档数据不存在:" : "the save is refused: ") +
-                                     dataPath + (c.missing ? "" : ": " + c.error));
             showMenu();
-            TipNotice::show(kLoadFailed, c.missing ? kMissing : kDamaged);
+            c.reportRefusal(dataPath);
             return;
         }
         ZM_LOG_INFO("saves", "找到了一个存档:" + dataPath);

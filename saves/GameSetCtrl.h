@@ -85,6 +85,9 @@ public:
     static void SetZmCount(int n);
     // The sect count exactly as given, shown: what a load of a saved 0 keeps.
     static void showZmCount(int n);
+    // The three counters of a load: as their setters take them, but not shown (the panel shows
+    // them when it opens); a sect count of 0 stays 0 (the spawner then adds no sect).
+    static void takeCounters(int chaoXueNums, int chaoXueRolesMax, int zmCount);
 
     // The panels of the interface layer that the position reset puts back, in the reset's order.
     // The interface layer installs the mover once at program start; a panel it does not know

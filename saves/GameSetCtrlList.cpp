@@ -46,24 +46,21 @@ void replaceHandler(engine::Object& row, const char* path, std::function<void()>
     b->onClick.add(std::move(fn));
 }
 
-// The row's descriptor as its file holds it: none when there is no file; `damaged` when there is
-// one that cannot be read as a descriptor.
-std::optional<CunDangItem> readDescriptor(const std::string& path, bool& present, bool& damaged) {
+// The row's descriptor as its file holds it: none when there is no file (`present` false) or when
+// the file cannot be read as a descriptor (a damaged one).
+std::optional<CunDangItem> readDescriptor(const std::string& path, bool& present) {
     present = engine::Files::exists(path);
-    damaged = false;
     if (!present)
         return std::nullopt;
     const std::optional<std::string> text = engine::Files::readText(path);
     if (!text || text->size() > SaveCodec::kMaxDescriptorBytes) {
         ZM_LOG_WARN("saves", "cannot read the save descriptor " + path);
-        damaged = true;
         return std::nullopt;
     }
     ZM_LOG_DEBUG("saves", *text);
     ReadResult<CunDangItem> read = readCunDangItem(*text);
     if (!read) {
         ZM_LOG_WARN("saves", "the save descriptor " + path + " is damaged: " + read.error);
-        damaged = true;
         return std::nullopt;
     }
     return std::move(read.value);
@@ -91,8 +88,7 @@ void redrawRow(engine::Object& row, CunDangItemCtrl& ctrl, int index) {
     };
     const auto save = call([](CunDangItemCtrl& c) { c.saveData(); });
     bool present = false;
-    bool damaged = false;
-    std::optional<CunDangItem> d = readDescriptor(CunDangItemCtrl::descriptorPath(name), present, damaged);
+    std::optional<CunDangItem> d = readDescriptor(CunDangItemCtrl::descriptorPath(name), present);
     if (present) {
         // A damaged descriptor still offers the load, which checks the snapshot itself, and the
         // delete that clears the slot.
@@ -107,11 +103,11 @@ void redrawRow(engine::Object& row, CunDangItemCtrl& ctrl, int index) {
         replaceHandler(row, "btns/load", call([](CunDangItemCtrl& c) { c.loadData(); }));
         setShown(row, "btns/del", true);
         replaceHandler(row, "btns/del", call([](CunDangItemCtrl& c) { c.delData(); }));
-        if (!damaged && d->versionType == 0)
+        if (d && d->versionType == 0)
             setCaption(row, "");
         // The scene shows the marker on a row with a save; a row emptied earlier in this scene
         // had it hidden.
-        setShown(row, "tip", !damaged && d->versionType != 0);
+        setShown(row, "tip", d && d->versionType != 0);
         return;
     }
     setShown(row, "btns", running);

@@ -104,8 +104,13 @@ void showCounter(const Counter& c) {
     showText(std::string("menu/") + c.folder + "/Text", std::to_string(c.value));
 }
 
+// What the setter makes of `n`: 0 becomes the default, then the setter's bounds.
+int settled(const Counter& c, int n) {
+    return std::clamp(n == 0 ? c.zeroBecomes : n, c.setterLo, c.setterHi);
+}
+
 void setCounter(const Counter& c, int n) {
-    c.value = std::clamp(n == 0 ? c.zeroBecomes : n, c.setterLo, c.setterHi);
+    c.value = settled(c, n);
     showCounter(c);
 }
 
@@ -319,4 +324,10 @@ void GameSetCtrl::SetZmCount(int n) {
 void GameSetCtrl::showZmCount(int n) {
     MapCtrl::zmCount = n;
     showCounter(zmNumsCounter());
+}
+
+void GameSetCtrl::takeCounters(int chaoXueNums, int chaoXueRolesMax, int zmCount) {
+    GameSetCtrl::chaoXueNums = settled(chaoXueNumsCounter(), chaoXueNums);
+    GameSetCtrl::chaoXueRolesMax = settled(chaoXueRolesCounter(), chaoXueRolesMax);
+    MapCtrl::zmCount = zmCount == 0 ? 0 : settled(zmNumsCounter(), zmCount);
 }

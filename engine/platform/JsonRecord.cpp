@@ -1,21 +1,23 @@
 #include "engine/platform/JsonRecord.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/platform/JsonText.h"
 
 namespace engine::json {
 
+double shortestDouble(float f) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, f);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d);
+    return d;
+}
+
 Json floatToJson(float f, const std::string& path) {
     if (!std::isfinite(f))
         throw JsonError(path, "not a finite number");
-    // The shortest text that reads back as this float, held as the double of that text, so that
-    // 0.05f is written "0.05" and not as its widened double.
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, f);
-    *res.ptr = '\0';
-    return Json(std::strtod(buf, nullptr));
+    return Json(shortestDouble(f));
 }
 
 Json doubleToJson(double d, const std::string& path) {
@@ -56,11 +58,7 @@ std::string dump(const Json& j) {
 }
 
 Json parse(const std::string& text, const std::string& source) {
-    size_t start = 0;
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
-        start = 3;
-    }
+    const size_t start = bomLength(text);
     try {
         return Json::parse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
     } catch (const Json::parse_error& e) {

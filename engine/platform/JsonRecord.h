@@ -62,6 +62,8 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 
 // ---- writing ----
 
+// The double of the shortest text that reads back as `f`: 0.05f is 0.05, not its widened double.
+double shortestDouble(float f);
 Json floatToJson(float f, const std::string& path);
 Json doubleToJson(double d, const std::string& path);
 

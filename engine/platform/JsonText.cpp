@@ -5,6 +5,13 @@
 
 namespace engine::json {
 
+size_t bomLength(std::string_view text) {
+    const bool bom = text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+                     static_cast<unsigned char>(text[1]) == 0xBB &&
+                     static_cast<unsigned char>(text[2]) == 0xBF;
+    return bom ? 3 : 0;
+}
+
 std::pair<int, int> lineAndColumn(std::string_view text, size_t start, size_t stop) {
     stop = std::min(stop, text.size());
     int line = 1, column = 1;
@@ -25,11 +32,6 @@ std::pair<int, int> lineAndColumn(std::string_view text, size_t start, size_t st
 namespace engine::json::text {
 
 namespace {
-
-bool hasBom(std::string_view t) {
-    return t.size() >= 3 && static_cast<unsigned char>(t[0]) == 0xEF &&
-           static_cast<unsigned char>(t[1]) == 0xBB && static_cast<unsigned char>(t[2]) == 0xBF;
-}
 
 // The length of the well-formed UTF-8 sequence at q (no overlong forms, no surrogates, nothing
 // past U+10FFFF), or 0.
@@ -90,7 +92,7 @@ JsonError toError(Failure& f, std::string_view t) {
     }
     std::string what = f.reason;
     if (f.offset != std::string::npos) {
-        const auto [line, column] = lineAndColumn(t, hasBom(t) ? 3 : 0, f.offset);
+        const auto [line, column] = lineAndColumn(t, bomLength(t), f.offset);
         what += " at line " + std::to_string(line) + ", column " + std::to_string(column);
     }
     return JsonError(std::move(path), what);
@@ -110,13 +112,8 @@ void Out::real(double d) {
 void Out::realFloat(float f) {
     if (!std::isfinite(f))
         throw Failure("not a finite number");
-    // The shortest text that reads back as this float, written as the double of that text (as
-    // floatToJson does): 0.05f becomes "0.05", not its widened double.
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, f);
-    double d = 0;
-    std::from_chars(buf, r.ptr, d);
-    real(d);
+    // As floatToJson writes it: 0.05f becomes "0.05", not its widened double.
+    real(shortestDouble(f));
 }
 
 void Out::string(std::string_view v) {
@@ -542,7 +539,7 @@ size_t bodyStart(std::string_view t, const TextLimits& limits) {
         throw Failure("too large: " + std::to_string(t.size()) + " bytes, at most " +
                       std::to_string(limits.maxBytes));
     }
-    return hasBom(t) ? 3 : 0;
+    return bomLength(t);
 }
 
 void finish(In& in) {

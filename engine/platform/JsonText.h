@@ -35,6 +35,9 @@ struct TextLimits {
     size_t maxElementBytes = size_t{256} << 20;
 };
 
+// The bytes of a leading UTF-8 byte-order mark: 3, or 0 when the text has none.
+size_t bomLength(std::string_view text);
+
 // Line and column, as an editor counts them (characters, not bytes), of the byte at `stop`,
 // counting from the byte at `start` (past a byte-order mark).
 std::pair<int, int> lineAndColumn(std::string_view text, size_t start, size_t stop);
