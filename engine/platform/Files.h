@@ -20,7 +20,8 @@ public:
     static bool writeText(const std::string& path, const std::string& text);
     // Files that belong together (path, text): every text goes to its temporary file first, and
     // only when all are written are they renamed over their targets, in the order given. A failed
-    // write leaves every target as it was and no temporary file behind.
+    // write leaves every target as it was and no temporary file behind; a rename that fails after
+    // an earlier one succeeded leaves the earlier targets new and the rest old.
     static bool writeTexts(const std::vector<std::pair<std::string, std::string>>& files);
     // True when the file is gone afterwards (also when it was never there).
     static bool remove(const std::string& path);
