@@ -8,23 +8,18 @@
 #include <memory>
 #include <string>
 
+#include "NewGameWizard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
-#include "records/WorldState.h"
 #include "records/ZongMen.h"
-#include "world/CreateZmTempCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/StartCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
 constexpr int kRivals = 15;
 constexpr double kGoalMs = 200.0;
-constexpr float kFrame = 1.0f / 60.0f;
 
 using Clock = std::chrono::steady_clock;
 
@@ -38,29 +33,8 @@ struct NewGame {
     StartCtrl* wizard = nullptr;
 
     NewGame() {
-        WorldState::resetAll();
         e.setRenderer(std::make_unique<engine::NullRenderer>());
-        e.loadSceneNow("mainScene");
-        e.step(kFrame);
-        wizard = StartCtrl::Instance.get();
-        wizard->showCreateZmMb_cjzm();
-        e.step(kFrame);
-        wizard->zmNameText->setText("青云宗");
-        wizard->xiaYiBu_cjzm();
-        wizard->xiayibu_dz();
-        wizard->zmshuliang->setText(std::to_string(kRivals));
-    }
-
-    // The first free cell from the map's centre outwards, in screen units.
-    engine::Vec3 freeCell() const {
-        const engine::Vec3 map = MapCtrl::ditu->position();
-        for (int d = 0; d <= MapCtrl::kRowMax; ++d) {
-            for (int c = 0; c <= MapCtrl::kColMax; ++c) {
-                if (MapCtrl::xyIsAbled(MapCtrl::cellKey(c, d)))
-                    return {map.x + 100.0f * c, map.y + 100.0f * d, 0.0f};
-            }
-        }
-        return map;
+        wizard = wizard_bench::openWorldPanel(e, kRivals);
     }
 };
 
@@ -73,9 +47,7 @@ void BM_FifteenRivalsAndFounding(benchmark::State& state) {
         const auto t0 = Clock::now();
         g->wizard->create();
         const double gen = msSince(t0);
-        const engine::Vec3 at = g->freeCell();
-        CreateZmTempCtrl::x0 = at.x;
-        CreateZmTempCtrl::y0 = at.y;
+        wizard_bench::aimAtFreeCell();
         const auto t1 = Clock::now();
         MapCtrl::current()->finish();
         const double found = msSince(t1);

@@ -9,21 +9,17 @@
 #include <memory>
 #include <string>
 
+#include "NewGameWizard.h"
 #include "agents/MyRoleCtrl0.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
-#include "records/WorldState.h"
 #include "records/ZongMen.h"
 #include "saves/CunDangItemCtrl.h"
 #include "saves/LoadDataInfo.h"
 #include "tests/support/SaveWorld.h"
-#include "world/CreateZmTempCtrl.h"
 #include "world/MapCtrl.h"
-#include "world/StartCtrl.h"
 #include "world/ZongMenCtrl.h"
 
 namespace {
@@ -51,29 +47,10 @@ struct FullWorld {
     FullWorld() {
         folder = (std::filesystem::temp_directory_path() / "zm-bench-save-load").string();
         engine::Paths::setDataFolder(folder);
-        WorldState::resetAll();
         e.setRenderer(std::make_unique<engine::NullRenderer>());
-        e.loadSceneNow("mainScene");
-        e.step(kFrame);
-        StartCtrl* wizard = StartCtrl::Instance.get();
-        wizard->showCreateZmMb_cjzm();
-        e.step(kFrame);
-        wizard->zmNameText->setText("青云宗");
-        wizard->xiaYiBu_cjzm();
-        wizard->xiayibu_dz();
-        wizard->zmshuliang->setText(std::to_string(kRivals));
-        wizard->create();
-        const engine::Vec3 map = MapCtrl::ditu->position();
-        for (int d = 0; d <= MapCtrl::kRowMax && !MapCtrl::isStart; ++d) {
-            for (int c = 0; c <= MapCtrl::kColMax; ++c) {
-                if (MapCtrl::xyIsAbled(MapCtrl::cellKey(c, d))) {
-                    CreateZmTempCtrl::x0 = map.x + 100.0f * c;
-                    CreateZmTempCtrl::y0 = map.y + 100.0f * d;
-                    MapCtrl::current()->finish();
-                    break;
-                }
-            }
-        }
+        wizard_bench::openWorldPanel(e, kRivals)->create();
+        wizard_bench::aimAtFreeCell();
+        MapCtrl::current()->finish();
         e.step(kFrame);
         for (const auto& c : ZongMenCtrl::zmCtrlList) {
             if (c.get() == nullptr)

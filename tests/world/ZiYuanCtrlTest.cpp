@@ -173,7 +173,7 @@ TEST_F(ZiYuanScene, ABuildMakesTheIconAndTheSidePanelOfItsKindHiddenAndUnlisted)
             EXPECT_FALSE(panel->activeSelf());
             EXPECT_EQ(c->gzs_zlp.get(), panel->find("m1/m2/gzs"));
             EXPECT_EQ(c->gzs_zlp->childCount(), 20) << "an empty pile shows the panel's 20 slots";
-            EXPECT_EQ(r.type == ZiYuan::kZhanLiPin ? c->zy->slots.size() : 0, 20);
+            EXPECT_EQ(c->zy->slots.size(), 20);
             EXPECT_FALSE(c->mb_rolesFuJin);
         } else {
             EXPECT_EQ(icon.getComponent<INodeCtrl>(), nullptr);

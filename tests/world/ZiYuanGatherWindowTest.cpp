@@ -49,19 +49,14 @@ protected:
                 return c.get();
         return nullptr;
     }
-
-    // Draws under which world generation makes a herb garden.
-    road_test::SeededDraws gardenDraws{kSeed};
-    static constexpr uint64_t kSeed = 20261229;
 };
 
 TEST_F(ZiYuanGatherWindow, ClickTheGardenPressGatherTickTwoDisciplesAndConfirm) {
     ASSERT_NO_FATAL_FAILURE(playToThePlacement());
     ASSERT_NO_FATAL_FAILURE(foundOnAFreeCell());
     ASSERT_TRUE(MapCtrl::isStart);
-    ZiYuanCtrl* g = garden();
-    ASSERT_NE(g, nullptr) << "the draws give the world a herb garden";
-    ZiYuanCtrl* gardenCtrl = g;
+    ZiYuanCtrl* gardenCtrl = garden();
+    ASSERT_NE(gardenCtrl, nullptr) << "the road's seeded draws give the world a herb garden";
 
     ASSERT_NO_FATAL_FAILURE(clickSeen(gardenCtrl->icon->path()));
     ASSERT_TRUE(shown(kInfo));
