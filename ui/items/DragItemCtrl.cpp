@@ -121,17 +121,10 @@ int DragItemCtrl::draggedType() const {
 DragItemCtrl::Landing DragItemCtrl::land(engine::Object* hit) const {
     using drag_rules::DropTarget;
     Landing at;
-    for (engine::Object* o = hit; o != nullptr; o = o->parent()) {
-        if (o->compareTag(SlotStore::kItem)) {
-            at.widget = o;
-            at.slot = o->parent();
-            break;
-        }
-        if (SlotStore::isSlotTag(o->tag())) {
-            at.slot = o;
-            break;
-        }
-    }
+    const SlotStore::Hit h =
+        SlotStore::hitSlot(hit, [](std::string_view tag) { return tag == SlotStore::kItem; });
+    at.slot = h.slot;
+    at.widget = h.widget;
     if (at.slot == nullptr)
         return at;
     at.place = locate(*at.slot);

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool isWidgetTag(const std::string& tag) {
+bool isWidgetTag(std::string_view tag) {
     return tag == SlotStore::kItem || tag == SlotStore::kManual || tag == SlotStore::kFightSkill ||
            tag == SlotStore::kFightSkill0;
 }
@@ -48,18 +48,11 @@ MyItem* SlotWidgetDrag::draggedItem() const {
 
 SlotWidgetDrag::Landing SlotWidgetDrag::land(engine::Object* hit, const char* widgetTag) const {
     Landing at;
-    for (engine::Object* o = hit; o != nullptr; o = o->parent()) {
-        if (isWidgetTag(o->tag())) {
-            at.kind = o->tag() == widgetTag ? Landing::Widget : Landing::Foreign;
-            at.widget = o;
-            at.slot = o->parent();
-            break;
-        }
-        if (SlotStore::isSlotTag(o->tag())) {
-            at.slot = o;
-            break;
-        }
-    }
+    const SlotStore::Hit h = SlotStore::hitSlot(hit, isWidgetTag);
+    at.slot = h.slot;
+    at.widget = h.widget;
+    if (at.widget != nullptr)
+        at.kind = at.widget->compareTag(widgetTag) ? Landing::Widget : Landing::Foreign;
     if (at.slot == nullptr) {
         at.kind = Landing::Nothing;
         return at;
