@@ -108,11 +108,6 @@ std::optional<SlotPlace> DragItemCtrl::shelter() const {
     return SlotPlace{player->myZm.shared(), &store, index};
 }
 
-std::string DragItemCtrl::originTag() const {
-    const engine::Object* slot = originSlot();
-    return slot ? slot->tag() : std::string();
-}
-
 int DragItemCtrl::draggedType() const {
     const MyItem* item = drag.origin.valid() ? drag.origin.slots->contents(drag.origin.index) : nullptr;
     return item ? item->itemType : 0;

@@ -65,7 +65,6 @@ private:
         std::optional<SlotPlace> place;
     };
     Landing land(engine::Object* hit) const;
-    std::string originTag() const;
     int draggedType() const;
     bool carryOut(const drag_rules::DropDecision& d, const Landing& at);
 };

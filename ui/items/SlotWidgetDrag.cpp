@@ -36,11 +36,6 @@ std::optional<SlotPlace> SlotWidgetDrag::locate(engine::Object& slot) const {
     return DragItemCtrl::placeOf(slot);
 }
 
-std::string SlotWidgetDrag::originTag() const {
-    const engine::Object* slot = originSlot();
-    return slot ? slot->tag() : std::string();
-}
-
 MyItem* SlotWidgetDrag::draggedItem() const {
     const SlotPlace& o = shared().origin;
     return o.valid() ? const_cast<MyItem*>(o.slots->contents(o.index)) : nullptr;
