@@ -18,24 +18,6 @@ ZM_REGISTER_COMPONENT(DragItemCtrl);
 DragShared DragItemCtrl::drag;
 ZM_WORLD_STATE(DragItemCtrl::drag, Scene, WorldState::kNotSaved);
 
-namespace {
-
-// No widget in it: nothing but a switched-off lock mark of an equipment slot.
-bool holdsNothing(const engine::Object& slot, bool& locked) {
-    locked = false;
-    for (int i = 0; i < slot.childCount(); ++i) {
-        const engine::Object* c = slot.child(i);
-        if (c->name() == drag_rules::kSlotLock) {
-            locked = locked || c->activeSelf();
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 engine::Object* DragItemCtrl::draggedWidget() {
     return drag.draggedWidget();
 }
@@ -63,6 +45,19 @@ void DragItemCtrl::dressAsPlaceholder(engine::Object& placeholder) {
 
 std::optional<SlotPlace> DragItemCtrl::locate(engine::Object& slot) const {
     return placeOf(slot);
+}
+
+bool DragItemCtrl::holdsNothing(const engine::Object& slot, bool& locked) {
+    locked = false;
+    for (int i = 0; i < slot.childCount(); ++i) {
+        const engine::Object* c = slot.child(i);
+        if (c->name() == drag_rules::kSlotLock) {
+            locked = locked || c->activeSelf();
+            continue;
+        }
+        return false;
+    }
+    return true;
 }
 
 std::optional<SlotPlace> DragItemCtrl::placeOf(engine::Object& slot) {

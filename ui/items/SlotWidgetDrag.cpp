@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "ui/items/DragItemCtrl.h"
-#include "ui/items/DragRules.h"
 #include "ui/items/SlotStore.h"
 
 namespace {
@@ -10,16 +9,6 @@ namespace {
 bool isWidgetTag(std::string_view tag) {
     return tag == SlotStore::kItem || tag == SlotStore::kManual || tag == SlotStore::kFightSkill ||
            tag == SlotStore::kFightSkill0;
-}
-
-// No widget in it: nothing but a switched-off lock overlay.
-bool holdsNothing(const engine::Object& slot) {
-    for (int i = 0; i < slot.childCount(); ++i) {
-        const engine::Object* c = slot.child(i);
-        if (c->name() != drag_rules::kSlotLock || c->activeSelf())
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -64,8 +53,11 @@ SlotWidgetDrag::Landing SlotWidgetDrag::land(engine::Object* hit, const char* wi
             at.kind = Landing::FullSlot;
         return at;
     }
-    // The delete zone is a slot of no container.
-    const bool empty = at.place ? at.place->slots->isEmpty(at.place->index) && holdsNothing(*at.slot)
+    // Empty: its container says so and it holds nothing but switched-off lock overlays. The delete
+    // zone is a slot of no container.
+    bool locked = false;
+    const bool empty = at.place ? at.place->slots->isEmpty(at.place->index) &&
+                                      DragItemCtrl::holdsNothing(*at.slot, locked) && !locked
                                 : at.slotTag == SlotStore::kDelete;
     at.kind = empty ? Landing::EmptySlot : Landing::FullSlot;
     return at;
