@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "records/MyRole.h"
 #include "records/ZongMen.h"
-#include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/LockItemCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RoleDetailParts.h"
@@ -266,13 +265,6 @@ void RoleDetailCtrl2::huanZhuang() {
         return;
     m->toChuanZhuangBei();
     m->toHuanZhuangBei();
-}
-
-// Nothing binds this: the panel offers the pavilion through the main bar instead.
-void RoleDetailCtrl2::openCangJingGe() {
-    MyRoleCtrl0* m = shownAlive();
-    if (m != nullptr)
-        CangJingGeCtrl::show(m->zmCtrl.get());
 }
 
 void RoleDetailCtrl2::showChuZhiButtons() {
