@@ -2,11 +2,7 @@
 // The class-wide initialisers that the game controller's start-up runs at every load of the game
 // scene, one table of 38 rows in their fixed order (ui/GameInitialisers.cpp). Each finds its
 // windows by path, loads its templates and binds its buttons. A row whose owner does not exist
-// yet holds no function and names its owner.
-//
-// Filled: CangJingGeCtrl, ItemIconCtrl, MapCtrl, MsgTipCtrl, MyRoleCtrl0, MyMsgCtrl,
-// MyItemTipCtrl, RoleDetailCtrl2, RoleUiCtrl, StartCtrl, TimeCtrl, ZmNeiBuCtrl, ZongMenCtrl, ZiYuanCtrl,
-// ZmCkCtrl, ZmClickCtrl.
+// yet holds no function and names its owner; the table itself says which rows are filled.
 #include <span>
 
 #include "world/GameCtrl.h"

@@ -18,24 +18,6 @@ ZM_REGISTER_COMPONENT(DragItemCtrl);
 DragShared DragItemCtrl::drag;
 ZM_WORLD_STATE(DragItemCtrl::drag, Scene, WorldState::kNotSaved);
 
-namespace {
-
-// No widget in it: nothing but a switched-off lock mark of an equipment slot.
-bool holdsNothing(const engine::Object& slot, bool& locked) {
-    locked = false;
-    for (int i = 0; i < slot.childCount(); ++i) {
-        const engine::Object* c = slot.child(i);
-        if (c->name() == drag_rules::kSlotLock) {
-            locked = locked || c->activeSelf();
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 engine::Object* DragItemCtrl::draggedWidget() {
     return drag.draggedWidget();
 }
@@ -63,6 +45,19 @@ void DragItemCtrl::dressAsPlaceholder(engine::Object& placeholder) {
 
 std::optional<SlotPlace> DragItemCtrl::locate(engine::Object& slot) const {
     return placeOf(slot);
+}
+
+bool DragItemCtrl::holdsNothing(const engine::Object& slot, bool& locked) {
+    locked = false;
+    for (int i = 0; i < slot.childCount(); ++i) {
+        const engine::Object* c = slot.child(i);
+        if (c->name() == drag_rules::kSlotLock) {
+            locked = locked || c->activeSelf();
+            continue;
+        }
+        return false;
+    }
+    return true;
 }
 
 std::optional<SlotPlace> DragItemCtrl::placeOf(engine::Object& slot) {
@@ -108,11 +103,6 @@ std::optional<SlotPlace> DragItemCtrl::shelter() const {
     return SlotPlace{player->myZm.shared(), &store, index};
 }
 
-std::string DragItemCtrl::originTag() const {
-    const engine::Object* slot = originSlot();
-    return slot ? slot->tag() : std::string();
-}
-
 int DragItemCtrl::draggedType() const {
     const MyItem* item = drag.origin.valid() ? drag.origin.slots->contents(drag.origin.index) : nullptr;
     return item ? item->itemType : 0;
@@ -121,17 +111,10 @@ int DragItemCtrl::draggedType() const {
 DragItemCtrl::Landing DragItemCtrl::land(engine::Object* hit) const {
     using drag_rules::DropTarget;
     Landing at;
-    for (engine::Object* o = hit; o != nullptr; o = o->parent()) {
-        if (o->compareTag(SlotStore::kItem)) {
-            at.widget = o;
-            at.slot = o->parent();
-            break;
-        }
-        if (SlotStore::isSlotTag(o->tag())) {
-            at.slot = o;
-            break;
-        }
-    }
+    const SlotStore::Hit h =
+        SlotStore::hitSlot(hit, [](std::string_view tag) { return tag == SlotStore::kItem; });
+    at.slot = h.slot;
+    at.widget = h.widget;
     if (at.slot == nullptr)
         return at;
     at.place = locate(*at.slot);

@@ -39,6 +39,9 @@ public:
     // object of a shown grid; shared with the skill and manual drags.
     static void dressAsPlaceholder(engine::Object& placeholder);
     static std::optional<SlotPlace> placeOf(engine::Object& slot);
+    // No widget in the slot object: nothing but lock marks "suoding" of an equipment slot;
+    // `locked` says whether one of them is switched on.
+    static bool holdsNothing(const engine::Object& slot, bool& locked);
 
     // The drop rules of the three modes; each answers whether the drop happened.
     bool jiaoYi(engine::Object* target);
@@ -65,7 +68,6 @@ private:
         std::optional<SlotPlace> place;
     };
     Landing land(engine::Object* hit) const;
-    std::string originTag() const;
     int draggedType() const;
     bool carryOut(const drag_rules::DropDecision& d, const Landing& at);
 };

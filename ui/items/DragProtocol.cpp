@@ -81,6 +81,11 @@ bool DragProtocol::ownsDrag() const {
     return s.origin.slots->isPlaceholder(s.origin.index) && item && item->id0 == s.serial;
 }
 
+std::string DragProtocol::originTag() const {
+    const engine::Object* slot = originSlot();
+    return slot ? slot->tag() : std::string();
+}
+
 void DragProtocol::onBeginDrag(engine::ui::PointerEvent& e) {
     DragShared& s = shared();
     // One pointer, one drag: the main button's.

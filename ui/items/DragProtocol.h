@@ -103,6 +103,8 @@ protected:
     // A widget made the child of a slot: local position zero, unit scale.
     static void placeWidget(engine::Object& widget, engine::Object& slot);
     engine::Object* originSlot() const { return shared().begainParent.get(); }
+    // The tag of that slot; empty when it is gone.
+    std::string originTag() const;
     // The drag of this widget is in flight and its origin still holds the item it began with.
     bool ownsDrag() const;
 

@@ -41,6 +41,16 @@ bool SlotStore::isSlotTag(std::string_view tag) {
     return false;
 }
 
+SlotStore::Hit SlotStore::hitSlot(engine::Object* hit, bool (*isWidget)(std::string_view tag)) {
+    for (engine::Object* o = hit; o != nullptr; o = o->parent()) {
+        if (isWidget(o->tag()))
+            return {o->parent(), o};
+        if (isSlotTag(o->tag()))
+            return {o, nullptr};
+    }
+    return {};
+}
+
 bool SlotStore::isEmpty(const engine::Object* slot) {
     return slot != nullptr && slot->childCount() == 0;
 }

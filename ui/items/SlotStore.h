@@ -43,6 +43,14 @@ public:
 
     // One of the slot tags above ("noTip" is none).
     static bool isSlotTag(std::string_view tag);
+    // What the pointer is over, read from `hit` upwards: the first object whose tag `isWidget`
+    // takes, with its parent as the slot, or else the first object of a slot tag (no widget).
+    // Both null when neither lies on the way.
+    struct Hit {
+        engine::Object* slot = nullptr;
+        engine::Object* widget = nullptr;
+    };
+    static Hit hitSlot(engine::Object* hit, bool (*isWidget)(std::string_view tag));
     // No child at all.
     static bool isEmpty(const engine::Object* slot);
     // Its first child is the drag placeholder.

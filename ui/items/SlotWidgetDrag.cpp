@@ -2,24 +2,13 @@
 
 #include "engine/core/Object.h"
 #include "ui/items/DragItemCtrl.h"
-#include "ui/items/DragRules.h"
 #include "ui/items/SlotStore.h"
 
 namespace {
 
-bool isWidgetTag(const std::string& tag) {
+bool isWidgetTag(std::string_view tag) {
     return tag == SlotStore::kItem || tag == SlotStore::kManual || tag == SlotStore::kFightSkill ||
            tag == SlotStore::kFightSkill0;
-}
-
-// No widget in it: nothing but a switched-off lock overlay.
-bool holdsNothing(const engine::Object& slot) {
-    for (int i = 0; i < slot.childCount(); ++i) {
-        const engine::Object* c = slot.child(i);
-        if (c->name() != drag_rules::kSlotLock || c->activeSelf())
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -36,11 +25,6 @@ std::optional<SlotPlace> SlotWidgetDrag::locate(engine::Object& slot) const {
     return DragItemCtrl::placeOf(slot);
 }
 
-std::string SlotWidgetDrag::originTag() const {
-    const engine::Object* slot = originSlot();
-    return slot ? slot->tag() : std::string();
-}
-
 MyItem* SlotWidgetDrag::draggedItem() const {
     const SlotPlace& o = shared().origin;
     return o.valid() ? const_cast<MyItem*>(o.slots->contents(o.index)) : nullptr;
@@ -48,18 +32,11 @@ MyItem* SlotWidgetDrag::draggedItem() const {
 
 SlotWidgetDrag::Landing SlotWidgetDrag::land(engine::Object* hit, const char* widgetTag) const {
     Landing at;
-    for (engine::Object* o = hit; o != nullptr; o = o->parent()) {
-        if (isWidgetTag(o->tag())) {
-            at.kind = o->tag() == widgetTag ? Landing::Widget : Landing::Foreign;
-            at.widget = o;
-            at.slot = o->parent();
-            break;
-        }
-        if (SlotStore::isSlotTag(o->tag())) {
-            at.slot = o;
-            break;
-        }
-    }
+    const SlotStore::Hit h = SlotStore::hitSlot(hit, isWidgetTag);
+    at.slot = h.slot;
+    at.widget = h.widget;
+    if (at.widget != nullptr)
+        at.kind = at.widget->compareTag(widgetTag) ? Landing::Widget : Landing::Foreign;
     if (at.slot == nullptr) {
         at.kind = Landing::Nothing;
         return at;
@@ -76,8 +53,11 @@ SlotWidgetDrag::Landing SlotWidgetDrag::land(engine::Object* hit, const char* wi
             at.kind = Landing::FullSlot;
         return at;
     }
-    // The delete zone is a slot of no container.
-    const bool empty = at.place ? at.place->slots->isEmpty(at.place->index) && holdsNothing(*at.slot)
+    // Empty: its container says so and it holds nothing but switched-off lock overlays. The delete
+    // zone is a slot of no container.
+    bool locked = false;
+    const bool empty = at.place ? at.place->slots->isEmpty(at.place->index) &&
+                                      DragItemCtrl::holdsNothing(*at.slot, locked) && !locked
                                 : at.slotTag == SlotStore::kDelete;
     at.kind = empty ? Landing::EmptySlot : Landing::FullSlot;
     return at;

@@ -31,7 +31,6 @@ protected:
     std::optional<SlotPlace> shelter() const override { return std::nullopt; }
 
     Landing land(engine::Object* hit, const char* widgetTag) const;
-    std::string originTag() const;
     // The record in flight, or null.
     MyItem* draggedItem() const;
     // Place into the empty slot, or swap with the widget, on the containers and the widgets; false

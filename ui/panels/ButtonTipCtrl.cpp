@@ -2,7 +2,6 @@
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "records/WorldState.h"
@@ -17,25 +16,6 @@ engine::Ref<engine::ui::Text> ButtonTipCtrl::t_content;
 ZM_WORLD_STATE(ButtonTipCtrl::mb_tip, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(ButtonTipCtrl::t_header, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(ButtonTipCtrl::t_content, Scene, WorldState::kNotSaved);
-
-namespace tip_windows {
-
-engine::Ref<engine::ui::Text> textAt(engine::Object& window, const std::string& path) {
-    engine::Object* o = window.find(path);
-    auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
-    if (t == nullptr)
-        ZM_LOG_ERROR("ui", "the tip window " + window.name() + " has no text " + path);
-    return engine::Ref<engine::ui::Text>(t);
-}
-
-void toParentOrigin(engine::Object* window) {
-    if (window == nullptr)
-        return;
-    if (const engine::Object* parent = window->parent())
-        window->setPosition(parent->position());
-}
-
-}  // namespace tip_windows
 
 void ButtonTipCtrl::initData() {
     mb_tip = scene_handles::find("tipmsgcanvas/mb_buttontip", "ui", "the button tip");

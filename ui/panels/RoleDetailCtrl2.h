@@ -90,8 +90,6 @@ public:
     static void showHuanZhuangBtn();
     // Re-equip from the sect warehouse (bound once the agents can equip themselves).
     static void huanZhuang();
-    // The scripture pavilion of the shown person's site; bound to no control.
-    static void openCangJingGe();
     // The shown person while its figure and record are in the world, else null.
     static MyRoleCtrl0* shown();
     // Same, and alive.

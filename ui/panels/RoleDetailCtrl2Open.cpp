@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "records/MyRole.h"
 #include "records/ZongMen.h"
-#include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/LockItemCtrl.h"
+#include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RoleDetailParts.h"
 #include "world/ZongMenCtrl.h"
@@ -227,7 +227,7 @@ void RoleDetailCtrl2::showTuPoBnt() {
         return;
     const MyRole& r = *m->person();
     const bool own = isOwn(*m);
-    setActive(tuPo_btn, own && r.level % 4 == 1 && r.currentXiuWei >= r.xiuWeiMax);
+    setActive(tuPo_btn, own && MainBtnCtrl::atBreakthrough(r));
     if (own)
         hidePill(upgradePanels.hideTuPo);
 }
@@ -266,13 +266,6 @@ void RoleDetailCtrl2::huanZhuang() {
         return;
     m->toChuanZhuangBei();
     m->toHuanZhuangBei();
-}
-
-// Nothing binds this: the panel offers the pavilion through the main bar instead.
-void RoleDetailCtrl2::openCangJingGe() {
-    MyRoleCtrl0* m = shownAlive();
-    if (m != nullptr)
-        CangJingGeCtrl::show(m->zmCtrl.get());
 }
 
 void RoleDetailCtrl2::showChuZhiButtons() {
