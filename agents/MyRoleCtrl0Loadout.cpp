@@ -139,7 +139,7 @@ void MyRoleCtrl0::autoFindDyToToPoInCk_AI() {
         task.currentGongZuoLiang = numbers::satAdd(task.currentGongZuoLiang, numbers::roundFloat(gain));
         return;
     }
-    if (r->currentXiuWei < r->xiuWeiMax || r->level % 4 != 1) {
+    if (!r->atBreakthrough()) {
         clearWorkAndTask(this);
         return;
     }

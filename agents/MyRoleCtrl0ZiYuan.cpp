@@ -78,7 +78,7 @@ void MyRoleCtrl0::toXiuLianInLingQuan() {
     MyRole* r = person();
     if (r == nullptr || pointOrLeave(*this, true) == nullptr)
         return;
-    if (r->level % 4 == 1 && r->currentXiuWei >= r->xiuWeiMax) {
+    if (r->atBreakthrough()) {
         // Only a breakthrough pill lifts a person at a gate; the spring stays as it is.
         stopTask("");
         return;

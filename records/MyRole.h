@@ -204,6 +204,8 @@ struct MyRole : RecordLife {
     std::shared_ptr<ZongMen> getZongMen() const { return zongMen.lock(); }
     // The site is the player's sect and not computer-run; a person without a site is not.
     bool isOfPlayerSect() const;
+    // At a breakthrough gate (level % 4 == 1) with full cultivation: only a gate pill lifts it.
+    bool atBreakthrough() const { return level % 4 == 1 && currentXiuWei >= xiuWeiMax; }
 
     // ---- statistics ----
 

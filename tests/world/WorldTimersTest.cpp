@@ -139,7 +139,8 @@ TEST_F(WorldTimers, EachSpawnerCreatesOnAHitOnlyBelowItsCap) {
 
 TEST_F(WorldTimers, ResourcePointsStopAtTenListed) {
     ASSERT_NE(ctrl, nullptr);
-    while (ZiYuanCtrl::zycList.size() < 9) {
+    for (int tries = 0; ZiYuanCtrl::zycList.size() < 9; ++tries) {
+        ASSERT_LT(tries, 9) << "a sure draw made no point";
         FirstDraws hit{0};
         ctrl->createZiYuan();
     }

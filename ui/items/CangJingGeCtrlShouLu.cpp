@@ -49,11 +49,7 @@ FightSkill2* CangJingGeCtrl::getOne(MyRoleCtrl0& m0) {
 }
 
 float CangJingGeCtrl::barFill(const FightSkill2* manual) {
-    if (manual == nullptr || manual->maxjingyan <= 0)
-        return 0.0f;
-    const float left =
-        1.0f - static_cast<float>(manual->currentjingyan) / static_cast<float>(manual->maxjingyan);
-    return left < 0.0f ? 0.0f : left > 1.0f ? 1.0f : left;
+    return manual != nullptr ? manual->studyLeft() : 0.0f;
 }
 
 void CangJingGeCtrl::setBar(engine::Object* studySlot, float fill) {

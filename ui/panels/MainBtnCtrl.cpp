@@ -288,10 +288,6 @@ void MainBtnCtrl::updateXueBar() {
     }
 }
 
-bool MainBtnCtrl::atBreakthrough(const MyRole& r) {
-    return r.level % 4 == 1 && r.currentXiuWei >= r.xiuWeiMax;
-}
-
 engine::Sprite MainBtnCtrl::rosterIcon(const MyRole& r) {
     if (r.isStop)
         return MyRoleCtrl0::zanTingIcon;
@@ -356,7 +352,7 @@ void MainBtnCtrl::changeIcon(MyRoleCtrl0* r0) {
     if (c == nullptr)
         return;
     if (engine::Object* tupo = c->tupo.get())
-        tupo->setActive(atBreakthrough(*r));
+        tupo->setActive(r->atBreakthrough());
     if (r->fuLuState == 0)
         RosterCells::showJail(*c, false);
     engine::ui::Image* image = c->icon.get();

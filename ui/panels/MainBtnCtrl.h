@@ -58,8 +58,6 @@ public:
     // The roster's work icon of `r`: pause, then a task with its own icon, then the work; null for
     // none. A person has a task when its record's id and type are both non-zero.
     static engine::Sprite rosterIcon(const MyRole& r);
-    // The breakthrough-ready test: a gate level (level % 4 == 1) with full cultivation.
-    static bool atBreakthrough(const MyRole& r);
 
 protected:
     void start() override;

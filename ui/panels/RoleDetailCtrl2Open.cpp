@@ -9,7 +9,6 @@
 #include "records/MyRole.h"
 #include "records/ZongMen.h"
 #include "ui/items/LockItemCtrl.h"
-#include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RoleDetailParts.h"
 #include "world/ZongMenCtrl.h"
@@ -227,7 +226,7 @@ void RoleDetailCtrl2::showTuPoBnt() {
         return;
     const MyRole& r = *m->person();
     const bool own = isOwn(*m);
-    setActive(tuPo_btn, own && MainBtnCtrl::atBreakthrough(r));
+    setActive(tuPo_btn, own && r.atBreakthrough());
     if (own)
         hidePill(upgradePanels.hideTuPo);
 }
