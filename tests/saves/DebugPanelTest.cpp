@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
@@ -45,6 +46,16 @@ protected:
         ZongMen::zongMenList.push_back(zm);
         return listed(build(zm));
     }
+    // A computer sect and a town beside the player's, for the grants and forced tasks to reach or
+    // leave alone.
+    std::pair<ZongMenCtrl*, ZongMenCtrl*> rivalAndTown() {
+        auto rival = record(ZongMen::kSect, "2", 2, "青云宗", 400, 200);
+        ZongMen::zongMenList.push_back(rival);
+        ZongMenCtrl* r = listed(build(rival));
+        auto town = record(ZongMen::kCity, "3", 1, "城镇", -300, 100);
+        ZongMen::chengZhenList.push_back(town);
+        return {r, listed(build(town))};
+    }
     // Into its kind's controller list, as the world's builders put it.
     static ZongMenCtrl* listed(ZongMenCtrl* c) {
         if (c != nullptr)
@@ -83,13 +94,8 @@ TEST_F(DebugPanel, TheToggleShowsAndHidesItAndEveryButtonHasOneHandler) {
 }
 
 TEST_F(DebugPanel, WithoutAPlayersSectNothingHappens) {
-    // A computer sect and a town, which no grant or forced task may reach instead.
-    auto rival = record(ZongMen::kSect, "2", 2, "青云宗", 400, 200);
-    ZongMen::zongMenList.push_back(rival);
-    ZongMenCtrl* r = listed(build(rival));
-    auto town = record(ZongMen::kCity, "3", 1, "城镇", -300, 100);
-    ZongMen::chengZhenList.push_back(town);
-    ZongMenCtrl* c = listed(build(town));
+    // No grant or forced task may reach these instead.
+    auto [r, c] = rivalAndTown();
     ASSERT_NE(r, nullptr);
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(ZongMenCtrl::zmc_player.get(), nullptr);
@@ -158,12 +164,7 @@ TEST_F(DebugPanel, AFullWarehouseTakesNothingAndSaysNothing) {
 TEST_F(DebugPanel, ForcedTasksAgainstThePlayersSect) {
     ZongMenCtrl* p = player();
     ASSERT_NE(p, nullptr);
-    auto rival = record(ZongMen::kSect, "2", 2, "青云宗", 400, 200);
-    ZongMen::zongMenList.push_back(rival);
-    ZongMenCtrl* r = listed(build(rival));
-    auto town = record(ZongMen::kCity, "3", 1, "城镇", -300, 100);
-    ZongMen::chengZhenList.push_back(town);
-    ZongMenCtrl* c = listed(build(town));
+    auto [r, c] = rivalAndTown();
     ASSERT_NE(r, nullptr);
     ASSERT_NE(c, nullptr);
 
