@@ -128,6 +128,12 @@ public:
         return ref;
     }
 
+    // The interface layer's listener to placements and parents (see PlacementListener); null to stop.
+    void setPlacementListener(PlacementListener* listener) { placementListener_ = listener; }
+
+    // Components waiting to start: awake and enabled on an active object, not yet started.
+    size_t waitingToStart() const { return passes_[Component::kStartPass].live(); }
+
     // Components that have awoken and are still alive.
     size_t liveComponentCount() const { return liveCount_; }
     size_t routineCount() const;
@@ -210,6 +216,7 @@ private:
     int sceneLoads_ = 0;
     bool inFrame_ = false;
     bool shuttingDown_ = false;
+    PlacementListener* placementListener_ = nullptr;
 };
 
 // The same operations on the running engine, for game code.

@@ -163,6 +163,8 @@ void Object::setPosition(Vec3 position) {
     const Object* p = parent();
     if (!p) {
         localPosition_ = position;
+        if (followedBelow_)
+            placementChanged();
         return;
     }
     const Vec3 base = p->position();
@@ -173,6 +175,8 @@ void Object::setPosition(Vec3 position) {
                       divideOr(position.z - base.z, s.z, localPosition_.z)};
     if (watchedBelow_)
         transformChanged();
+    if (followedBelow_)
+        placementChanged();
 }
 
 void Object::setTransformWatcher(TransformWatcher* watcher) {
@@ -186,6 +190,25 @@ void Object::addWatched(int delta) {
         return;
     for (Object* o = this; o; o = o->parent_)
         o->watchedBelow_ += delta;
+}
+
+void Object::setPlacementFollowed(bool on) {
+    if (followed_ == on)
+        return;
+    followed_ = on;
+    addFollowed(on ? 1 : -1);
+}
+
+void Object::addFollowed(int delta) {
+    for (Object* o = this; o; o = o->parent_)
+        o->followedBelow_ += delta;
+}
+
+void Object::placementChanged() {
+    if (!followedBelow_ || !inScene_)
+        return;
+    if (Engine* e = Engine::current(); e && e->placementListener_)
+        e->placementListener_->placementChanged(*this);
 }
 
 void Object::transformChanged() {
@@ -239,7 +262,10 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
     }
     if (watchedBelow_)
         transformChanged();
-    Engine::get().placeMovedObject(*this);
+    Engine& engine = Engine::get();
+    engine.placeMovedObject(*this);
+    if (engine.placementListener_ && inScene_)
+        engine.placementListener_->parentChanged(*this);
 }
 
 Component* Object::component(int index) const {
@@ -284,6 +310,8 @@ std::unique_ptr<Object> Object::detachFromParent() {
             parent_->touch();
             if (watchedBelow_)
                 parent_->addWatched(-watchedBelow_);
+            if (followedBelow_)
+                parent_->addFollowed(-followedBelow_);
             parent_ = nullptr;
             return self;
         }
@@ -294,6 +322,8 @@ std::unique_ptr<Object> Object::detachFromParent() {
 void Object::adoptChild(std::unique_ptr<Object> child, int index) {
     child->parent_ = this;
     addWatched(child->watchedBelow_);
+    if (child->followedBelow_)
+        addFollowed(child->followedBelow_);
     if (index < 0 || index >= static_cast<int>(children_.size())) {
         children_.push_back(std::move(child));
     } else {

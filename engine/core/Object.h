@@ -33,6 +33,20 @@ protected:
     ~TransformWatcher() = default;
 };
 
+// For the layers above that keep what they worked out from where objects stand (the interface's
+// draw list): told when the world placement of an object may have changed (its position or
+// scale, or a rectangle that layer keeps, see placementChanged) while a followed object lies in its
+// subtree, once at the object that moved rather than at each followed object below it; and told of
+// every move to another parent. One listener per engine (Engine::setPlacementListener).
+class PlacementListener {
+public:
+    virtual void placementChanged(Object& object) = 0;
+    virtual void parentChanged(Object& object) = 0;
+
+protected:
+    ~PlacementListener() = default;
+};
+
 class Object {
 public:
     // A detached object belongs to no scene; engine::createObject makes one in the scene.
@@ -81,12 +95,16 @@ public:
         localPosition_ = position;
         if (watchedBelow_)
             transformChanged();
+        if (followedBelow_)
+            placementChanged();
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale) {
         localScale_ = scale;
         if (watchedBelow_)
             transformChanged();
+        if (followedBelow_)
+            placementChanged();
     }
     // World position: the parent's world position plus the local position times the parent's world
     // scale (no rotation in this engine).
@@ -95,6 +113,13 @@ public:
     Vec3 lossyScale() const;
     // Null to stop watching.
     void setTransformWatcher(TransformWatcher* watcher);
+    // Whether the engine's PlacementListener follows this object's placement; an object with no
+    // followed one in its subtree pays one test a move.
+    void setPlacementFollowed(bool on);
+    bool placementFollowed() const { return followed_; }
+    // Tells the listener that this object's placement changed in a way its position and scale do
+    // not show (the size of its rectangle), when something below it is followed.
+    void placementChanged();
 
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
@@ -169,10 +194,27 @@ public:
     // layer notes where its parts are in the component list, and the tree versions at which it last
     // laid the subtree out and found nothing in it that catches the pointer. Kept here rather than
     // aside, so that a walk of the tree reads it with the object.
+    // `listed` is where the subtree stands in a list a layer keeps in tree order (the draw list):
+    // the serial of its place there, its parent's serial when the place was written, the tree
+    // version it was made at, its offset from the parent's place and its length; and the stamps
+    // with which that layer notes it once per frame.
+    struct Listed {
+        uint32_t serial = 0;
+        uint32_t parentSerial = 0;
+        uint32_t version = ~0u;
+        uint32_t offset = 0;
+        uint32_t length = 0;
+        uint32_t stamps[2] = {0, 0};
+    };
+    // `inherited` is a state a layer works out from the object and its ancestors (the interface's
+    // group switches), kept with the key it was worked out under.
     struct Memo {
         uint32_t componentsVersion = ~0u;
         uint32_t treeVersions[2] = {~0u, ~0u};
         uint8_t bytes[12] = {};
+        Listed listed;
+        uint64_t inheritedKey = 0;
+        uint8_t inherited = 0;
     };
     Memo& memo() const { return memo_; }
 
@@ -233,6 +275,7 @@ private:
     bool busyInSubtree() const;
     void transformChanged();
     void addWatched(int delta);
+    void addFollowed(int delta);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -249,7 +292,9 @@ private:
     uint32_t treeVersion_ = 0;
     mutable Memo memo_;
     TransformWatcher* watcher_ = nullptr;
-    int watchedBelow_ = 0;  // watched objects in this subtree, itself included
+    int watchedBelow_ = 0;   // watched objects in this subtree, itself included
+    int followedBelow_ = 0;  // followed objects in this subtree, itself included
+    bool followed_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool inScene_ = false;

@@ -22,6 +22,8 @@ public:
 
     // Entries, holes included: a pass walks [0, size()) as it stood when the pass began.
     size_t size() const { return entries_.size(); }
+    // Entries without the holes.
+    size_t live() const { return entries_.size() - holes_; }
     Component* operator[](size_t i) const { return entries_[i]; }
 
     // Closes the holes once they are a quarter of the list, and restores the wake order.

@@ -50,6 +50,7 @@ struct DrawCommand {
     Color color;  // every alpha above it multiplied in
     const Sprite* sprite = nullptr;
     const std::string* text = nullptr;
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 // Where a drawable's object stands when it draws: its rectangle in design units, its world scale
@@ -79,10 +80,12 @@ public:
     // Moves on each time the list is made anew.
     uint64_t version() const { return version_; }
 
-    // The maker's side: clear, append, publish.
+    // The maker's side: clear, append (or rewrite in place, or swap in a list made aside), publish.
     void begin() { commands_.clear(); }
     void add(const DrawCommand& command) { commands_.push_back(command); }
     void truncate(size_t size) { commands_.resize(size); }
+    DrawCommand& at(size_t index) { return commands_[index]; }
+    void swap(std::vector<DrawCommand>& commands) { commands_.swap(commands); }
     void publish() { ++version_; }
 
 private:

@@ -1,7 +1,9 @@
 #pragma once
 // A clickable widget: "onClick" listeners run on a click while the button is interactable (its
 // own flag and every CanvasGroup above it). While hovered, pressed or disabled it tints its target
-// graphic (the Image on its object unless "target" names another).
+// graphic (the Image on its object unless "target" names another). The tint follows the changes of
+// that state as they happen (pointer events, the flag, enabling, a group above switching); nothing
+// looks at it per frame.
 //
 // Asset settings: "interactable" (true), "target" (path of the tinted graphic's object),
 // "transition" (tint, the default, or none), "normalColor", "highlightedColor", "pressedColor",
@@ -38,6 +40,11 @@ public:
     void onPointerExit(PointerEvent& e) override;
     void onPointerDown(PointerEvent& e) override;
     void onPointerUp(PointerEvent& e) override;
+    // A CanvasGroup above changed.
+    void interactionChanged() {
+        if (isActiveAndEnabled())
+            applyTint();
+    }
 
     template <class Self, class V>
     static void fields(Self& self, V& v) {
@@ -52,7 +59,8 @@ public:
 
 protected:
     void onEnable() override { applyTint(); }
-    void update() override { applyTint(); }
+    // Once more when every component of the object is there (the target graphic may come after).
+    void start() override { applyTint(); }
     void onDisable() override;
 
 private:

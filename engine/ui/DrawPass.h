@@ -1,31 +1,46 @@
 #pragma once
-// The interface's drawing. A graphic joins the pass when it becomes active and enabled and leaves
-// it when it stops; the pass puts what its members show into the engine's draw list in tree order
-// (parents first, children in sibling order; an object's image before its text), with the alpha
-// of CanvasGroups multiplied down and what lies below a RectMask cut to the mask's rectangle (the
-// mask's own graphics are not cut).
+// The interface's drawing, as a kept draw list. A graphic joins the pass when it becomes active and
+// enabled and leaves it when it stops; the pass keeps one entry per thing that shows (a group, a
+// drawn image or text, a mask), in tree order (parents first, children in sibling order; an
+// object's image before its text), and from them the engine's draw list: the alpha of CanvasGroups
+// multiplied down and what lies below a RectMask cut to the mask's rectangle (the mask's own
+// graphics are not cut). The same entries answer the hit test (hit), so the pointer never walks the
+// tree either.
 //
-// The list is made anew only when something that shows has changed: the shape of the tree (the
-// scene root's Object::treeVersion moves with objects and components switched, added, removed or
-// moved, and with rectangle settings), the members, a look (graphics and groups call
-// markChanged from their setters), the design screen, or the place of something that drew (looked
-// at every frame, over what drew last time only).
+// Nothing is walked in a frame where nothing changed. A change is announced to the pass, and only
+// what it touches is made anew:
+//   - the shape of a subtree (an object attached, detached, moved among its siblings, switched on
+//     or off; a component added, removed, enabled or disabled; a rectangle or group setting):
+//     Object::treeVersion, which Object::touch moves up to the root. The pass lays out again only
+//     the subtrees whose version moved and copies every other span of entries as it stood;
+//   - where something stands (its position or scale, an ancestor's, the size the layout gave its
+//     rectangle): objects with a member graphic are followed (Object::setPlacementFollowed), and
+//     the engine's PlacementListener hands the pass the object that moved (placementChanged); only
+//     the entries of that object's subtree are placed again, and a frame where one figure walks
+//     rewrites that figure's commands in place;
+//   - a graphic's look (colour, tint, sprite, text, fill): lookChanged, from Graphic's setters;
+//   - what entries inherit without a change of shape (a group's alpha): statesChanged.
+// An entry's inherited state is its `alpha`, its `clip` (the screen cut by the masks above it, what
+// a scrolled area's clipping carries to its content) and `mask` (the nearest mask above, for the
+// hit test); its `place` is its world placement. Another clipping part comes in as a Mask entry in
+// lay(); a rotation is one more field of Placement, worked into descend() and DrawPlacement, and
+// the comparison of placements covers it.
 //
 // The passes' per-object caches (where an object's interface parts are, the tree versions of its
-// last layout and of an empty hit test) stay in Object::Memo on the core object. Kept aside in a
+// last layout, its span in this list) stay in Object::Memo on the core object. Kept aside in a
 // table by object slot, the walks over every object lost too much: release build under Xvfb, five
 // to seven runs each, medians, load 10 to 18 on 15 cores: hit test of 5,000 widgets 88 us on the
-// object, 119 us aside; layout of 5,000 widgets after a resize 120 us against 172 us; the draw pass
-// over 2,000 moving labels the same (129 us against 130 us). An object's memo shares its cache
-// lines; a table adds a miss per object.
+// object, 119 us aside; layout of 5,000 widgets after a resize 120 us against 172 us. An object's
+// memo shares its cache lines; a table adds a miss per object.
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Vector.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
-class DrawList;
 class Object;
 class Scene;
 }  // namespace engine
@@ -42,47 +57,101 @@ public:
     void leave(Graphic& graphic);
     size_t memberCount() const { return members_.size(); }
 
-    // A look of something drawn changed (a colour, a sprite, a text, a group's alpha).
-    static void markChanged() { ++looks_; }
+    // The announcements (see above).
+    void placementChanged(Object& object);
+    void lookChanged(const Graphic& graphic);
+    void statesChanged() { statesDirty_ = true; }
 
-    // Before drawing, after the layout pass.
+    // Brings the entries up to date with the scene (the hit test calls it; run does too).
+    void update(const Scene& scene);
+    // Before drawing, after the layout pass: the entries up to date, then the draw list, published
+    // only when what it shows changed.
     void run(const Scene& scene, DrawList& list);
-    // Lists made so far.
+    // Forgets what it kept: the next update lays every entry out anew, as for a new screen.
+    void invalidate() { screen_ = {-1.0f, -1.0f}; }
+    // Lists published so far.
     int64_t builds() const { return builds_; }
 
+    // The topmost object whose graphic catches the pointer at `point` (a raycast target, under no
+    // group that lets the pointer through, inside every mask above it), or null; and every one,
+    // topmost first. As of the last update.
+    Object* hit(Vec2 point) const;
+    void hitAll(Vec2 point, std::vector<Object*>& out) const;
+    // Moves whenever what the hit test could answer may have changed.
+    uint64_t pickVersion() const { return pickVersion_; }
+
 private:
+    // Where an entry's object stands in the world (no rotation yet: each parent scales, then
+    // shifts what lies below it) and its rectangle relative to its pivot.
+    struct Placement {
+        Vec3 position;
+        Vec3 scale{1.0f, 1.0f, 1.0f};
+        Rect local;
+        friend bool operator==(const Placement&, const Placement&) = default;
+    };
     struct Entry {
         enum Kind : uint8_t { Group, Mask, Draw };
         Kind kind;
-        uint32_t end;  // groups and masks: the end of what they cover
+        uint8_t flags = 0;
+        bool blocked = false;  // under a group that lets the pointer through
+        uint32_t span = 0;     // groups and masks: the entries after them that they cover
+        int32_t mask = -1;     // the nearest mask entry above, or -1
         Object* object;
         RectTransform* rect;
         CanvasGroup* group;
         const Graphic* graphic;
+        Placement place;
+        Rect world;  // the rectangle in design units
+        Rect clip;   // draws: what they are cut to; groups and masks: the clip around them
+        float alpha = 1.0f;
+        uint32_t cmdFirst = 0;  // draws: their commands in the published list
+        uint32_t cmdCount = 0;
     };
-    // What drew in the last list (or cut it), and where it stood then.
-    struct Placed {
-        uint32_t entry;
-        Vec3 position;
-        Vec3 scale;
-        Rect local;
+    enum Flag : uint8_t {
+        kPicks = 1,   // the object's hit graphic, a raycast target
+        kPlaced = 2,  // placed anew: commands made again, published if they differ
+        kLook = 4,    // its look changed: commands made again and published
+        kQueued = 8   // in dirty_
     };
 
-    void order(const Scene& scene);
-    void visit(Object& object);
-    void build(DrawList& list);
-    bool moved() const;
+    void relay(const Object& root, bool full);
+    void lay(const Object& object, int64_t parentOldAt, uint32_t parentOldSerial, uint32_t parentSerial,
+             uint32_t parentStart, Vec3 parentPos, Vec3 parentScale);
+    void layOwn(const Object& object, Vec3 pos, Vec3 scale);
+    bool sameShape() const;
+    void refreshStates();
+    void applyMoves(const Object& root);
+    void applyLooks(const Object& root);
+    void mark(uint32_t index, uint8_t flag);
+    int64_t spanOf(const Object& object, const Object& root) const;
+    void place(Entry& e, Vec3 pos, Vec3 scale) const;
+    void emit(DrawList& list);
+    void drawEntry(const Entry& e, DrawList& out) const;
+    bool insideMasks(int32_t mask, Vec2 point) const;
     static void worldOf(const Object& object, Vec3& position, Vec3& scale);
+    static bool listed(const Graphic* graphic);
 
-    static inline uint64_t looks_ = 0;
     std::vector<Graphic*> members_;
     std::vector<Entry> entries_;
-    std::vector<Placed> placed_;
-    uint64_t seenLooks_ = 0;
-    uint32_t rootVersion_ = ~0u;
+    std::vector<Entry> old_;
+    std::vector<uint32_t> dirty_;
+    std::vector<ObjectHandle> moved_;
+    std::vector<ObjectHandle> looked_;
+    struct Made {
+        uint32_t first, count;
+    };
+    DrawList scratch_;
+    std::vector<Made> made_;
+    std::vector<int32_t> madeAt_;
+    std::vector<DrawCommand> flat_;
     Vec2 screen_{-1.0f, -1.0f};
+    uint32_t serial_ = 0;
+    uint32_t stamp_ = 1;
+    uint64_t pickVersion_ = 0;
     int64_t builds_ = 0;
-    bool membersChanged_ = true;
+    bool statesDirty_ = false;
+    bool flatten_ = true;
+    bool lookedAny_ = false;
 };
 
 }  // namespace engine::ui

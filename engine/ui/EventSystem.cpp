@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -122,7 +123,24 @@ void EventSystem::updateHover(Object* hit, PointerEvent& e) {
     }
 }
 
+bool EventSystem::hoverStands() {
+    UiSystem* ui = UiSystem::current();
+    Engine* engine = Engine::current();
+    if (!ui || !engine)
+        return false;
+    ui->drawPass().update(engine->scene());
+    const uint64_t pick = ui->drawPass().pickVersion();
+    const bool stands = hoverKnown_ && pick == hoverPick_ && position_ == hoverAt_;
+    hoverKnown_ = true;
+    hoverPick_ = pick;
+    hoverAt_ = position_;
+    return stands;
+}
+
 void EventSystem::refreshHover() {
+    // Nothing under a pointer that stood still changed: the answer would be the same.
+    if (hoverStands())
+        return;
     Object* hit = raycast();
     if (hit == hovered_.get()) {
         // Same object; its chain may still have changed (an ancestor moved away or destroyed).
@@ -142,6 +160,7 @@ void EventSystem::pointerMove(Vec2 position) {
     position_ = position;
     input_.setMousePosition(position);
     Object* hit = raycast();
+    hoverStands();
     if (hit != hovered_.get()) {
         PointerEvent e = makeEvent(0, hit, &presses_[0]);
         updateHover(hit, e);

@@ -11,6 +11,7 @@
 // Handlers are found from the topmost object under the pointer upwards (see PointerEvent.h). A
 // handler that throws is logged with its object's path and the dispatch goes on.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ private:
     PointerEvent makeEvent(int button, Object* hovered, const Press* press) const;
     Object* raycast() const;
     void updateHover(Object* hit, PointerEvent& e);
+    // True when neither the pointer nor anything the hit test sees moved since it last looked;
+    // notes where it looks now.
+    bool hoverStands();
 
     Input& input_;
     Vec2 position_;
@@ -75,6 +79,9 @@ private:
     std::vector<ObjectHandle> hoverChain_;
     std::array<Press, Input::kMouseButtons> presses_;
     ObjectHandle selected_;
+    Vec2 hoverAt_;
+    uint64_t hoverPick_ = 0;
+    bool hoverKnown_ = false;
 };
 
 }  // namespace engine::ui

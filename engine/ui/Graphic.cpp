@@ -32,8 +32,11 @@ void Graphic::onDisable() {
         ui->drawPass().leave(*this);
 }
 
-void Graphic::changed() {
-    DrawPass::markChanged();
+void Graphic::changed() const {
+    if (drawSlot_.index < 0)
+        return;  // drawn with its subtree once it joins
+    if (UiSystem* ui = UiSystem::current())
+        ui->drawPass().lookChanged(*this);
 }
 
 }  // namespace engine::ui

@@ -2,7 +2,7 @@
 // Base of the visible widgets (Image, Text): a colour with alpha, and whether the widget catches
 // the pointer. A graphic needs a RectTransform on its object; one is added when it is missing.
 // While it is active and enabled it is a member of the interface's DrawPass, which asks it to
-// draw; a setter that changes how it looks tells the pass (changed()).
+// draw; a setter that changes how it looks tells the pass (changed()), about this graphic only.
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
@@ -36,10 +36,10 @@ protected:
     void onEnable() override;
     void onDisable() override;
     // Tells the draw pass that the look changed.
-    static void changed();
+    void changed() const;
     // Assigns and tells the draw pass, when the value differs.
     template <class T, class U>
-    static void set(T& field, U&& value) {
+    void set(T& field, U&& value) {
         if (field == value)
             return;
         field = std::forward<U>(value);

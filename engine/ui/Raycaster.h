@@ -1,9 +1,9 @@
 #pragma once
-// Pointer hit testing over the active tree. Draw order is tree order (later siblings on top), so
-// the topmost catcher is found walking it backwards: an enabled graphic with "raycastTarget"
-// whose rectangle holds the point. A CanvasGroup that does not block hides its subtree from the
-// pointer; a RectMask (or scroll area) hides what lies outside its rectangle. A subtree found to
-// hold nothing that catches the pointer is passed over until it changes (Object::treeVersion).
+// Pointer hit testing. Draw order is tree order (later siblings on top), so the topmost catcher is
+// the last one drawn: an enabled graphic with "raycastTarget" whose rectangle holds the point. A
+// CanvasGroup that does not block hides its subtree from the pointer; a RectMask (or scroll area)
+// hides what lies outside its rectangle. The answer comes from the draw pass's kept entries (see
+// DrawPass.h), brought up to date first: no walk of the tree.
 #include <vector>
 
 #include "engine/core/Vector.h"

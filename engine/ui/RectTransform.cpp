@@ -37,8 +37,12 @@ void RectTransform::settingChanged() {
 }
 
 void RectTransform::resize() {
+    const Vec2 was = size_;
     size_ = {(anchorMax_.x - anchorMin_.x) * parentSize_.x + sizeDelta_.x,
              (anchorMax_.y - anchorMin_.y) * parentSize_.y + sizeDelta_.y};
+    // The layout resizes without touching the tree; what is drawn here must still hear of it.
+    if (!(size_ == was))
+        object().placementChanged();
 }
 
 void RectTransform::setSize(Vec2 size) {

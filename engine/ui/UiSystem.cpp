@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
 
@@ -21,9 +22,23 @@ Current g_current;
 
 UiSystem::UiSystem(Engine* engine) : engine_(engine), events_(input_) {
     Input::setCurrent(&input_);
+    placements_.draw = &draw_;
+    if (engine_)
+        engine_->setPlacementListener(&placements_);
+}
+
+void UiSystem::Placements::placementChanged(Object& object) {
+    draw->placementChanged(object);
+}
+
+void UiSystem::Placements::parentChanged(Object& object) {
+    CanvasGroup::parentChanged(object);
 }
 
 UiSystem::~UiSystem() {
+    // During the engine's own teardown it is no longer current, and nothing moves any more.
+    if (engine_ && Engine::current() == engine_)
+        engine_->setPlacementListener(nullptr);
     if (Input::current() == &input_)
         Input::setCurrent(nullptr);
     if (textSink_ && textInput_)

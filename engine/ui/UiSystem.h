@@ -6,10 +6,12 @@
 // Each frame: in the input phase the input frame begins, the layout pass runs, the window's
 // event pump (when there is a window) delivers its events, and the hover state is refreshed;
 // before drawing the layout pass runs again, the draw pass brings the engine's draw list up to
-// date and the input frame closes.
+// date and the input frame closes. The hover state is looked at again only when the pointer moved
+// or what the hit test could answer changed (DrawPass::pickVersion).
 #include <functional>
 #include <memory>
 
+#include "engine/core/Object.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/DrawPass.h"
 #include "engine/ui/EventSystem.h"
@@ -53,10 +55,18 @@ private:
     explicit UiSystem(Engine* engine);
     static std::shared_ptr<UiSystem> make(Engine* engine);
 
+    // The engine's word of moves and new parents, for the draw list and the group switches.
+    struct Placements : PlacementListener {
+        DrawPass* draw = nullptr;
+        void placementChanged(Object& object) override;
+        void parentChanged(Object& object) override;
+    };
+
     Engine* engine_;
     Input input_;
     EventSystem events_;
     DrawPass draw_;
+    Placements placements_;
     std::function<void()> pump_;
     std::function<void(bool, const Rect&)> textSink_;
     bool textInput_ = false;

@@ -2,6 +2,9 @@
 // icons by kind; the node rule; the player's message boxes; the lists across a reload; refusals.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "agents/MyRoleCtrl0.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -12,6 +15,7 @@
 #include "support/SiteScene.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ZmCkCtrl.h"
+#include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/ZmClickCtrl.h"
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
@@ -316,6 +320,42 @@ TEST_F(SiteBuild, AClickOnASiteIconOnTheMapPicksThatSite) {
     EXPECT_EQ(ZmClickCtrl::zmc.get(), sect);
     ASSERT_TRUE(engine::ui::Pointer::click(lair->object().path() + "/zm_png"));
     EXPECT_EQ(ZmClickCtrl::zmc.get(), sect);
+}
+
+// A person's figure walking on the map and a site's icon are picked where they are drawn at every
+// zoom of the map, from the smallest to the largest, and a click reaches their own handlers.
+TEST_F(SiteBuild, FiguresAndIconsArePickedUnderThePointerAtAnyZoom) {
+    using engine::ui::Pointer;
+    ZongMenCtrl* sect = build(record(ZongMen::kSect, "7", 2, "青云宗", 300, 200));
+    ASSERT_NE(sect, nullptr);
+    sect->object().setActive(true);
+    ASSERT_FALSE(sect->roleCtrlList.empty());
+    MyRoleCtrl0* walker = sect->roleCtrlList.front().get();
+    engine::Object* map = MapCtrl::ditu.get();
+    ASSERT_NE(map, nullptr);
+    walker->object().setParent(MapCtrl::roles.get(), false);
+    walker->object().setLocalPosition({-250, -120, 0});
+    walker->object().setActive(true);
+    const std::string icon = sect->object().path() + "/zm_png";
+    const std::string figure = walker->object().path() + "/click";
+    for (float zoom : {MapCtrl::kMinScale, 0.55f, MapCtrl::kMaxScale}) {
+        map->setLocalScale({zoom, zoom, 1.0f});
+        MapCtrl::SetSuoFang(zoom);
+        engine.step(kFrame);
+        const std::optional<engine::Vec2> atIcon = Pointer::centerOf(icon),
+                                          atFigure = Pointer::centerOf(figure);
+        ASSERT_TRUE(atIcon && atFigure) << zoom;
+        EXPECT_EQ(Pointer::objectAt(*atIcon), find(icon)) << zoom;
+        EXPECT_EQ(Pointer::objectAt(*atFigure), find(figure)) << zoom;
+        ZmClickCtrl::zmc = nullptr;
+        ASSERT_TRUE(Pointer::click(icon)) << zoom;
+        EXPECT_EQ(ZmClickCtrl::zmc.get(), sect) << zoom;
+        RoleDetailCtrl2::currentMrc0 = {};
+        ASSERT_TRUE(Pointer::click(figure)) << zoom;
+        EXPECT_EQ(RoleDetailCtrl2::currentMrc0.get(), walker) << zoom;
+        RoleDetailCtrl2::closeRoleDetailMb();
+        engine.step(kFrame);
+    }
 }
 
 }  // namespace

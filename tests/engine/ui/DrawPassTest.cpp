@@ -228,4 +228,103 @@ TEST_F(DrawPassTest, StandingFiguresAreNotDrawnAgain) {
     EXPECT_EQ(pass().builds(), builds);
 }
 
+// The kept list, changed piece by piece, draws exactly what a list laid out from nothing draws;
+// and a figure walking rewrites its own commands, leaving the rest of the list as it was.
+TEST_F(DrawPassTest, AKeptListDrawsWhatARebuiltOneDraws) {
+    Object* panel = box(canvas, "panel", {-300, 0}, {400, 400});
+    auto* group = panel->addComponent<engine::ui::CanvasGroup>();
+    Object* view = box(panel, "view", {0, 0}, {200, 200});
+    view->addComponent<engine::ui::RectMask>();
+    Object* content = box(view, "content", {0, 50}, {180, 600}, false);
+    for (int i = 0; i < 4; ++i)
+        label(content, "row" + std::to_string(i), "行" + std::to_string(i));
+    Object* map = engine.createObject("map", canvas);
+    map->addComponent<engine::ui::RectTransform>();
+    const Object* frame = engine.resources().loadTemplate("prefabs/myrole_2");
+    ASSERT_NE(frame, nullptr);
+    std::vector<Object*> figures;
+    for (int i = 0; i < 6; ++i) {
+        Object* f = engine.instantiate(*frame, map);
+        f->setLocalPosition({100.0f * static_cast<float>(i), 0, 0});
+        f->getComponentInChildren<engine::ui::Text>()->setText("弟子" + std::to_string(i));
+        figures.push_back(f);
+    }
+    Object* spare = box(canvas, "spare", {300, 300}, {30, 30});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"attach",
+         [&] {
+             box(panel, "new", {10, 10}, {20, 20});
+         }},
+        {"attach a figure", [&] { figures.push_back(engine.instantiate(*frame, map)); }},
+        {"detach", [&] { engine.destroy(spare); }},
+        {"reorder", [&] { panel->setAsLastSibling(); }},
+        {"reorder rows", [&] { content->child(3)->setAsFirstSibling(); }},
+        {"deactivate", [&] { figures[1]->setActive(false); }},
+        {"activate", [&] { figures[1]->setActive(true); }},
+        {"hide by the group", [&] { group->setAlpha(0.0f); }},
+        {"show by the group", [&] { group->setAlpha(0.6f); }},
+        {"hide a graphic", [&] { panel->getComponent<engine::ui::Image>()->setEnabled(false); }},
+        {"move a figure",
+         [&] {
+             figures[2]->setLocalPosition({150, 40, 0});
+         }},
+        {"move the map",
+         [&] {
+             map->setLocalPosition({-40, -60, 0});
+         }},
+        {"place a figure in the world",
+         [&] {
+             figures[1]->setPosition({700, 300, 0});
+         }},
+        {"zoom the map",
+         [&] {
+             map->setLocalScale({0.5f, 0.5f, 1});
+         }},
+        {"scroll under the mask",
+         [&] {
+             content->setLocalPosition({0, 180, 0});
+         }},
+        {"move the mask",
+         [&] {
+             view->setLocalPosition({30, -20, 0});
+         }},
+        {"resize the mask",
+         [&] {
+             view->getComponent<engine::ui::RectTransform>()->setSizeDelta({120, 90});
+         }},
+        {"reparent", [&] { figures[3]->setParent(content, false); }},
+        {"a new text", [&] { figures[0]->getComponentInChildren<engine::ui::Text>()->setText("掌门"); }},
+        {"two changes in one frame",
+         [&] {
+             figures[4]->setActive(false);
+             figures[5]->setLocalPosition({0, -300, 0});
+         }},
+    };
+    steps(1);
+    for (const Case& c : cases) {
+        c.change();
+        steps(1);
+        const std::vector<DrawCommand> kept = commands();
+        pass().invalidate();
+        steps(1);
+        EXPECT_EQ(kept, commands()) << c.what;
+    }
+    // One figure walks: its name is the one command that changed, and the list was not made anew.
+    const std::vector<DrawCommand> before = commands();
+    const int64_t builds = pass().builds();
+    figures[0]->setLocalPosition({7, 9, 0});
+    steps(1);
+    const std::vector<DrawCommand>& after = commands();
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (size_t i = 0; i < after.size(); ++i)
+        changed += after[i] == before[i] ? 0 : 1;
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(pass().builds(), builds + 1);
+}
+
 }  // namespace

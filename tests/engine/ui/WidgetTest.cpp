@@ -1,6 +1,9 @@
 // Button, slider, toggle and text input, driven through the pointer and keyboard as a player would.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
@@ -66,6 +69,56 @@ TEST_F(WidgetTest, AButtonClicksOnlyWhileInteractable) {
     Pointer::click("canvas/panel/btn", 1);  // the right button does not click
     Pointer::click("canvas/panel/btn");
     EXPECT_EQ(clicks, 1);
+}
+
+// The tint follows each change of state as it happens, with no frame in between, and a button is
+// in no per-frame pass at all.
+TEST_F(WidgetTest, AButtonsTintFollowsHoverPressAndEnabledWithoutAFrame) {
+    EXPECT_FALSE(engine::ComponentRegistry::typeOf<engine::ui::Button>().updates);
+    Object* panel = box(canvas, "panel", {0, 0}, {400, 400}, false);
+    Object* o = box(panel, "btn", {0, 0}, {200, 80});
+    auto* button = o->addComponent<engine::ui::Button>();
+    auto* image = o->getComponent<engine::ui::Image>();
+    layout();
+    const engine::Color normal = engine::Color::white(), hover = engine::Color::rgba8(230, 230, 230),
+                        pressed = engine::Color::rgba8(190, 190, 190),
+                        disabled = engine::Color::rgba8(160, 160, 160, 128);
+    auto* group = panel->addComponent<engine::ui::CanvasGroup>();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        engine::Color tint;
+    };
+    const Step steps[] = {
+        {"standing", [] {}, normal},
+        {"hovered", [] { Pointer::moveTo("canvas/panel/btn"); }, hover},
+        {"pressed", [] { Pointer::press(); }, pressed},
+        {"released", [] { Pointer::release(); }, hover},
+        {"not interactable", [&] { button->setInteractable(false); }, disabled},
+        {"interactable", [&] { button->setInteractable(true); }, hover},
+        {"group closed", [&] { group->setInteractable(false); }, disabled},
+        {"group disabled", [&] { group->setEnabled(false); }, hover},
+        {"group enabled", [&] { group->setEnabled(true); }, disabled},
+        {"group open", [&] { group->setInteractable(true); }, hover},
+        {"left",
+         [] {
+             Pointer::moveTo(Vec2{10, 10});
+         },
+         normal},
+        {"moved under a closed group",
+         [&] {
+             Object* closed = box(canvas, "closed", {0, 0}, {10, 10}, false);
+             closed->addComponent<engine::ui::CanvasGroup>()->setInteractable(false);
+             o->setParent(closed);
+         },
+         disabled},
+        {"moved back", [&] { o->setParent(panel); }, normal},
+        {"disabled", [&] { button->setEnabled(false); }, normal},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(image->tint(), s.tint) << s.what;
+    }
 }
 
 TEST_F(WidgetTest, ASliderFollowsThePointerClampsAndRoundsWholeNumbers) {
