@@ -165,6 +165,7 @@ private:
     void componentArrived(Component& component);
     void awaken(Component& component);
     void setComponentEnabled(Component& component, bool enabled);
+    void markEnabled(Component& component);
     void placeMovedObject(Object& object);
     void attach(std::unique_ptr<Object> tree, Object& parent);
     void setInScene(Object& object, bool inScene);

@@ -70,7 +70,6 @@ void Engine::awaken(Component& c) {
     c.live_ = true;
     ++liveCount_;
     c.wakeOrder_ = nextWake_++;
-    passes_[Component::kStartPass].add(c);
     refreshPass(c, Component::kUpdatePass);
     refreshPass(c, Component::kLatePass);
     call(c, &Component::awake, "awake");
@@ -86,10 +85,20 @@ void Engine::refreshPass(Component& c, int pass) {
     }
 }
 
+// Only what is enabled on an active object waits to start: a component that is off or whose object
+// is out of the tree (a figure's fighter outside battle, a closed panel) leaves the scan and comes
+// back when it is switched on again.
+void Engine::markEnabled(Component& c) {
+    c.enableCalled_ = true;
+    if (!c.started_)
+        passes_[Component::kStartPass].add(c);
+}
+
 void Engine::disable(Component& c) {
     if (!c.enableCalled_)
         return;
     c.enableCalled_ = false;
+    passes_[Component::kStartPass].remove(c);
     call(c, &Component::onDisable, "onDisable");
 }
 
@@ -116,7 +125,7 @@ void Engine::componentArrived(Component& c) {
     if (!ref.alive() || !o.activeInHierarchy_)
         return;
     if (c.enabled_ && !c.enableCalled_ && !c.destroyed_) {
-        c.enableCalled_ = true;
+        markEnabled(c);
         call(c, &Component::onEnable, "onEnable");
     }
 }
@@ -130,7 +139,7 @@ void Engine::setComponentEnabled(Component& c, bool enabled) {
     if (!c.object_ || !c.object_->activeInHierarchy_ || !c.awoken_ || c.destroyed_)
         return;
     if (enabled && !c.enableCalled_) {
-        c.enableCalled_ = true;
+        markEnabled(c);
         call(c, &Component::onEnable, "onEnable");
     } else if (!enabled) {
         disable(c);

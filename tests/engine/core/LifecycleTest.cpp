@@ -84,6 +84,41 @@ TEST_F(LifecycleTest, DisabledComponentAwakesButGetsNoEnableStartOrUpdate) {
     EXPECT_EQ(Journal::take(), (Events{"a.onEnable", "a.start", "a.update"}));
 }
 
+// Only what can start waits for it: a component switched off, or awake on an object that left the
+// active tree before its first frame, is out of the scan, and starts exactly once, in the first
+// frame after it is active and enabled again. Once started, switching never starts it again.
+TEST_F(LifecycleTest, OnlyWhatCanStartWaitsAndItStartsOnceWhenActivated) {
+    Object* parent = engine.createObject("parent");
+    Object* a = engine.createObject("a", parent);
+    a->addComponent<Journal>();
+    auto* off = engine.createObject("off")->addComponent<Journal>();
+    off->setEnabled(false);
+    Journal::take();
+    EXPECT_EQ(engine.waitingToStart(), 1u);  // the disabled one is not in the scan
+    parent->setActive(false);
+    EXPECT_EQ(engine.waitingToStart(), 0u);
+    steps(3);
+    EXPECT_EQ(Journal::take(), (Events{"a.onDisable"}));
+    parent->setActive(true);
+    EXPECT_EQ(engine.waitingToStart(), 1u);
+    steps(1);
+    EXPECT_EQ(Journal::take(), (Events{"a.onEnable", "a.start", "a.update"}));
+    EXPECT_EQ(engine.waitingToStart(), 0u);
+    parent->setActive(false);
+    parent->setActive(true);
+    steps(1);
+    EXPECT_EQ(Journal::take(), (Events{"a.onDisable", "a.onEnable", "a.update"}));
+    EXPECT_EQ(engine.waitingToStart(), 0u);
+    // Off and on again within one frame still waits for the next one, and starts once.
+    off->setEnabled(true);
+    off->setEnabled(false);
+    off->setEnabled(true);
+    EXPECT_EQ(engine.waitingToStart(), 1u);
+    steps(2);
+    EXPECT_EQ(Journal::take(), (Events{"off.onEnable", "off.onDisable", "off.onEnable", "off.start",
+                                       "a.update", "off.update", "a.update", "off.update"}));
+}
+
 TEST_F(LifecycleTest, ObjectCreatedDuringAnUpdateStartsOnTheNextFrame) {
     Object* s = engine.createObject("spawner");
     auto* spawner = s->addComponent<Spawner>();
