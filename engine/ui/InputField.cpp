@@ -121,6 +121,7 @@ void InputField::onSelect() {
         return;
     }
     focused_ = true;
+    setProcess(true);  // the caret blinks only while focused
     caret_ = length(text_);
     composition_.clear();
     if (UiSystem* ui = UiSystem::current()) {
@@ -134,6 +135,7 @@ void InputField::onDeselect() {
     if (!focused_)
         return;
     focused_ = false;
+    setProcess(false);
     composition_.clear();
     if (UiSystem* ui = UiSystem::current())
         ui->requestTextInput(false, {});
@@ -145,6 +147,7 @@ void InputField::onDisable() {
     if (UiSystem* ui = UiSystem::current(); ui && ui->events().selected() == &object())
         ui->events().select(nullptr);
     focused_ = false;
+    setProcess(false);
 }
 
 void InputField::onKeyDown(Key key) {
@@ -214,8 +217,10 @@ void InputField::onComposition(const std::string& utf8) {
 }
 
 void InputField::update() {
-    if (!focused_)
+    if (!focused_) {
+        setProcess(false);
         return;
+    }
     // Half a second on, half off, on real time so that a paused game still shows the caret.
     const bool shown = std::fmod(Time::unscaledTime(), 1.0f) < 0.5f;
     if (shown != caretShown_) {
