@@ -112,6 +112,7 @@ void SlotGridView::fitSlots(int n) {
     }
     widgets_.resize(slotObjects_.size());
     shown_.resize(slotObjects_.size(), nullptr);
+    dressed_.resize(slotObjects_.size());
 }
 
 void SlotGridView::slotCountChanged(int n) {
@@ -126,23 +127,33 @@ void SlotGridView::reconcile() {
         slotCountChanged(slots_ ? slots_->size() : 0);
         return;
     }
-    // Each widget by the item it showed; a slot in flight keeps its own.
+    // A widget whose item still lies in its slot stays as it is (most of a sort that found the
+    // store in order); the others are matched with their items wherever these went.
     std::unordered_map<const MyItem*, engine::Object*> byItem;
-    byItem.reserve(widgets_.size());
     for (int i = 0; i < size(); ++i) {
-        engine::Object* w = widgets_[static_cast<size_t>(i)].get();
-        if (slots_->isPlaceholder(i) || w == nullptr || w->destroying() ||
-            shown_[static_cast<size_t>(i)] == nullptr)
+        const auto k = static_cast<size_t>(i);
+        engine::Object* w = widgets_[k].get();
+        if (slots_->isPlaceholder(i) || w == nullptr || w->destroying() || shown_[k] == nullptr ||
+            (slots_->contents(i) == shown_[k] && w->parent() == slotObject(i)))
             continue;
-        byItem.emplace(shown_[static_cast<size_t>(i)], w);
-        widgets_[static_cast<size_t>(i)] = {};
-        shown_[static_cast<size_t>(i)] = nullptr;
+        byItem.emplace(shown_[k], w);
+        widgets_[k] = {};
+        shown_[k] = nullptr;
     }
     std::vector<int> fresh;
     for (int i = 0; i < size(); ++i) {
         if (slots_->isPlaceholder(i))
             continue;
+        const auto k = static_cast<size_t>(i);
         const MyItem* item = slots_->contents(i);
+        if (engine::Object* w = widgets_[k].get(); item != nullptr && item == shown_[k] && w != nullptr &&
+                                                   !w->destroying() && w->parent() == slotObject(i)) {
+            if (!(dressed_[k] == Dressed::of(*item, draggable))) {
+                SlotStore::redressCount(w, *item, draggable);
+                dressed_[k] = Dressed::of(*item, draggable);
+            }
+            continue;
+        }
         const auto kept = item ? byItem.find(item) : byItem.end();
         if (kept == byItem.end()) {
             if (item != nullptr)
@@ -158,12 +169,13 @@ void SlotGridView::reconcile() {
             w->setLocalPosition({0.0f, 0.0f, 0.0f});
             w->setLocalScale({1.0f, 1.0f, 1.0f});
         }
-        widgets_[static_cast<size_t>(i)] = w->handle();
-        shown_[static_cast<size_t>(i)] = item;
+        widgets_[k] = w->handle();
+        shown_[k] = item;
         if (auto* tip = w->getComponent<MyItemTipCtrl>())
             tip->bindSlot(this, i);
         retag(w, *item);
         SlotStore::redressCount(w, *item, draggable);
+        dressed_[k] = Dressed::of(*item, draggable);
     }
     // The widgets of items that left go before the frame is drawn; out of their slots now, so that
     // a scan of the slot objects finds them empty. Not hidden one by one: the destroy does it.
@@ -226,6 +238,7 @@ void SlotGridView::sync(int index) {
     if (auto* tip = widget->getComponent<MyItemTipCtrl>())
         tip->bindSlot(this, index);
     SlotStore::dress(widget, *item, draggable);
+    dressed_[static_cast<size_t>(index)] = Dressed::of(*item, draggable);
     if (!showNums)
         SlotStore::setShown(widget->find(SlotStore::kNums), false);
 }

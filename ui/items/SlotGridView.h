@@ -48,7 +48,9 @@ public:
     // A batch of slot changes without a widget for each: the container is not shown while `change`
     // runs; then every widget follows its item to the item's new slot (only its count, lock and
     // drag switch written again), the widgets of items that left go, and new items get widgets. A
-    // slot in flight keeps its widget and placeholder. The sort of a large warehouse runs this way.
+    // slot in flight keeps its widget and placeholder. A widget whose item stayed in its slot with
+    // the same count and lock is not touched, so the daily sort of a warehouse already in order
+    // costs a look at each slot. The sort of a large warehouse runs this way.
     template <class F>
     void batch(F&& change) {
         ItemSlots* slots = slots_;
@@ -117,8 +119,19 @@ private:
     std::shared_ptr<const void> keep_;
     engine::ObjectHandle spare_;
     const MyItem* spareItem_ = nullptr;
-    // What each widget shows, compared by identity only.
+    // What each widget shows, compared by identity only, and the count, lock and drag switch it
+    // was last dressed with.
+    struct Dressed {
+        int nums = -1;
+        bool locked = false;
+        bool draggable = false;
+        static Dressed of(const MyItem& item, bool draggable) {
+            return {item.nums, item.isLocked, draggable};
+        }
+        friend bool operator==(const Dressed&, const Dressed&) = default;
+    };
     std::vector<const MyItem*> shown_;
+    std::vector<Dressed> dressed_;
     std::vector<engine::ObjectHandle> slotObjects_;
     std::vector<engine::ObjectHandle> widgets_;
 };
