@@ -127,8 +127,9 @@ double worst(const std::vector<double>& v) {
     return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
 }
 
-// The world made and founded, at fivefold speed; null when the founding failed.
-std::unique_ptr<engine::Engine> newWorld(bool fullPopulation) {
+// The world made and founded, at fivefold speed; null when the founding failed. `founded` is the
+// scaled time of the founding, when the sites' timers start.
+std::unique_ptr<engine::Engine> newWorld(bool fullPopulation, double* founded = nullptr) {
     engine::log::setMinLevel(engine::log::Level::Error);
     auto e = std::make_unique<engine::Engine>();
     e->setRenderer(std::make_unique<engine::NullRenderer>());
@@ -138,6 +139,8 @@ std::unique_ptr<engine::Engine> newWorld(bool fullPopulation) {
     MapCtrl::current()->finish();
     if (!MapCtrl::isStart)
         return nullptr;
+    if (founded)
+        *founded = e->clock().timeAsDouble();
     if (fullPopulation) {
         for (const engine::Ref<ZongMenCtrl>& c : ZongMenCtrl::zmCtrlList) {
             if (ZongMenCtrl* site = c.get())
@@ -151,14 +154,14 @@ std::unique_ptr<engine::Engine> newWorld(bool fullPopulation) {
 
 void runYears(benchmark::State& state, int years, bool fullPopulation) {
     for (auto _ : state) {
-        std::unique_ptr<engine::Engine> e = newWorld(fullPopulation);
+        // The sites' daily calls (the cleanup among them) fire a whole number of days after the
+        // founding's scaled time.
+        double founded = 0;
+        std::unique_ptr<engine::Engine> e = newWorld(fullPopulation, &founded);
         if (!e) {
             state.SkipWithError("the player's sect was not founded");
             return;
         }
-        // The sites' daily calls (the cleanup among them) fire a whole number of days after the
-        // founding's scaled time.
-        const double founded = e->clock().timeAsDouble();
         const double day = MyTime::oneDay;
         Stats stats;
         std::printf("year  persons  items  resident_MB\n");
