@@ -161,9 +161,10 @@ float divideOr(float value, float by, float fallback) {
 
 void Object::setPosition(Vec3 position) {
     const Object* p = parent();
+    const Vec3 was = localPosition_;
     if (!p) {
         localPosition_ = position;
-        if (followedBelow_)
+        if (followedBelow_ && !(was == localPosition_))
             placementChanged();
         return;
     }
@@ -175,7 +176,7 @@ void Object::setPosition(Vec3 position) {
                       divideOr(position.z - base.z, s.z, localPosition_.z)};
     if (watchedBelow_)
         transformChanged();
-    if (followedBelow_)
+    if (followedBelow_ && !(was == localPosition_))
         placementChanged();
 }
 

@@ -92,18 +92,20 @@ public:
 
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 position) {
+        const bool moved = !(position == localPosition_);
         localPosition_ = position;
         if (watchedBelow_)
             transformChanged();
-        if (followedBelow_)
+        if (followedBelow_ && moved)
             placementChanged();
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale) {
+        const bool scaled = !(scale == localScale_);
         localScale_ = scale;
         if (watchedBelow_)
             transformChanged();
-        if (followedBelow_)
+        if (followedBelow_ && scaled)
             placementChanged();
     }
     // World position: the parent's world position plus the local position times the parent's world
@@ -117,6 +119,8 @@ public:
     // followed one in its subtree pays one test a move.
     void setPlacementFollowed(bool on);
     bool placementFollowed() const { return followed_; }
+    // Followed objects in this subtree, itself included.
+    int followedBelow() const { return followedBelow_; }
     // Tells the listener that this object's placement changed in a way its position and scale do
     // not show (the size of its rectangle), when something below it is followed.
     void placementChanged();

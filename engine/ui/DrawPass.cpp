@@ -296,6 +296,31 @@ int64_t DrawPass::spanOf(const Object& o, const Object& root) const {
     return root.memo().listed.serial != 0 ? at : -1;
 }
 
+void DrawPass::placeAgain(uint32_t i, Vec3 pos, Vec3 scale) {
+    Entry& e = entries_[i];
+    if (e.kind == Entry::Group)
+        return;
+    const Placement before = e.place;
+    place(e, pos, scale);
+    if (e.place == before)
+        return;
+    ++pickVersion_;
+    if (e.kind == Entry::Mask)
+        statesDirty_ = true;  // what it cuts below changes
+    else
+        mark(i, kPlaced);
+}
+
+// An ancestor moved in the same batch places this subtree too (a map dragged, and every figure on
+// it placed by its body in the same frame).
+bool DrawPass::underMoved(const Object& o) const {
+    for (const Object* a = o.parent(); a; a = a->parent()) {
+        if (a->memo().listed.stamps[0] == stamp_)
+            return true;
+    }
+    return false;
+}
+
 void DrawPass::applyMoves(const Object& root) {
     if (moved_.empty())
         return;
@@ -306,40 +331,38 @@ void DrawPass::applyMoves(const Object& root) {
         if (!o || !o->activeInHierarchy())
             continue;
         const uint32_t length = o->memo().listed.length;
-        const int64_t at = length ? spanOf(*o, root) : -1;
+        const int64_t at = length && !underMoved(*o) ? spanOf(*o, root) : -1;
         if (at < 0)
             continue;
-        // Entries of one parent stand together (siblings, an object's image and text): its world
-        // place is worked out once for them.
-        const Object* lastParent = nullptr;
-        const Object* last = nullptr;
-        Vec3 parentPos, parentScale, pos, scale;
-        for (auto i = static_cast<uint32_t>(at); i < at + length; ++i) {
-            Entry& e = entries_[i];
-            if (e.kind == Entry::Group)
+        // The world places down the path to each entry's object, kept on a stack from the moved
+        // object's parent: an entry's siblings and parents are worked out once, and no object
+        // without entries is looked at.
+        Vec3 parentPos, parentScale{1.0f, 1.0f, 1.0f};
+        const Object* base = o->parent();
+        if (base)
+            worldOf(*base, parentPos, parentScale);
+        path_.assign(1, {base, parentPos, parentScale});
+        const auto from = static_cast<uint32_t>(at), end = from + length;
+        for (uint32_t i = from; i < end; ++i) {
+            if (entries_[i].kind == Entry::Group)
                 continue;
-            if (e.object != last) {
-                const Object* p = e.object->parent();
-                if (p != lastParent || !lastParent) {
-                    if (p)
-                        worldOf(*p, parentPos, parentScale);
-                    else
-                        parentPos = {}, parentScale = {1.0f, 1.0f, 1.0f};
-                    lastParent = p;
+            chain_.clear();
+            size_t k = 0;
+            for (const Object* a = entries_[i].object;; a = a->parent()) {
+                k = path_.size();
+                while (k-- > 0 && path_[k].object != a) {
                 }
-                pos = below(parentPos, parentScale, e.object->localPosition());
-                scale = times(parentScale, e.object->localScale());
-                last = e.object;
+                if (k != static_cast<size_t>(-1) || !a)
+                    break;
+                chain_.push_back(a);
             }
-            const Placement before = e.place;
-            place(e, pos, scale);
-            if (e.place == before)
-                continue;
-            ++pickVersion_;
-            if (e.kind == Entry::Mask)
-                statesDirty_ = true;
-            else
-                mark(i, kPlaced);
+            path_.resize(k == static_cast<size_t>(-1) ? 1 : k + 1);
+            for (size_t c = chain_.size(); c-- > 0;) {
+                const Step& top = path_.back();
+                path_.push_back({chain_[c], below(top.pos, top.scale, chain_[c]->localPosition()),
+                                 times(top.scale, chain_[c]->localScale())});
+            }
+            placeAgain(i, path_.back().pos, path_.back().scale);
         }
     }
 }

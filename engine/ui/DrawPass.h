@@ -121,6 +121,8 @@ private:
     bool sameShape() const;
     void refreshStates();
     void applyMoves(const Object& root);
+    void placeAgain(uint32_t index, Vec3 pos, Vec3 scale);
+    bool underMoved(const Object& object) const;
     void applyLooks(const Object& root);
     void mark(uint32_t index, uint8_t flag);
     int64_t spanOf(const Object& object, const Object& root) const;
@@ -135,6 +137,12 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> old_;
     std::vector<uint32_t> dirty_;
+    struct Step {
+        const Object* object;
+        Vec3 pos, scale;
+    };
+    std::vector<Step> path_;
+    std::vector<const Object*> chain_;
     std::vector<ObjectHandle> moved_;
     std::vector<ObjectHandle> looked_;
     struct Made {
