@@ -25,8 +25,9 @@ class ZongMenCtrl;
 class RouteCtrl;
 class AutoZhanDouCtrl;
 namespace engine::ui {
+class Image;
 class SpriteAnimator;
-}
+}  // namespace engine::ui
 
 class MyRoleCtrl0 : public engine::Component {
 public:
@@ -418,6 +419,12 @@ private:
 
     bool gone_ = false;
     int scaleListener_ = 0;
+    // The work display's parts, found once: the icon is shown every frame of a work.
+    struct WorkDisplay {
+        engine::ObjectHandle ui, u1, u2;
+        engine::Ref<engine::ui::Image> icon, bar;
+    };
+    WorkDisplay workDisplay_;
     // ---- end of the agent's block ----
 
     // The members' helpers.

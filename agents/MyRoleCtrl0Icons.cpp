@@ -124,20 +124,31 @@ float fillOf(int current, int max) {
 }  // namespace
 
 void MyRoleCtrl0::showIcon(const engine::Sprite& icon, float fill) {
-    engine::Object* ui = object().find("workui");
-    if (ui == nullptr)
-        return;
+    WorkDisplay& d = workDisplay_;
+    engine::Object* ui = d.ui.get();
+    if (ui == nullptr || ui->parent() != &object()) {
+        ui = object().find("workui");
+        if (ui == nullptr)
+            return;
+        engine::Object* u1 = ui->find("u1");
+        engine::Object* u2 = ui->find("u2");
+        d = {ui->handle(), u1 ? u1->handle() : engine::ObjectHandle{},
+             u2 ? u2->handle() : engine::ObjectHandle{},
+             engine::Ref<engine::ui::Image>(u1 ? u1->getComponent<engine::ui::Image>() : nullptr),
+             engine::Ref<engine::ui::Image>(u2 ? u2->getComponent<engine::ui::Image>() : nullptr)};
+    }
     ui->setActive(true);
-    if (engine::Object* bar = ui->find("u2")) {
+    if (engine::Object* bar = d.u2.get()) {
         bar->setActive(true);
-        if (auto* image = bar->getComponent<engine::ui::Image>())
+        if (engine::ui::Image* image = d.bar.get())
             image->setFillAmount(fill);
     }
-    engine::Object* u1 = ui->find("u1");
-    auto* image = u1 ? u1->getComponent<engine::ui::Image>() : nullptr;
+    engine::Object* u1 = d.u1.get();
+    engine::ui::Image* image = u1 ? d.icon.get() : nullptr;
     if (image == nullptr)
         return;
-    image->setSprite(icon);
+    if (image->sprite() != icon)
+        image->setSprite(icon);
     if (!icon)
         u1->setActive(false);
     if (image->sprite())
