@@ -261,6 +261,29 @@ void BM_FigureLabelsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FigureLabelsFrame)->Unit(benchmark::kMicrosecond);
 
+// The same frame, the figures named, with the pointer moving over them every frame (the hover test
+// runs each time). The goal is printed beside the figure.
+void BM_FigureLabelsFramePointerMoving(benchmark::State& state) {
+    Figures f(2000);
+    int n = 0;
+    for (auto* t : f.e.scene().findComponents<engine::ui::Text>())
+        t->setText(numbered("弟子", n++));
+    engine::ui::EventSystem& events = engine::ui::UiSystem::ensure().events();
+    for (int i = 0; i < 3; ++i)
+        f.e.step(1.0f / 60.0f);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> x(0, 1920), y(0, 1080);
+    int64_t hovered = 0;
+    for (auto _ : state) {
+        events.pointerMove({x(rng), y(rng)});
+        f.e.step(1.0f / 60.0f);
+        hovered += events.hovered() != nullptr;
+    }
+    state.counters["hoverRate"] = static_cast<double>(hovered) / static_cast<double>(state.iterations());
+    state.counters["goal_us"] = 400;
+}
+BENCHMARK(BM_FigureLabelsFramePointerMoving)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

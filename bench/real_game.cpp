@@ -5,21 +5,31 @@
 // in which the day changes and those in which the sites' daily calls fire (every computer sect's
 // cleanup among them), separately; persons, items and resident memory once a game year (printed).
 // The full-world variant first brings every sect to full population. The paused map is the same
-// world with the clock stopped. Goals are printed beside the figures.
+// world with the clock stopped, headless and (under Xvfb) in a real window over 30 s. Goals are
+// printed beside the figures.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "NewGameWizard.h"
 #include "agents/MyRoleCtrl0.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Window.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "records/MyRole.h"
 #include "records/MyTime.h"
 #include "records/ZongMen.h"
@@ -38,6 +48,13 @@ double threadMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 double residentMb() {
@@ -249,6 +266,61 @@ void BM_RealGamePausedMap(benchmark::State& state) {
     engine::log::setMinLevel(engine::log::Level::Info);
 }
 BENCHMARK(BM_RealGamePausedMap)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// The same paused map in a real window (run under Xvfb), the frame loop of the game itself at its
+// target frame rate for 30 s of real time: the process's CPU time over that span, as a share of
+// one core.
+void BM_RealGamePausedMapWindowCpu(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    engine::log::setMinLevel(engine::log::Level::Error);
+    auto window = engine::Window::open({"宗门", 1280, 720, false});
+    if (!window) {
+        state.SkipWithError("no window");
+        return;
+    }
+    for (auto _ : state) {
+        auto e = std::make_unique<engine::Engine>();
+        e->setRenderer(engine::SdlRenderer::create(*window));
+        window->attach(engine::ui::UiSystem::ensure());
+        StartCtrl* wizard = wizard_bench::openWorldPanel(*e, kRivals);
+        wizard->create();
+        wizard_bench::aimAtFreeCell();
+        MapCtrl::current()->finish();
+        if (!MapCtrl::isStart) {
+            state.SkipWithError("the player's sect was not founded");
+            return;
+        }
+        TimeCtrl::tc->zanTing();
+        using Clock = std::chrono::steady_clock;
+        const int fps = std::max(1, engine::Application::targetFrameRate());
+        const auto budget = std::chrono::duration<double>(1.0 / fps);
+        for (int i = 0; i < fps; ++i)
+            e->step(1.0f / static_cast<float>(fps));  // the first second: everything drawn once
+        const double cpu0 = processCpuSeconds();
+        const auto t0 = Clock::now();
+        int64_t frames = 0;
+        while (Clock::now() - t0 < std::chrono::seconds(30)) {
+            const auto start = Clock::now();
+            e->step(1.0f / static_cast<float>(fps));
+            ++frames;
+            const auto spent = Clock::now() - start;
+            if (spent < budget)
+                std::this_thread::sleep_for(budget - spent);
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        const double cpu = processCpuSeconds() - cpu0;
+        state.SetIterationTime(wall);
+        state.counters["cpu_percent_of_a_core"] = 100.0 * cpu / wall;
+        state.counters["frames"] = static_cast<double>(frames);
+        e->setRenderer(std::make_unique<engine::NullRenderer>());
+        e.reset();
+    }
+    engine::log::setMinLevel(engine::log::Level::Info);
+}
+BENCHMARK(BM_RealGamePausedMapWindowCpu)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 
