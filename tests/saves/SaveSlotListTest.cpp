@@ -13,6 +13,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "newgame/GameCtrl.h"
 #include "saves/CunDangItem.h"
 #include "saves/CunDangItemCtrl.h"
 #include "saves/GameSetCtrl.h"
@@ -20,7 +21,6 @@
 #include "support/IsolatedWorld.h"
 #include "support/ScenePath.h"
 #include "support/TempFolder.h"
-#include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 
 namespace {
