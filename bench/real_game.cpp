@@ -23,6 +23,8 @@
 
 #include "NewGameWizard.h"
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -35,8 +37,6 @@
 #include "records/ZongMen.h"
 #include "world/MapCtrl.h"
 #include "world/TimeCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
