@@ -32,6 +32,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "newgame/NewWorld.h"
 #include "records/MyRole.h"
 #include "records/MyTime.h"
 #include "records/ZongMen.h"
@@ -153,7 +154,7 @@ std::unique_ptr<engine::Engine> newWorld(bool fullPopulation, double* founded = 
     StartCtrl* wizard = wizard_bench::openWorldPanel(*e, kRivals);
     wizard->create();
     wizard_bench::aimAtFreeCell();
-    MapCtrl::current()->finish();
+    NewWorld::finish(*MapCtrl::current());
     if (!MapCtrl::isStart)
         return nullptr;
     if (founded)
@@ -288,7 +289,7 @@ void BM_RealGamePausedMapWindowCpu(benchmark::State& state) {
         StartCtrl* wizard = wizard_bench::openWorldPanel(*e, kRivals);
         wizard->create();
         wizard_bench::aimAtFreeCell();
-        MapCtrl::current()->finish();
+        NewWorld::finish(*MapCtrl::current());
         if (!MapCtrl::isStart) {
             state.SkipWithError("the player's sect was not founded");
             return;
