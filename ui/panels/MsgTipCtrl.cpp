@@ -3,9 +3,9 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "records/MyTime.h"
 #include "records/Numbers.h"
 #include "records/TipNotice.h"
 #include "records/WorldState.h"
@@ -72,14 +72,14 @@ void MsgTipCtrl::show(const std::string& content0) {
     shownCount = numbers::satAdd(shownCount, 1);
     if (engine::ui::Text* t = contentContent.get())
         t->setText(content0);
-    startTime = MyTime::scaledNow();
+    startTime = engine::Time::unscaledTime();
     if (engine::Object* window = msgmb.get())
         window->setActive(true);
     ZM_LOG_INFO("tip", header + " / " + content);
 }
 
 void MsgTipCtrl::close() {
-    if (MyTime::scaledNow() - startTime > kShowSeconds)
+    if (engine::Time::unscaledTime() - startTime > kShowSeconds)
         hide();
 }
 
