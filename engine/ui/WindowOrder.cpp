@@ -70,7 +70,9 @@ void Window::bringToFront(Object& w) {
     if (const Object* parent = holder(w); parent && w.siblingIndex() != parent->childCount() - 1)
         w.setAsLastSibling();
     for (Object* a = w.parent(); a != nullptr; a = a->parent()) {
-        if (holdsWindows(*a))
+        if (a->getComponent<Window>() != nullptr)
+            a->setAsLastSibling();  // a window opened inside a window brings that one along
+        else if (holdsWindows(*a))
             raiseLayer(*a);
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Windows in front: a window that opens (its object becomes active) or that the player presses on
-// comes in front of the other windows. It becomes the last of its siblings, and every canvas above
-// it that holds windows ("windows": true in its file) moves after the sibling canvases that hold
-// windows too, so a window also rises over a window of another canvas while overlays (tips, the
-// drag layer) stay above. Draw order and pointer hits follow the tree order, so both change with it.
+// comes in front of the other windows. It becomes the last of its siblings, so does every window
+// it lies in, and every canvas above it that holds windows ("windows": true in its file) moves
+// after the sibling canvases that hold windows too, so a window also rises over a window of another canvas
+// while overlays (tips, the drag layer) stay above. Draw order and pointer hits follow the tree order, so
+// both change with it.
 //
 // The move waits for the next layout pass: a window switched on in the middle of an activation
 // must not reorder the children that activation is walking.

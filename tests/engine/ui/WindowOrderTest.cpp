@@ -86,6 +86,19 @@ TEST_F(WindowOrderTest, APressOnAWindowBringsItInFrontAndAPressOutsideMovesNothi
     EXPECT_EQ(front(), "store");
 }
 
+TEST_F(WindowOrderTest, AWindowOpenedInsideAnotherBringsThatOneInFront) {
+    Object* tab = window(store, "tab", {0, 0});
+    Object* other = window(stores, "other", {-100, 0});
+    step();
+    ASSERT_EQ(stores->child(1), other);
+    tab->setActive(false);
+    tab->setActive(true);
+    layout();
+    EXPECT_EQ(stores->child(1), store) << "the store that holds the tab";
+    EXPECT_EQ(store->child(store->childCount() - 1), tab);
+    EXPECT_EQ(topLevel().back(), "tips");
+}
+
 TEST_F(WindowOrderTest, WindowsSwitchedOnTogetherKeepTheirOrderAndTheLastAskedEndsInFront) {
     // Both open in one activation of their canvas: the move waits, and nothing is reordered while
     // the activation walks the children.
