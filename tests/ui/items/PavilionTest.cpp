@@ -57,7 +57,7 @@ protected:
         testing_support::showSkillPanel(jn);
     }
     static std::string pavilionSlot(ZongMenCtrl* c, int i) {
-        return c->cangJingGeCtrl->object().path() + "/gzs/gz_" + std::to_string(i);
+        return c->cangJingGeCtrl->object().path() + "/m1/gzs/gz_" + std::to_string(i);
     }
     static std::string studySlot(ZongMenCtrl* c) { return member(c)->jnLingWuIngGz->path(); }
     // The widget in a slot by path, for pointer gestures.
