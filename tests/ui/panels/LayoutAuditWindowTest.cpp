@@ -19,8 +19,10 @@
 #include "support/LayoutAudit.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ZmCkCtrl.h"
+#include "ui/panels/MyMsgCtrl.h"
 #include "ui/panels/PlayerSectWindow.h"
 #include "ui/panels/RoleDetailCtrl2.h"
+#include "world/ZmNeiBuCtrl.h"
 
 namespace {
 
@@ -93,10 +95,10 @@ protected:
 TEST_P(LayoutAudit, EveryPanelOfAFirstHourFitsItsScreenAndOpensInFront) {
     ASSERT_TRUE(engine.loadSceneNow("mainScene"));
     steps(70, kFrame);
-    auto close = [&](const char* path) { return [this, path] { click(path); }; };
+    auto press = [&](const char* path) { return [this, path] { click(path); }; };
     run({
         {"title", [] {}, at("root/menu")},
-        {"slots from the title", close("root/menu/btns/dudang"), at("root/gamestartcanvas/cundangsmb")},
+        {"slots from the title", press("root/menu/btns/dudang"), at("root/gamestartcanvas/cundangsmb")},
         {"difficulty",
          [&] {
              click("root/gamestartcanvas/cundangsmb/btn_gb");
@@ -115,7 +117,7 @@ TEST_P(LayoutAudit, EveryPanelOfAFirstHourFitsItsScreenAndOpensInFront) {
              click("Canvas/start_mb/createzm_mb/next");
          },
          at("Canvas/start_mb/createdz_mb")},
-        {"wizard world", close("Canvas/start_mb/createdz_mb/next"), at("Canvas/start_mb/createworld_mb")},
+        {"wizard world", press("Canvas/start_mb/createdz_mb/next"), at("Canvas/start_mb/createworld_mb")},
     });
     click("Canvas/start_mb/createworld_mb/create");
     ASSERT_NO_FATAL_FAILURE(foundOnAFreeCell());
@@ -135,7 +137,22 @@ TEST_P(LayoutAudit, EveryPanelOfAFirstHourFitsItsScreenAndOpensInFront) {
     };
     run({
         {"clock", [] {}, at("timecanvas/timemb")},
-        {"roster", close("mainbtncanvas/btns/dizibtn"), at("rolescanvas")},
+        // The interior and the debug panel lie below the windows: seen before any window opens.
+        {"interior", press("mainbtncanvas/btns/zongmenbtn"),
+         [sect] { return sect->zmnbc ? sect->zmnbc->object().parent()->path() : std::string("<none>"); },
+         kBarFree},
+        {"debug panel",
+         [&] {
+             click("mainbtncanvas/btns/zongmenbtn");
+             click("mainbtncanvas/btns/ceshi");
+         },
+         at("mainbtncanvas/mb_test")},
+        {"roster",
+         [&] {
+             click("mainbtncanvas/btns/ceshi");
+             click("mainbtncanvas/btns/dizibtn");
+         },
+         at("rolescanvas")},
         {"detail", [&] { click("rolescanvas/gzs/mainroleyzt"); }, at(std::string(kDetail) + "basic")},
         {"work orders", [] {}, at(std::string(kDetail) + "gongzuo_mb"), kBarFree},
         {"tab tip", [&] { rest(std::string(kDetail) + "basic/btns/btn_beibao", 1.0f); },
@@ -152,8 +169,8 @@ TEST_P(LayoutAudit, EveryPanelOfAFirstHourFitsItsScreenAndOpensInFront) {
         {"professions", [&] { click(std::string(kDetail) + "basic/upbtns/btn_zhuanzhi"); },
          at("zhiyecanvas/zhiyemb")},
         {"bar tip", [&] { rest("mainbtncanvas/btns/shiwubtn", 0.2f); }, at("tipmsgcanvas/mb_buttontip")},
-        {"work plan", close("mainbtncanvas/btns/shiwubtn"), at("workplancanvas/wpmb")},
-        {"warehouse", close("mainbtncanvas/btns/ckbtn"), [ck] { return ck->object().path(); }},
+        {"work plan", press("mainbtncanvas/btns/shiwubtn"), at("workplancanvas/wpmb")},
+        {"warehouse", press("mainbtncanvas/btns/ckbtn"), [ck] { return ck->object().path(); }},
         {"warehouse expansion", [&] { click(ck->object().path() + "/header/kr"); },
          [ck] { return ck->object().path() + "/kr_mb"; }, 0},
         {"warehouse expanded twice",
@@ -163,10 +180,22 @@ TEST_P(LayoutAudit, EveryPanelOfAFirstHourFitsItsScreenAndOpensInFront) {
              click(ck->object().path() + "/kr_mb/yes");
          },
          [ck] { return ck->object().path(); }},
-        {"pavilion", close("mainbtncanvas/btns/shujibtn"), [cjg] { return cjg->object().path(); }},
-        {"messages", close("msgcanvas/msgbtn"), at("msgcanvas/msgmb")},
-        {"settings", close("mainbtncanvas/btns/setbtn"), at("root/setcanvas/setmb/menu"), kFront},
-        {"difficulty change", close("root/setcanvas/setmb/menu/btns/nandutiaozheng"),
+        {"pavilion", press("mainbtncanvas/btns/shujibtn"), [cjg] { return cjg->object().path(); }},
+        {"messages, a full list",
+         [&] {
+             // More than the list keeps, each as long as the game's longest.
+             for (int i = 0; i < MyMsgCtrl::kMaxRows + 2; ++i) {
+                 MyMessage msg;
+                 msg.mYype = 30;
+                 msg.fromRoleId = 100 + i;
+                 msg.msg = "弟子轩辕八旺财已经到达碧云宗，该进行离间的下一步了";
+                 MyMsgCtrl::createMsg(msg);
+             }
+             click("msgcanvas/msgbtn");
+         },
+         at("msgcanvas/msgmb")},
+        {"settings", press("mainbtncanvas/btns/setbtn"), at("root/setcanvas/setmb/menu"), kFront},
+        {"difficulty change", press("root/setcanvas/setmb/menu/btns/nandutiaozheng"),
          at("root/setcanvas/nandutiaozhengmb"), kFront},
         {"slots from the settings",
          [&] {
