@@ -3,11 +3,11 @@
 #include <string>
 
 #include "agents/MyBagCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(MyRoleCtrl0);
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "records/FightSkill2.h"
 #include "records/ItemSlots.h"
 #include "records/ZongMen.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/time/Time.h"
 #include "records/DanYao.h"
 #include "records/ItemSlots.h"
@@ -16,8 +18,6 @@
 #include "records/MyWuQi.h"
 #include "records/Numbers.h"
 #include "world/RouteCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <string>
 
+#include "agents/BattleLinks.h"
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RosterNotice.h"
-#include "battles/RoleFightCtrl.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "records/MyWork.h"
 #include "records/TipNotice.h"
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
@@ -41,13 +41,13 @@ void hideChild(engine::Object& figure, const char* path) {
 }  // namespace
 
 void MyRoleCtrl0::endFighter() {
-    if (auto* fighter = object().getComponent<RoleFightCtrl>())
-        fighter->clearSwordsAndAura();
+    if (const auto& clear = BattleLinks::installed().clearSwordsAndAura)
+        clear(object());
 }
 
 void MyRoleCtrl0::disableFighter() {
-    if (auto* fighter = object().getComponent<RoleFightCtrl>())
-        fighter->setEnabled(false);
+    if (const auto& off = BattleLinks::installed().switchOffFighter)
+        off(object());
 }
 
 void MyRoleCtrl0::routeHome() {

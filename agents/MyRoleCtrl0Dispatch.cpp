@@ -5,13 +5,13 @@
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "records/MyMessage.h"
 #include "records/MyTime.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
 #include "records/ZmGuanXi2.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

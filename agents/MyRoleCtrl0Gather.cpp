@@ -5,6 +5,8 @@
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/SitePanels.h"
+#include "agents/ZongMenCtrl.h"
 #include "records/FightSkill2.h"
 #include "records/ItemSlots.h"
 #include "records/MyBag.h"
@@ -12,8 +14,6 @@
 #include "records/MyMessage.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
-#include "world/SitePanels.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

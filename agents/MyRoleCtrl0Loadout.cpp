@@ -2,12 +2,12 @@
 // sect's store, put better skills of the skill list into action, and break through with a gate
 // pill from the store.
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/time/Time.h"
 #include "records/DanYao.h"
 #include "records/ItemSlots.h"
 #include "records/MyWuQi.h"
 #include "records/Numbers.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

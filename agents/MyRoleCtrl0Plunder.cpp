@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
-#include "world/ZongMenCtrl.h"
 
 void MyRoleCtrl0::LveDuo(ZongMenCtrl* currentZm, int lveDuoCiShu) {
     MyRole* r = person();

@@ -3,9 +3,12 @@
 // and the select button of the comprehension slot.
 #include <string>
 
+#include "agents/BattleLinks.h"
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RosterNotice.h"
-#include "battles/FightSkillCtrl.h"
+#include "agents/SitePanels.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "records/MyMessage.h"
@@ -13,9 +16,6 @@
 #include "records/Numbers.h"
 #include "records/TipNotice.h"
 #include "world/RouteCtrl.h"
-#include "world/SitePanels.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ FightSkill2* manualIn(const MyRole& r) {
 }
 
 bool hasIcon(int itemId) {
-    return FightSkillCtrl::skillIconsMap.count(itemId) > 0;
+    const auto& hasIcon = BattleLinks::installed().hasSkillIcon;
+    return hasIcon && hasIcon(itemId);
 }
 
 // The learned manual of an immortal or a city person becomes the skill itself: with an icon of its

@@ -6,6 +6,8 @@
 
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RosterNotice.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -21,8 +23,6 @@
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
 #include "world/SceneHandles.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 engine::ObjectHandle MyRoleCtrl0::bags;
 engine::ObjectHandle MyRoleCtrl0::bagYzt;

@@ -2,18 +2,18 @@
 // computer site's task and the handler of the dispatch table.
 #include <string>
 
+#include "agents/BattleLinks.h"
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RosterNotice.h"
-#include "battles/AutoZhanDouCtrl.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "records/MyTime.h"
 #include "records/TipNotice.h"
 #include "world/INodeCtrl.h"
 #include "world/RouteCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
@@ -30,6 +30,12 @@ int siteKindOf(const MyRoleCtrl0& mrc) {
     const MyRole* r = mrc.person();
     const auto zm = r ? r->getZongMen() : nullptr;
     return zm ? zm->zmType : -1;
+}
+
+// The target as a battle; none before the battles install their links.
+BattleLinks::Target battleAt(const engine::Object& target) {
+    const auto& at = BattleLinks::installed().battleAt;
+    return at ? at(target) : BattleLinks::Target{};
 }
 
 }  // namespace
@@ -87,8 +93,8 @@ void MyRoleCtrl0::setTaskTarget() {
             routeTo(target);
         } else if (task.type == 2) {
             // A fighter's battle marker; without a battle any more, the fighter itself.
-            const AutoZhanDouCtrl* battle = ta->autoZdCtrl.get();
-            engine::Object* marker = battle ? battle->icon.get() : nullptr;
+            const auto& markerOf = BattleLinks::installed().markerOfBattle;
+            engine::Object* marker = markerOf ? markerOf(*ta) : nullptr;
             routeTo(marker ? marker : target);
         } else {
             stopTask("目标正在战斗中");
@@ -96,11 +102,11 @@ void MyRoleCtrl0::setTaskTarget() {
     } else if (auto* site = target->getComponent<ZongMenCtrl>()) {
         if (task.type != 50)
             routeTo(siteEntrance(*site));
-    } else if (auto* battle = target->getComponent<AutoZhanDouCtrl>()) {
-        if (battle->zhanDouInfo.isStopZd)
+    } else if (const BattleLinks::Target battle = battleAt(*target); battle.isBattle) {
+        if (battle.stopped)
             stopTask("");
         else
-            routeTo(battle->icon.get());
+            routeTo(battle.marker);
     } else if (auto* point = target->getComponent<ZiYuanCtrl>()) {
         if (point->zy && point->zy->type == 1) {
             routeTo(point->icon.get());

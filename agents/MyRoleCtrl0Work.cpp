@@ -11,6 +11,9 @@
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RoleTaskCtrl.h"
 #include "agents/RosterNotice.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -25,9 +28,6 @@
 #include "records/ZiYuan.h"
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Work at resource points and war-spoils piles: carrying a pile off, cultivating at a spirit
 // spring, gathering herbs at a garden and ore at a vein, mining a spirit-stone vein.
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZiYuanCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/time/Time.h"
 #include "records/MyBasicData.h"
 #include "records/MyTime.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
-#include "world/ZiYuanCtrl.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <limits>
 #include <utility>
 
+#include "agents/BattleLinks.h"
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RosterNotice.h"
-#include "battles/AutoZhanDouCtrl.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "records/MyTime.h"
 #include "records/MyUtils.h"
 #include "records/WorldState.h"
 #include "records/ZongMen.h"
 #include "world/INodeCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 RecordRef<RoleTask> RoleTaskCtrl::roleTaskSelect;
 bool RoleTaskCtrl::roleTaskSelectRefreshes = true;
@@ -50,7 +50,7 @@ bool targetFits(int targetType, const engine::Object& tar) {
         case 2:
             return tar.getComponent<ZongMenCtrl>() != nullptr;
         case 3:
-            return tar.getComponent<AutoZhanDouCtrl>() != nullptr;
+            return BattleLinks::installed().battleAt && BattleLinks::installed().battleAt(tar).isBattle;
         case 4:
             return tar.getComponent<ZiYuanCtrl>() != nullptr;
         case 5:

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/ComponentRegistry.h"
 #include "records/WorldState.h"
 #include "world/SceneHandles.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(AutoZhanDouCtrl);
 

@@ -2,6 +2,7 @@
 // arena's links, the record and the info panel; the random spawn point; the info panel's toggle.
 #include <string>
 
+#include "agents/ZongMenCtrl.h"
 #include "battles/AutoZhanDouCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "records/MyTime.h"
 #include "world/INodeCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

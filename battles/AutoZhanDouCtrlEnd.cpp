@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "battles/AutoZhanDouCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "records/MyUtils.h"
 #include "records/ZongMen.h"
-#include "world/GameCtrl.h"
+#include "world/GameScene.h"
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void place(engine::Object& o, engine::Object* parent, engine::Vec3 localPos) {
 // Parked under the discard holder (where there is one), hidden, and gone 20 s later.
 void discard(engine::Object& o) {
     o.setActive(false);
-    if (engine::Object* bin = GameCtrl::laJiTong.get())
+    if (engine::Object* bin = GameScene::laJiTong.get())
         o.setParent(bin);
     o.destroy(kDiscardDelay);
 }
@@ -179,13 +179,13 @@ void AutoZhanDouCtrl::del() {
     if (engine::Object* arena = realZhanChang.get())
         arena->setActive(false);
     engine::Object& self = object();
-    if (engine::Object* bin = GameCtrl::laJiTong.get())
+    if (engine::Object* bin = GameScene::laJiTong.get())
         self.setParent(bin);
     if (engine::Object* strip = self.find("btns"))
         strip->setPosition(zd_btnsPos);
     removeFromList();
     if (marker != nullptr) {
-        if (engine::Object* bin = GameCtrl::laJiTong.get())
+        if (engine::Object* bin = GameScene::laJiTong.get())
             marker->setParent(bin);
         marker->setActive(false);
     }

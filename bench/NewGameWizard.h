@@ -8,10 +8,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "newgame/CreateZmTempCtrl.h"
+#include "newgame/StartCtrl.h"
 #include "records/WorldState.h"
-#include "world/CreateZmTempCtrl.h"
 #include "world/MapCtrl.h"
-#include "world/StartCtrl.h"
 
 namespace wizard_bench {
 

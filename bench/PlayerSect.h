@@ -2,8 +2,8 @@
 // The player's sect with `n` drawn disciples, built by the sect builder on the game scene and
 // listed as the player's: the world the panels' benchmarks open their windows on.
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "records/ZongMen.h"
-#include "world/ZongMenCtrl.h"
 
 namespace panel_bench {
 

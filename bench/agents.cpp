@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "bench/RoutingWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -26,8 +28,6 @@
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

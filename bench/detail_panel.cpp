@@ -8,13 +8,13 @@
 
 #include "PlayerSect.h"
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/NullRenderer.h"
 #include "records/ZongMen.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "world/MapCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

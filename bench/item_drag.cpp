@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,6 @@
 #include "records/ZongMen.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/ZmCkCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/NullRenderer.h"
@@ -14,7 +15,6 @@
 #include "records/FightSkill2.h"
 #include "records/MyWuQi.h"
 #include "records/ZongMen.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

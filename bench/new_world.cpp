@@ -12,9 +12,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/NullRenderer.h"
+#include "newgame/NewWorld.h"
+#include "newgame/StartCtrl.h"
 #include "records/ZongMen.h"
 #include "world/MapCtrl.h"
-#include "world/StartCtrl.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void BM_FifteenRivalsAndFounding(benchmark::State& state) {
         const double gen = msSince(t0);
         wizard_bench::aimAtFreeCell();
         const auto t1 = Clock::now();
-        MapCtrl::current()->finish();
+        NewWorld::finish(*MapCtrl::current());
         const double found = msSince(t1);
         state.SetIterationTime((gen + found) / 1000.0);
         genMs += gen;

@@ -8,12 +8,12 @@
 
 #include "PlayerSect.h"
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/NullRenderer.h"
 #include "records/ZongMen.h"
 #include "ui/panels/RoleTaskCtrlPicker.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 
 #include "PlayerSect.h"
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiSystem.h"
+#include "newgame/GameCtrl.h"
 #include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/WorkPlanCtrl.h"
-#include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

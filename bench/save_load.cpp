@@ -11,16 +11,17 @@
 
 #include "NewGameWizard.h"
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/NullRenderer.h"
+#include "newgame/NewWorld.h"
 #include "records/ZongMen.h"
 #include "saves/CunDangItemCtrl.h"
 #include "saves/LoadDataInfo.h"
 #include "tests/support/SaveWorld.h"
 #include "world/MapCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct FullWorld {
         e.setRenderer(std::make_unique<engine::NullRenderer>());
         wizard_bench::openWorldPanel(e, kRivals)->create();
         wizard_bench::aimAtFreeCell();
-        MapCtrl::current()->finish();
+        NewWorld::finish(*MapCtrl::current());
         e.step(kFrame);
         for (const auto& c : ZongMenCtrl::zmCtrlList) {
             if (c.get() == nullptr)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Random.h"
@@ -22,7 +23,6 @@
 #include "records/WorldState.h"
 #include "records/ZongMen.h"
 #include "world/MapCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

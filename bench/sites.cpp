@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/NullRenderer.h"
 #include "records/ZongMen.h"
 #include "world/MapCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

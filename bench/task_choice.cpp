@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "battles/AutoZhanDouCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -19,8 +21,6 @@
 #include "records/ZongMen.h"
 #include "saves/GameSetCtrl.h"
 #include "world/MapCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

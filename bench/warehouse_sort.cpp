@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -15,7 +16,6 @@
 #include "records/MyWuQi.h"
 #include "records/ZongMen.h"
 #include "ui/items/ZmCkCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "agents/ZiYuanCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -13,7 +14,6 @@
 #include "records/DanYao.h"
 #include "records/MyWuQi.h"
 #include "records/ZiYuan.h"
-#include "world/ZiYuanCtrl.h"
 
 namespace {
 

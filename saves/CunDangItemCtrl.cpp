@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -22,11 +24,9 @@
 #include "saves/GameSetCtrl.h"
 #include "saves/LoadDataInfo.h"
 #include "saves/SaveCodec.h"
-#include "world/GameCtrl.h"
+#include "world/GameScene.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(CunDangItemCtrl);
 
@@ -185,7 +185,7 @@ bool CunDangItemCtrl::loadFrom(const std::string& path) {
     LoadDataInfo::hand(path, std::move(c.datas));
     clearZmData();
     clearZiYuanData();
-    GameCtrl::FadeOutToScene(GameCtrl::gameScene);
+    GameScene::FadeOutToScene(GameScene::gameScene);
     engine::Time::setTimeScale(1.0f);
     return true;
 }

@@ -4,6 +4,10 @@
 #include <exception>
 #include <string>
 
+#include "agents/MapSites.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZmGxCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -24,13 +28,10 @@
 #include "saves/LoadDataInfo.h"
 #include "saves/SavePanels.h"
 #include "saves/SaveRegistries.h"
-#include "world/GameCtrl.h"
+#include "world/GameScene.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
 #include "world/TimeCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZmGxCtrl0.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void restoreClock(SaveDatas& s) {
 
 // The main menu on its title screen, as the scene starts: the way back when no world came.
 void showMenu() {
-    for (const engine::ObjectHandle* h : {&GameCtrl::bg, &GameCtrl::menu}) {
+    for (const engine::ObjectHandle* h : {&GameScene::bg, &GameScene::menu}) {
         if (engine::Object* o = h->get())
             o->setActive(true);
     }
@@ -117,7 +118,7 @@ void showMenu() {
 void hideListAndMenu() {
     if (engine::Object* list = engine::find(GameSetCtrl::kCunDangsMbPath, true))
         list->setActive(false);
-    for (const engine::ObjectHandle* h : {&GameCtrl::bg, &GameCtrl::menu}) {
+    for (const engine::ObjectHandle* h : {&GameScene::bg, &GameScene::menu}) {
         if (engine::Object* o = h->get())
             o->setActive(false);
     }
@@ -171,7 +172,7 @@ bool CunDangItemCtrl::restore(SaveDatas& s) {
         if (ZmGxCtrl0* gx = ZmGxCtrl0::Instance.get())
             gx->initData();
         MapCtrl::setToStart();
-        if (ZongMenCtrl* den = MapCtrl::initBoss())
+        if (ZongMenCtrl* den = MapSites::initBoss())
             den->startRun();
     } catch (const std::exception& e) {
         ZM_LOG_ERROR("saves", std::string("the rebuild of the loaded world failed: ") + e.what());

@@ -1,29 +1,18 @@
 #pragma once
-// The game's settings that the world reads: three switches and two counters of monster lairs.
-// They live for the whole run and survive reloads of the game scene; saves carry them.
-//
-// Also the settings panel ("setcanvas/setmb", which pauses the game while open), its difficulty
-// dialog ("setcanvas/nandutiaozhengmb") and the save-slot list ("gamestartcanvas/cundangsmb"):
-// GameSetCtrlPanel.cpp and GameSetCtrlList.cpp.
+// The settings panel ("setcanvas/setmb", which pauses the game while open) over the game's
+// settings, whose fields it inherits from records/GameSettings.h (GameSetCtrl::autoTuPo is
+// GameSettings::autoTuPo), its difficulty dialog ("setcanvas/nandutiaozhengmb") and the save-slot
+// list ("gamestartcanvas/cundangsmb"): GameSetCtrlPanel.cpp and GameSetCtrlList.cpp; the snapshot
+// of a save: GameSetCtrlSave.cpp.
 #include <functional>
 
 #include "engine/core/Handle.h"
+#include "records/GameSettings.h"
 
 struct SaveDatas;
 
-class GameSetCtrl {
+class GameSetCtrl : public GameSettings {
 public:
-    // The player's sect also takes part in the automatic breakthrough step.
-    static bool autoTuPo;
-    // The autosave once a game year.
-    static bool autoSave;
-    // Monster lairs raid and reinforce, and computer sects hand out random tasks, only while on.
-    static bool autoAttack;
-    // The daily spawner adds a monster lair only while fewer than this exist.
-    static int chaoXueNums;
-    // Upper bound of the members of a new monster lair or battlefield ruin.
-    static int chaoXueRolesMax;
-
     // ---- The snapshot of a save: GameSetCtrlSave.cpp ----
     // The running world as a snapshot: settings, panel positions, counters, clock, the live
     // registries (shared, not copied), then the four rebuilders. Raises the save counter.

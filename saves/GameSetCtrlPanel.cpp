@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "agents/ZiYuanCtrl.h"
 #include "battles/AutoZhanDouCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -18,12 +19,11 @@
 #include "records/WorldState.h"
 #include "saves/CunDangItemCtrl.h"
 #include "saves/GameSetCtrl.h"
-#include "world/GameCtrl.h"
+#include "world/GameScene.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
 #include "world/SceneHandles.h"
 #include "world/TimeCtrl.h"
-#include "world/ZiYuanCtrl.h"
 
 engine::ObjectHandle GameSetCtrl::setMb;
 engine::ObjectHandle GameSetCtrl::nanDuTiaoZhengMb;
@@ -84,20 +84,18 @@ struct Counter {
     int step;
     int buttonLo;
     int buttonHi;
-    int zeroBecomes;
-    int setterLo;
-    int setterHi;
+    CounterRule setter;
     const char* folder;  // "menu/<folder>/up|down|Text"
 };
 
 Counter chaoXueNumsCounter() {
-    return {GameSetCtrl::chaoXueNums, 1, 1, 10, 4, 0, 10, "chaoXueNums"};
+    return {GameSetCtrl::chaoXueNums, 1, 1, 10, GameSettings::kChaoXueNumsRule, "chaoXueNums"};
 }
 Counter chaoXueRolesCounter() {
-    return {GameSetCtrl::chaoXueRolesMax, 10, 10, 50, 50, 10, 50, "chaoXueRoles"};
+    return {GameSetCtrl::chaoXueRolesMax, 10, 10, 50, GameSettings::kChaoXueRolesMaxRule, "chaoXueRoles"};
 }
 Counter zmNumsCounter() {
-    return {MapCtrl::zmCount, 1, 1, 16, 7, 1, 16, "zmNums"};
+    return {MapCtrl::zmCount, 1, 1, 16, GameSettings::kZmCountRule, "zmNums"};
 }
 
 void showCounter(const Counter& c) {
@@ -106,7 +104,7 @@ void showCounter(const Counter& c) {
 
 // What the setter makes of `n`: 0 becomes the default, then the setter's bounds.
 int settled(const Counter& c, int n) {
-    return std::clamp(n == 0 ? c.zeroBecomes : n, c.setterLo, c.setterHi);
+    return c.setter.settle(n);
 }
 
 void setCounter(const Counter& c, int n) {
@@ -243,7 +241,7 @@ void GameSetCtrl::fanhuicaidan() {
     MapCtrl::isStart = false;
     CunDangItemCtrl::clearZmData();
     CunDangItemCtrl::clearZiYuanData();
-    GameCtrl::FadeOutToScene(GameCtrl::gameScene);
+    GameScene::FadeOutToScene(GameScene::gameScene);
 }
 
 void GameSetCtrl::existGame() {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "records/MyMessage.h"
@@ -23,8 +25,6 @@
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
 #include "world/TimeCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -19,7 +20,6 @@
 #include "records/MyWork.h"
 #include "records/MyWuQi.h"
 #include "records/ZongMen.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(TestCtrl);
 

@@ -4,6 +4,7 @@
 
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RoleTaskCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,6 @@
 #include "records/WorldState.h"
 #include "records/ZongMen.h"
 #include "world/SceneHandles.h"
-#include "world/ZongMenCtrl.h"
 
 engine::ObjectHandle TestMbCtrl::btn_ceShi;
 engine::ObjectHandle TestMbCtrl::mb;

@@ -1,10 +1,33 @@
 #!/usr/bin/env bash
-# Checks the sources for the two rules a compiler cannot see: includes follow the layers
-# (engine <- records <- world, agents, battles, saves <- ui <- app), and every class-wide field of a
-# game header is in the world-state registry (records/WorldState.h) or exempted below with a reason.
-# Usage: check-layers.sh [source root]. Prints one line per fault (file:line: what, rule) and fails
-# when there is any.
+# Checks the sources for the rules a compiler cannot see: includes follow the folder order below,
+# a class's functions and class-wide fields are defined in the folder of its header, and every
+# class-wide field of a game header is in the world-state registry (records/WorldState.h) or
+# exempted below with a reason.
+# Usage: check-layers.sh [source root] prints one line per fault (file:line: what, rule) and fails
+# when there is any; check-layers.sh --order prints the folders, lowest first.
 set -euo pipefail
+
+# The source folders, lowest first: a file includes its own folder and the folders above it in this
+# table, never one below it. One line each: the folder, then why it stands there. A new folder
+# takes its line here (and its place in CMakeLists.txt).
+order_table="$(
+  cat <<'EOF'
+engine   the engine: knows nothing of the game
+records  plain records and their class-wide lists: every game folder reads them
+world    the map, its grid, routing and clock, the difficulty, the scene's shared handles
+agents   the sites and the persons' agents: they stand and walk on the map
+battles  battles between sites: their fighters are the sites' persons
+saves    the snapshot of everything below it, the save slots and the settings panel
+newgame  the game controller, the new-game wizard, world generation and founding: they save and load
+ui       the player's panels, over everything
+app      main()
+EOF
+)"
+mapfile -t order < <(awk 'NF { print $1 }' <<<"$order_table")
+if [ "${1:-}" = "--order" ]; then
+  printf '%s\n' "${order[@]}"
+  exit 0
+fi
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 cd "$root"
 
@@ -17,8 +40,11 @@ SingletonScriptObject::instance the loaded data asset, the same for every game: 
 EOF
 )"
 
-game_dirs=(records world agents battles saves ui)
-source_dirs=(engine "${game_dirs[@]}" app)
+source_dirs=("${order[@]}")
+game_dirs=()
+for d in "${order[@]}"; do
+  [ "$d" = engine ] || [ "$d" = app ] || game_dirs+=("$d")
+done
 
 existing() {
   local d
@@ -31,42 +57,80 @@ existing() {
 mapfile -t sources < <(existing "${source_dirs[@]}" | xargs -r -I{} find {} -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 mapfile -t game_sources < <(existing "${game_dirs[@]}" | xargs -r -I{} find {} -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 mapfile -t game_headers < <(printf '%s\n' "${game_sources[@]}" | grep '\.h$' || true)
+# Top folders that hold sources but have no place in the order; the tests and benchmarks stand
+# over everything and are not checked.
+mapfile -t unplaced < <(find . -mindepth 2 -maxdepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' |
+  sed 's|^\./||' | sort -u | grep -vxF -e tests -e bench -e build $(printf -- '-e %s ' "${order[@]}") || true)
 
 faults="$(mktemp)"
 fields="$(mktemp)"
 trap 'rm -f "$faults" "$fields"' EXIT
 
-# Includes: a file may include its own layer and the ones below it.
+for d in "${unplaced[@]}"; do
+  printf '%s/: a source folder with no place in the folder order: add it to the table in scripts/check-layers.sh\n' "$d" >>"$faults"
+done
+
+# Includes: a file includes its own folder and the ones before it in the order. A class's
+# functions and class-wide fields are defined in the folder of its header: a line at the left
+# margin of a source that defines Class::member, Class.h being an include of another folder, is
+# a fault.
 if [ "${#sources[@]}" -gt 0 ]; then
-  awk '
-    function layer(dir) {
-      if (dir == "engine") return 0
-      if (dir == "records") return 1
-      if (dir == "world" || dir == "agents" || dir == "battles" || dir == "saves") return 2
-      if (dir == "ui") return 3
-      if (dir == "app") return 4
-      return -1
+  awk -v orderList="${order[*]}" -v unplacedList="${unplaced[*]}" '
+    BEGIN {
+      n = split(orderList, names, " ")
+      for (i = 1; i <= n; ++i) rank[names[i]] = i
+      chain = names[1]
+      for (i = 2; i <= n; ++i) chain = chain " <- " names[i]
+      m = split(unplacedList, u, " ")
+      for (i = 1; i <= m; ++i) stray[u[i]] = 1
     }
-    FNR == 1 { split(FILENAME, parts, "/"); own = parts[1] }
+    function lower(dir,   i, s) {
+      s = names[1]
+      for (i = 2; i < rank[dir]; ++i) s = s (i == rank[dir] - 1 ? " and " : ", ") names[i]
+      return s
+    }
+    FNR == 1 { split(FILENAME, parts, "/"); own = parts[1]; split("", headerDir) }
     /^[ \t]*#[ \t]*include[ \t]*["<]/ {
-      line = $0
-      sub(/^[ \t]*#[ \t]*include[ \t]*["<]/, "", line)
-      sub(/[">].*$/, "", line)
-      target = line
-      split(target, tparts, "/")
+      target = $0
+      sub(/^[ \t]*#[ \t]*include[ \t]*["<]/, "", target)
+      sub(/[">].*$/, "", target)
+      k = split(target, tparts, "/")
       to = tparts[1]
       if (target ~ /(^|\/)\.\.(\/|$)/) {
         printf "%s:%d: includes \"%s\": an include names its file from the source root, never with ..\n", FILENAME, FNR, target
         next
       }
-      if (layer(to) < 0 || layer(to) <= layer(own)) next
-      if (own == "engine")
-        rule = "engine includes no game folder"
-      else if (own == "records")
-        rule = "records includes nothing of world, agents, battles, saves or ui"
+      if (to in stray) {
+        printf "%s:%d: includes \"%s\": %s/ has no place in the folder order\n", FILENAME, FNR, target, to
+        next
+      }
+      if (!(to in rank)) next
+      base = tparts[k]
+      if (base ~ /\.h$/) { sub(/\.h$/, "", base); headerDir[base] = to }
+      if (rank[to] <= rank[own]) next
+      if (rank[own] == 1)
+        rule = own " includes no game folder"
       else
-        rule = "an include never points up a layer (engine <- records <- world, agents, battles, saves <- ui <- app)"
+        rule = own " includes only " lower(own) " (" chain ")"
       printf "%s:%d: includes \"%s\": %s\n", FILENAME, FNR, target, rule
+      next
+    }
+    FILENAME ~ /\.cpp$/ && /^[A-Za-z_~]/ && !/^(namespace|using|static_assert|template|typedef|extern|ZM_)/ {
+      # What stands before the first "(" or "=" names what the line defines, not what it uses.
+      rest = $0
+      if (match(rest, /[(=]/)) rest = substr(rest, 1, RSTART)
+      while (match(rest, /(^|[ \t*&])[A-Za-z_][A-Za-z0-9_]*::~?[A-Za-z_][A-Za-z0-9_]*[ \t]*[(={;]/)) {
+        def = substr(rest, RSTART, RLENGTH)
+        rest = substr(rest, RSTART + RLENGTH)
+        sub(/^[ \t*&]/, "", def)
+        sub(/[ \t]*[(={;]$/, "", def)
+        cls = def
+        sub(/::.*$/, "", cls)
+        if ((cls in headerDir) && headerDir[cls] != own) {
+          printf "%s:%d: defines %s outside %s/: a class is defined in the folder of its header\n", FILENAME, FNR, def, headerDir[cls]
+          break
+        }
+      }
     }
   ' "${sources[@]}" >>"$faults"
 fi
@@ -169,4 +233,4 @@ if [ -s "$faults" ]; then
   echo "check-layers: $(wc -l <"$faults") fault(s)" >&2
   exit 1
 fi
-echo "check-layers: includes follow the layers; every class-wide field is registered"
+echo "check-layers: includes follow the folder order ($(printf '%s <- ' "${order[@]}" | sed 's/ <- $//')); every class-wide field is registered"

@@ -3,7 +3,11 @@
 #include <array>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "battles/AutoZhanDouCtrl.h"
+#include "newgame/StartCtrl.h"
 #include "saves/GameSetCtrl.h"
 #include "saves/TestMbCtrl.h"
 #include "ui/items/CangJingGeCtrl.h"
@@ -22,11 +26,7 @@
 #include "ui/panels/ZmClickCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RoleUiCtrl.h"
-#include "world/StartCtrl.h"
 #include "world/TimeCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace game_initialisers {
 namespace {

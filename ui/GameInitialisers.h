@@ -5,7 +5,7 @@
 // yet holds no function and names its owner; the table itself says which rows are filled.
 #include <span>
 
-#include "world/GameCtrl.h"
+#include "newgame/GameCtrl.h"
 
 namespace game_initialisers {
 

@@ -38,6 +38,14 @@ ZM_WORLD_STATE(MapCtrl::otherMap, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(MapCtrl::OnMapScale, Scene, WorldState::kNotSaved);
 // Saved under the save root's mapScale, which the save code writes and restores with SetSuoFang.
 ZM_WORLD_STATE(MapCtrl::suofang, Run, WorldState::kNotSaved);
+engine::ObjectHandle MapCtrl::dituyzt;
+int MapCtrl::zmCount = 0;
+bool MapCtrl::bossInInit = false;
+ZM_WORLD_STATE(MapCtrl::dituyzt, Scene, WorldState::kNotSaved);
+// A counter of the settings: it lives for the run and a save carries it.
+ZM_WORLD_STATE(MapCtrl::zmCount, Run, "zmCount");
+// Every new world gets its one den.
+ZM_WORLD_STATE(MapCtrl::bossInInit, Game, "bossInInit");
 
 int MapCtrl::ScaleEvent::add(std::function<void()> fn) {
     const int id = nextId_++;
@@ -186,4 +194,28 @@ engine::Vec2 MapCtrl::mapSize() {
     // Without a map rectangle the fallback stays near the centre.
     ZM_LOG_WARN("world", "placement fallback without a map rectangle");
     return {};
+}
+
+void MapCtrl::wireMapLayers(engine::Object* map) {
+    ditu = map ? map->handle() : engine::ObjectHandle();
+    engine::Object* iconLayer = map ? map->find("icons") : nullptr;
+    engine::Object* roleLayer = map ? map->find("roles") : nullptr;
+    if (map != nullptr && (iconLayer == nullptr || roleLayer == nullptr))
+        ZM_LOG_ERROR("world", "the map " + map->path() + " lacks its layer 'icons' or 'roles'");
+    icons = iconLayer ? iconLayer->handle() : engine::ObjectHandle();
+    roles = roleLayer ? roleLayer->handle() : engine::ObjectHandle();
+    auto* rootArea = roleLayer ? roleLayer->getComponent<AreaNodeCtrl>() : nullptr;
+    if (roleLayer != nullptr && rootArea == nullptr)
+        ZM_LOG_ERROR("world", "the map area " + roleLayer->path() + " has no AreaNodeCtrl");
+    if (rootArea != nullptr)
+        rootArea->node = MyNode::rootNode;
+    engine::Object* other = otherMap.get();
+    auto* otherArea = other ? other->getComponent<AreaNodeCtrl>() : nullptr;
+    if (otherArea != nullptr && roleLayer != nullptr) {
+        engine::Object* door = roleLayer->find("ru_othermap");
+        if (door == nullptr)
+            ZM_LOG_ERROR("world", "the map area " + roleLayer->path() + " lacks its door 'ru_othermap'");
+        otherArea->entrance = door ? door->handle() : engine::ObjectHandle();
+        otherArea->parent = engine::Ref<AreaNodeCtrl>(rootArea);
+    }
 }

@@ -15,7 +15,6 @@
 #include "engine/platform/JsonRecord.h"
 #include "engine/ui/PointerEvent.h"
 
-class ZongMenCtrl;
 namespace engine::ui {
 class Text;
 }
@@ -101,9 +100,10 @@ public:
     static std::vector<std::string> zmsXyFromJson(const engine::json::Json& j,
                                                   const std::string& path = "zms_xy");
 
-    // ---- World generation: MapCtrlWorld.cpp ----
-    // Every new world replaces the map object with a fresh copy of "prefabs/dituyzt", which gets
-    // this component with the old map's scene parts.
+    // ---- The map of a new world ----
+    // Every new world (newgame/NewWorld.h) replaces the map object with a fresh copy of
+    // "prefabs/dituyzt", which gets this component with the old map's scene parts; the sites come
+    // from the factories of agents/MapSites.h.
     static constexpr const char* kDituYztPath = "prefabs/dituyzt";
     static constexpr const char* kOtherMapPath = "othermapcanvas/othermap";
     static constexpr int kDefaultZmCount = 7;
@@ -120,44 +120,7 @@ public:
     // the off-map area is entered from its door "ru_othermap" there. A missing part is an error.
     static void wireMapLayers(engine::Object* map);
 
-    // The world generator: a fresh map, every site list emptied and refilled (computer sects by
-    // the count text, 2 to 4 resource points, one lair, ruin, cave, city, summon lair and boss
-    // den), then the relation table. Nothing happens without the count text. This component goes
-    // with the old map.
-    void initZongMen_Ai();
-
-    // The site factories: a cell, the record, its list, the built controller, its icon shown
-    // (the summon lair and the den stay hidden). None starts timers. Null when the builder failed.
-    static ZongMenCtrl* initZms_Ai2();
-    static engine::Object* initChengZhen();
-    static engine::Object* init_guaiWuChaoXue();
-    static engine::Object* init_yiZhi();
-    static engine::Object* init_dongFu();
-    // `takeCell` false (the rebuild after a load): the cell the world's first summon lair took
-    // stays the only one, however many loads follow.
-    static engine::Object* initZhaoHuanWuChaoXue(bool takeCell = true);
-    // Null at once while this world already has its den.
-    static ZongMenCtrl* initBoss();
-    // A herb garden, ore vein or spirit-stone vein on a free cell; its cell is given back when its
-    // controller cannot be made.
-    static engine::Object* initZiYuan();
-
-    // Members of a new lair or ruin in game year `years`: clamp(draw 5..10 + years, 1, 50), at
-    // most GameSetCtrl::chaoXueRolesMax (which may make it 0).
-    static int chaoXueRoleNums(int years);
-    struct ChaoXueGrade {
-        int guaiWuLevel;
-        int leaderLevel;
-    };
-    // The grade table by a draw e of 1 to 100.
-    static ChaoXueGrade gradeOfDraw(int e);
-    // From year 50 on grade 5 with a leader of 21, without a draw.
-    static ChaoXueGrade drawGrade(int years);
-    // A further member's level from its draw of 2 to 5: on difficulty 3 or 4 raised by 4 for every
-    // 50 years, below the leader.
-    static int memberLevel(int draw, int years, int nanDu, int leaderLevel);
-
-    // ---- The view and the founding (MapCtrlView.cpp) ----
+    // ---- The view (MapCtrlView.cpp) ----
     static constexpr float kZoomIn = 1.015f;
     static constexpr float kZoomOut = 0.985f;
     static constexpr const char* kZbPath = "Canvas/start_mb/xzchushidian_mb/zb";
@@ -180,10 +143,6 @@ public:
     // hands the old map's parts to the new one.
     void takeSceneParts(const MapCtrl& old);
 
-    // Founds the player's sect at the ghost's click position; called by the ghost.
-    void finish();
-    // The wizard's three figures become the sect's members under its interior.
-    void moveDiZiTempUi_player(ZongMenCtrl* zmc);
     // Back from placement to the world panel; the ghost stays until a new map replaces it.
     void shangyibu();
     // One wheel step while the game runs: d > 0 zooms in by 1.5 %, d < 0 out.

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "records/WorldDifficulty.h"
 #include "records/WorldState.h"
-#include "world/GameCtrl.h"
+#include "world/GameScene.h"
 
 ZM_REGISTER_COMPONENT(NanDuModel);
 
@@ -89,7 +89,7 @@ void NanDuModel::queding() {
     // confirm never lets a world begin at 0.
     if (nanDuType == 0)
         nanDuType = kJianDan;
-    if (GameCtrl* g = GameCtrl::gameCtrl.get())
+    if (GameScene* g = GameScene::current.get())
         g->startGame();
     else
         ZM_LOG_ERROR("world", "difficulty confirmed with no game controller to start the game");

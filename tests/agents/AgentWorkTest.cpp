@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "agents/AgentWorld.h"
+#include "agents/ZiYuanCtrl.h"
 #include "engine/ui/RectTransform.h"
 #include "records/ZiYuan.h"
 #include "support/ScopedDraws.h"
-#include "world/ZiYuanCtrl.h"
 
 namespace {
 

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "battles/RoleFightCtrl.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/assets/Resources.h"
@@ -30,9 +33,6 @@
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace agent_test {
 

@@ -12,11 +12,11 @@
 
 #include "agents/AgentCraftFixture.h"
 #include "agents/RoleTaskCtrl.h"
+#include "agents/ZiYuanCtrl.h"
 #include "records/MyBasicData.h"
 #include "records/MyTime.h"
 #include "records/ZiYuan.h"
 #include "support/ScopedDraws.h"
-#include "world/ZiYuanCtrl.h"
 
 namespace {
 

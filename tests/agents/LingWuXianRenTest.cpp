@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "battles/FightSkillCtrl.h"
 #include "support/SiteScene.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <climits>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "records/Numbers.h"
 #include "support/SiteScene.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

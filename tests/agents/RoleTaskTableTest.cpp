@@ -9,11 +9,11 @@
 
 #include "agents/AgentWorld.h"
 #include "agents/RoleTaskCtrl.h"
+#include "agents/ZiYuanCtrl.h"
 #include "battles/AutoZhanDouCtrl.h"
 #include "records/DanYao.h"
 #include "records/MyTime.h"
 #include "support/ScopedDraws.h"
-#include "world/ZiYuanCtrl.h"
 
 namespace {
 

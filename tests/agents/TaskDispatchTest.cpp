@@ -9,12 +9,12 @@
 
 #include "agents/AgentWorld.h"
 #include "agents/RoleTaskCtrl.h"
+#include "agents/ZiYuanCtrl.h"
 #include "battles/AutoZhanDouCtrl.h"
 #include "records/MyTime.h"
 #include "records/ZmGuanXi2.h"
 #include "support/CapturedTips.h"
 #include "support/ScopedDraws.h"
-#include "world/ZiYuanCtrl.h"
 
 namespace {
 

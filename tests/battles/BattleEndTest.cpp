@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "agents/RosterNotice.h"
+#include "newgame/GameCtrl.h"
 #include "records/MyItem.h"
 #include "support/LogCapture.h"
 #include "support/ScopedDraws.h"
 #include "support/StrictLog.h"
 #include "tests/battles/BattleEndWorld.h"
-#include "world/GameCtrl.h"
 
 namespace {
 

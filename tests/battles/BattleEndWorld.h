@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "battles/AutoZhanDouCtrl.h"
 #include "battles/RoleFightCtrl.h"
 #include "engine/core/Object.h"
@@ -14,9 +17,6 @@
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/RouteCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace battle_end_test {
 

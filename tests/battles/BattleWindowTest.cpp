@@ -9,19 +9,20 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "battles/AutoZhanDouCtrl.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "newgame/NewGameRoad.h"
+#include "newgame/NewWorld.h"
 #include "records/MyRole.h"
 #include "support/RealWindow.h"
 #include "support/SiteScene.h"
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
-#include "world/NewGameRoad.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(BattleWindow, TheMarkerOpensThePanelAndAVictoryLeavesThePileOnTheMap) {
     MapCtrl* mc = MapCtrl::current();
     ASSERT_NE(mc, nullptr);
     mc->zmshuliang->setText("3");
-    mc->initZongMen_Ai();
+    NewWorld::initZongMen_Ai(*mc);
     steps(2, kFrame);
     ASSERT_GE(ZongMenCtrl::zmCtrlList.size(), 2u);
     ZongMenCtrl* a = ZongMenCtrl::zmCtrlList[0].get();

@@ -53,11 +53,11 @@ TEST(WorldStateEntries, EachSavedFieldHasItsKeyOfTheSaveRootAndNoOtherHasOne) {
         {"ZhanDouInfo::idStart", Category::Run, "zdIdStart"},
         {"MapCtrl::bossInInit", Category::Game, "bossInInit"},
         {"MapCtrl::zmCount", Category::Run, "zmCount"},
-        {"GameSetCtrl::autoTuPo", Category::Run, "autoTuPo"},
-        {"GameSetCtrl::autoSave", Category::Run, "autoSave"},
-        {"GameSetCtrl::autoAttack", Category::Run, "autoAttack"},
-        {"GameSetCtrl::chaoXueNums", Category::Run, "chaoXueNums"},
-        {"GameSetCtrl::chaoXueRolesMax", Category::Run, "chaoXueRolesMax"},
+        {"GameSettings::autoTuPo", Category::Run, "autoTuPo"},
+        {"GameSettings::autoSave", Category::Run, "autoSave"},
+        {"GameSettings::autoAttack", Category::Run, "autoAttack"},
+        {"GameSettings::chaoXueNums", Category::Run, "chaoXueNums"},
+        {"GameSettings::chaoXueRolesMax", Category::Run, "chaoXueRolesMax"},
         {"SaveDatas::idStart_All", Category::Run, "idStart"},
     };
     const std::vector<Row> notSaved = {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -19,7 +20,6 @@
 #include "saves/TestCtrl.h"
 #include "saves/TestMbCtrl.h"
 #include "support/SiteScene.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "battles/AutoZhanDouCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Pointer.h"
@@ -20,8 +22,6 @@
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/TimeCtrl.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/platform/Random.h"
+#include "newgame/GameCtrl.h"
 #include "records/MyUtils.h"
 #include "saves/CunDangItemCtrl.h"
 #include "saves/LoadDataInfo.h"
@@ -19,9 +21,7 @@
 #include "support/CapturedTips.h"
 #include "support/SaveFuzz.h"
 #include "support/StrictLog.h"
-#include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

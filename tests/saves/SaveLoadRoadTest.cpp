@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Paths.h"
@@ -16,17 +17,16 @@
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "newgame/GameCtrl.h"
+#include "newgame/NewGameRoad.h"
+#include "newgame/NewGameRoadWindow.h"
 #include "records/MyRole.h"
 #include "records/ZongMen.h"
 #include "saves/CunDangItemCtrl.h"
 #include "saves/GameSetCtrl.h"
 #include "support/TempFolder.h"
-#include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
-#include "world/NewGameRoad.h"
-#include "world/NewGameRoadWindow.h"
 #include "world/TimeCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

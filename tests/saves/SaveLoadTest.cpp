@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZiYuanCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "newgame/GameCtrl.h"
 #include "records/DanYao.h"
 #include "records/FightSkill2.h"
 #include "records/MyBag.h"
@@ -24,10 +27,7 @@
 #include "support/CapturedTips.h"
 #include "support/StrictLog.h"
 #include "ui/panels/RoleDetailCtrl2.h"
-#include "world/GameCtrl.h"
 #include "world/NanDuModel.h"
-#include "world/ZiYuanCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
+#include "newgame/NewGameRoad.h"
 #include "records/MyItem.h"
 #include "records/MyMessage.h"
 #include "records/MyNode.h"
@@ -26,7 +27,6 @@
 #include "saves/SaveCodec.h"
 #include "support/TempFolder.h"
 #include "support/TitleScreen.h"
-#include "world/NewGameRoad.h"
 
 namespace save_test {
 

@@ -13,14 +13,14 @@
 #include <string>
 #include <thread>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
+#include "newgame/GameCtrl.h"
 #include "records/MyTime.h"
 #include "saves/CunDangInfo.h"
 #include "saves/SaveRoad.h"
-#include "world/GameCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "newgame/GameCtrl.h"
 #include "saves/CunDangItem.h"
 #include "saves/CunDangItemCtrl.h"
 #include "saves/GameSetCtrl.h"
@@ -22,7 +23,6 @@
 #include "support/IsolatedWorld.h"
 #include "support/ScenePath.h"
 #include "support/TempFolder.h"
-#include "world/GameCtrl.h"
 #include "world/MapCtrl.h"
 
 namespace {

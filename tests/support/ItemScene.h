@@ -11,6 +11,7 @@
 
 #include "agents/MyBagCtrl.h"
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -28,7 +29,6 @@
 #include "support/TitleScreen.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/ZmCkCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace item_test {
 

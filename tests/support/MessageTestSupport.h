@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,6 @@
 #include "ui/panels/MsgCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace msg_test {
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "records/ZongMen.h"
 #include "support/IsolatedWorld.h"
 #include "support/TitleScreen.h"
-#include "world/ZongMenCtrl.h"
 
 namespace site_test {
 

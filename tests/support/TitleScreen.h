@@ -4,8 +4,8 @@
 // and the fade-in of the scene is over.
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "newgame/GameCtrl.h"
 #include "world/FadeInOutCtrl.h"
-#include "world/GameCtrl.h"
 
 namespace testing_support {
 

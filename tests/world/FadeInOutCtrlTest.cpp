@@ -12,8 +12,8 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "world/GameCtrl.h"
-#include "world/StartUpScene.h"
+#include "newgame/GameCtrl.h"
+#include "newgame/StartUpScene.h"
 
 namespace {
 

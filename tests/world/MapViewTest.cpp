@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "newgame/WizardScene.h"
 #include "world/MapScaleCtrl.h"
 #include "world/RoleUiCtrl.h"
-#include "world/WizardScene.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Pointer.h"
+#include "newgame/GameCtrl.h"
 #include "records/WorldDifficulty.h"
 #include "records/WorldState.h"
 #include "support/WorldTestSupport.h"
-#include "world/GameCtrl.h"
 #include "world/NanDuModel.h"
 
 namespace {

@@ -8,12 +8,12 @@
 // Asset settings: "gzs" (the slot grid; its slot count and tag "cjggz" are the grid's), "title"
 // (the text "header/name"), "btnZhengLi" (the button "header/zhengli"), "btnGb" (the close button
 // "header/btn_gb").
+#include "agents/SitePanels.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "world/SitePanels.h"
 
 class ZongMenCtrl;
 class ItemSlots;

@@ -1,12 +1,12 @@
 // Filing a manual into a sect's pavilion, choosing one for a disciple, and the study bar.
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "records/ItemSlots.h"
 #include "records/TipNotice.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/DragItemCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 bool CangJingGeCtrl::shouLu(ZongMenCtrl& zmc0, ItemSlots& from, int index) {
     ZongMen* zm = zmc0.zm();

@@ -1,6 +1,7 @@
 #include "ui/items/DragItemCtrl.h"
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -11,7 +12,6 @@
 #include "ui/panels/JiaoYiCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/SongLiCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(DragItemCtrl);
 

@@ -1,6 +1,7 @@
 // The sales of DragItemCtrl while the trade panel is open: who sells, who buys, what the
 // profiteer talent does, and where the stones go. The prices and tips are drag_rules::sale.
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "records/MyUtils.h"
 #include "records/XianTianSkill.h"
@@ -10,7 +11,6 @@
 #include "ui/items/SlotStore.h"
 #include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "ui/items/DragShouLuCtrl.h"
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
@@ -7,7 +8,6 @@
 #include "records/WorldState.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/SlotStore.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(DragShouLuCtrl);
 

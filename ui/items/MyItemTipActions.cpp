@@ -7,6 +7,7 @@
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "records/ItemSlots.h"
 #include "records/MyWuQi.h"
@@ -15,7 +16,6 @@
 #include "ui/items/MySliderCtrl.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/SlotStore.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "ui/items/MyItemTipCtrl.h"
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "ui/items/MyItemTipMb.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/SlotStore.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(MyItemTipCtrl);
 

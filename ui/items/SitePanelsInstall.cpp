@@ -1,4 +1,5 @@
-// Hands the site builders (world/SitePanels.h) what they use of the item panels.
+// Hands the site builders (agents/SitePanels.h) what they use of the item panels.
+#include "agents/SitePanels.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "ui/items/CangJingGeCtrl.h"
@@ -6,7 +7,6 @@
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/SlotStore.h"
 #include "ui/items/ZmCkCtrl.h"
-#include "world/SitePanels.h"
 
 namespace {
 

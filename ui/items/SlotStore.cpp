@@ -7,17 +7,17 @@
 
 #include "agents/MyBagCtrl.h"
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "newgame/GameCtrl.h"
 #include "records/ItemSlots.h"
 #include "records/MyItem.h"
 #include "ui/items/ItemIconCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/ZmCkCtrl.h"
-#include "world/GameCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -13,7 +14,6 @@
 #include "records/WorldState.h"
 #include "ui/items/SlotGridView.h"
 #include "world/SceneHandles.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(ZmCkCtrl);
 

@@ -14,12 +14,12 @@
 // buttons "kuoRong" ("header/kr"), "zhengLi" ("header/zhengli"), "qingLi" ("header/qingli"),
 // "heCheng" ("header/hecheng"), "btnGb" ("header/btn_gb"), "btnTest" ("header/test_addlingshi"),
 // and the expansion dialog "kuoRongMb" ("kr_mb", its confirm "kr_mb/yes").
+#include "agents/SitePanels.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "world/SitePanels.h"
 
 class ZongMenCtrl;
 struct MyItem;

@@ -1,13 +1,13 @@
 // The warehouse window's header by owner, opening and closing, and the expansion for stones.
 #include <string>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "records/ItemSlots.h"
 #include "records/MyBag.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

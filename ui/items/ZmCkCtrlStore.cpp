@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "records/ItemSlots.h"
 #include "records/MyBag.h"
@@ -10,7 +11,6 @@
 #include "ui/items/DragItemCtrl.h"
 #include "ui/items/SlotGridView.h"
 #include "ui/items/ZmCkCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

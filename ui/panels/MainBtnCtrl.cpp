@@ -6,6 +6,8 @@
 
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RosterNotice.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/SpriteAnimator.h"
 #include "engine/ui/Text.h"
+#include "newgame/GameCtrl.h"
 #include "records/MyRole.h"
 #include "records/MyWork.h"
 #include "records/RoleTask.h"
@@ -29,13 +32,10 @@
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RosterCells.h"
 #include "ui/panels/WorkPlanCtrl.h"
-#include "world/GameCtrl.h"
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/MapScaleCtrl.h"
 #include "world/SceneHandles.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(MainBtnCtrl);
 

@@ -1,5 +1,6 @@
 #include "ui/panels/MsgCtrl.h"
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -10,7 +11,6 @@
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
 #include "world/MapCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(MsgCtrl);
 

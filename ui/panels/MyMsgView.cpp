@@ -2,12 +2,12 @@
 // tell a message that no longer fits the world (the sender gone, busy or on another task, the
 // target gone) from one the player can still act on.
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "records/MyRole.h"
 #include "records/RoleTask.h"
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/MyMsgCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "ui/items/LockItemCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RoleDetailParts.h"
-#include "world/ZongMenCtrl.h"
 
 using namespace role_detail;
 

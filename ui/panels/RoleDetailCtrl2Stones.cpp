@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,6 @@
 #include "ui/panels/MsgTipCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/RoleDetailParts.h"
-#include "world/ZongMenCtrl.h"
 
 using namespace role_detail;
 

@@ -6,6 +6,8 @@
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RoleTaskCtrl.h"
 #include "agents/RosterNotice.h"
+#include "agents/ZmNeiBuCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "battles/RoleFightCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -19,8 +21,6 @@
 #include "ui/panels/RoleDetailParts.h"
 #include "ui/panels/RoleTaskCtrlPicker.h"
 #include "world/RouteCtrl.h"
-#include "world/ZmNeiBuCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 using namespace role_detail;
 

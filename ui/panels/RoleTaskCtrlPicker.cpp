@@ -6,6 +6,7 @@
 
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RoleTaskCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -13,11 +14,10 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "newgame/GameCtrl.h"
 #include "records/MyRole.h"
 #include "records/MyWork.h"
 #include "records/WorldState.h"
-#include "world/GameCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(RoleTaskCtrlPicker);
 

@@ -1,5 +1,6 @@
 // Tells the settings panel's position reset where the interface's movable panels start. A panel
 // not in the game yet (the trade and reforge panels) is left out.
+#include "agents/ZongMenCtrl.h"
 #include "saves/GameSetCtrl.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/MyItemTipCtrl.h"
@@ -8,7 +9,6 @@
 #include "ui/panels/RoleDetailCtrl2.h"
 #include "ui/panels/WorkPlanCtrl.h"
 #include "ui/panels/ZhiYeCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

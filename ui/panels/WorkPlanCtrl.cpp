@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -21,7 +22,6 @@
 #include "ui/panels/PanelParts.h"
 #include "ui/panels/YouXianJiBtnCtrl.h"
 #include "world/SceneHandles.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(WorkPlanCtrl);
 

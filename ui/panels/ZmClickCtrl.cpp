@@ -1,9 +1,9 @@
 #include "ui/panels/ZmClickCtrl.h"
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "records/WorldState.h"
-#include "world/ZongMenCtrl.h"
 
 ZM_REGISTER_COMPONENT(ZmClickCtrl);
 

@@ -13,12 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiSystem.h"
+#include "newgame/NewGameRoadWindow.h"
 #include "records/DanYao.h"
 #include "support/SkillPanel.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/SlotStore.h"
 #include "ui/items/ZmCkCtrl.h"
-#include "world/NewGameRoadWindow.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiSystem.h"
@@ -16,7 +17,6 @@
 #include "ui/items/DragShouLuCtrl.h"
 #include "ui/items/SlotStore.h"
 #include "ui/items/ZmCkCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

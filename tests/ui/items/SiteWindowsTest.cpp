@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "records/MyBag.h"
@@ -12,7 +13,6 @@
 #include "support/SiteScene.h"
 #include "ui/items/CangJingGeCtrl.h"
 #include "ui/items/ZmCkCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Pointer.h"
 #include "support/SiteScene.h"
 #include "support/SkillPanel.h"
 #include "ui/items/DragSkillCtrl.h"
 #include "world/INodeCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiSystem.h"
@@ -14,7 +15,6 @@
 #include "ui/items/DragSkillCtrl.h"
 #include "ui/items/SlotStore.h"
 #include "ui/panels/RoleDetailCtrl2.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

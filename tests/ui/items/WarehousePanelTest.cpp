@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "agents/ZongMenCtrl.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "records/DanYao.h"
@@ -17,7 +18,6 @@
 #include "ui/items/DragItemCtrl.h"
 #include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MsgTipCtrl.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+#include "newgame/NewGameRoadWindow.h"
 #include "records/MyRole.h"
 #include "records/MyRoleRef.h"
-#include "world/NewGameRoadWindow.h"
-#include "world/ZongMenCtrl.h"
 
 namespace panels_test {
 

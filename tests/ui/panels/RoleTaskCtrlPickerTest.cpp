@@ -16,9 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "newgame/GameCtrl.h"
 #include "records/MyWork.h"
 #include "ui/panels/RoleTaskCtrlPicker.h"
-#include "world/GameCtrl.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 
 #include "agents/MyRoleCtrl0.h"
 #include "agents/RoleTaskCtrl.h"
+#include "agents/ZongMenCtrl.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Pointer.h"
 #include "support/RealWindow.h"
 #include "support/SiteScene.h"
 #include "ui/panels/RoleTaskCtrlPicker.h"
-#include "world/ZongMenCtrl.h"
 
 namespace {
 

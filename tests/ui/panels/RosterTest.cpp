@@ -19,6 +19,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/SpriteAnimator.h"
 #include "engine/ui/Text.h"
+#include "newgame/GameCtrl.h"
 #include "records/MyWork.h"
 #include "records/RoleTask.h"
 #include "saves/GameSetCtrl.h"
@@ -26,7 +27,6 @@
 #include "ui/items/ZmCkCtrl.h"
 #include "ui/panels/MainBtnCtrl.h"
 #include "ui/panels/RoleDetailCtrl2.h"
-#include "world/GameCtrl.h"
 #include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 
