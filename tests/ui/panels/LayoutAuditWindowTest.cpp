@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "agents/MyRoleCtrl0.h"
+#include "agents/ZmNeiBuCtrl.h"
 #include "engine/ui/UiSystem.h"
 #include "records/FightSkill2.h"
 #include "support/LayoutAudit.h"
@@ -22,7 +23,6 @@
 #include "ui/panels/MyMsgCtrl.h"
 #include "ui/panels/PlayerSectWindow.h"
 #include "ui/panels/RoleDetailCtrl2.h"
-#include "world/ZmNeiBuCtrl.h"
 
 namespace {
 
