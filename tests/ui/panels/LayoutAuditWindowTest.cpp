@@ -33,9 +33,9 @@ struct Size {
     int h;
 };
 
-class LayoutAudit : public panels_test::PlayerSectWindow, public ::testing::WithParamInterface<Size> {
+class LayoutAuditWindow : public panels_test::PlayerSectWindow, public ::testing::WithParamInterface<Size> {
 protected:
-    LayoutAudit() {
+    LayoutAuditWindow() {
         windowWidth = GetParam().w;
         windowHeight = GetParam().h;
     }
@@ -92,7 +92,7 @@ protected:
     }
 };
 
-TEST_P(LayoutAudit, EveryPanelOfAFirstHourFitsItsScreenAndOpensInFront) {
+TEST_P(LayoutAuditWindow, EveryPanelOfAFirstHourFitsItsScreenAndOpensInFront) {
     ASSERT_TRUE(engine.loadSceneNow("mainScene"));
     steps(70, kFrame);
     auto press = [&](const char* path) { return [this, path] { click(path); }; };
@@ -210,7 +210,7 @@ TEST_P(LayoutAudit, EveryPanelOfAFirstHourFitsItsScreenAndOpensInFront) {
               20u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LayoutAudit,
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutAuditWindow,
                          ::testing::Values(Size{1280, 720}, Size{1360, 765}, Size{1920, 1080}),
                          [](const ::testing::TestParamInfo<Size>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
