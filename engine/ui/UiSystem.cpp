@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/WindowOrder.h"
 
 namespace engine::ui {
 
@@ -88,8 +89,10 @@ UiSystem* UiSystem::current() {
 }
 
 void UiSystem::layoutNow() {
-    if (engine_)
-        Layout::run(engine_->scene());
+    if (!engine_)
+        return;
+    Window::applyRaises();
+    Layout::run(engine_->scene());
 }
 
 void UiSystem::requestTextInput(bool on, const Rect& area) {
