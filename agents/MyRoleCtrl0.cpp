@@ -36,10 +36,10 @@ void MyRoleCtrl0::showBag(engine::Object* panel) {
     myBag = panel->handle();
     if (auto* bag = panel->getComponent<MyBagCtrl>())
         bag->mrc = engine::Ref<MyRoleCtrl0>(this);
-    engine::Object* grid = panel->find("gzs");
+    engine::Object* grid = panel->find("m1/gzs");
     bagGzs = grid ? grid->handle() : engine::ObjectHandle();
     if (!bindGrid(grid, r->bag.slots, role))
-        ZM_LOG_ERROR("agents", "bag panel " + panel->path() + " has no slot grid 'gzs'");
+        ZM_LOG_ERROR("agents", "bag panel " + panel->path() + " has no slot grid 'm1/gzs'");
     if (engine::Object* name = panel->find("header/name")) {
         if (auto* text = name->getComponent<engine::ui::Text>())
             text->setText(r->userName + "的背包");

@@ -86,7 +86,7 @@ void MyRoleCtrl0::initData() {
 
     if (engine::Object* bag = makePanel(bagYzt, bags, "bag panel", "bag_" + id)) {
         showBag(bag);
-        if (SlotViewBinder* b = MyRoleCtrl0::slotViewOf(bag->find("gzs")))
+        if (SlotViewBinder* b = MyRoleCtrl0::slotViewOf(bag->find("m1/gzs")))
             b->setDraggable(own);
         if (engine::Object* sort = bag->find("header/zhengli")) {
             sort->setActive(true);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/FieldReader.h"
 #include "engine/core/Engine.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
 #include "newgame/NewWorld.h"
+#include "records/TipNotice.h"
 #include "records/WorldState.h"
 #include "records/ZongMen.h"
 #include "world/MapCtrl.h"
@@ -70,8 +73,47 @@ void StartCtrl::initData() {
         ZM_LOG_ERROR("world", "the wizard " + root->path() + " carries no StartCtrl");
 }
 
+std::string StartCtrl::trimmedName(const std::string& typed) {
+    // ASCII blanks and the full-width space an IME types.
+    static constexpr std::string_view kIdeographicSpace = "\u3000";
+    std::string_view s = typed;
+    for (bool cut = true; cut && !s.empty();) {
+        cut = false;
+        if (s.front() == ' ' || s.front() == '\t') {
+            s.remove_prefix(1);
+            cut = true;
+        } else if (s.back() == ' ' || s.back() == '\t') {
+            s.remove_suffix(1);
+            cut = true;
+        } else if (s.starts_with(kIdeographicSpace)) {
+            s.remove_prefix(kIdeographicSpace.size());
+            cut = true;
+        } else if (s.ends_with(kIdeographicSpace)) {
+            s.remove_suffix(kIdeographicSpace.size());
+            cut = true;
+        }
+    }
+    return std::string(s);
+}
+
+bool StartCtrl::validName(const std::string& typed) {
+    const std::string name = trimmedName(typed);
+    return !name.empty() && engine::ui::TextMeasure::canDraw(name);
+}
+
 void StartCtrl::start() {
     const engine::Ref<StartCtrl> self(this);
+    if (engine::ui::InputField* name = zmNameText.get()) {
+        name->accepts = [](std::string_view c) { return engine::ui::TextMeasure::canDraw(c); };
+        name->onRefused.removeAll();
+        name->onRefused.add([](const std::string&) { TipNotice::show(kZiFuTip, kZiFuBuNengXianShi); });
+        // The empty-name warning goes as soon as the name would be taken.
+        name->onValueChanged.removeAll();
+        name->onValueChanged.add([self](const std::string& text) {
+            if (StartCtrl* s = self.get(); s && validName(text))
+                setShown(s->tip, false);
+        });
+    }
     auto bind = [&](const engine::Ref<engine::ui::Button>& button, const char* what,
                     void (StartCtrl::*op)()) {
         engine::ui::Button* b = button.get();
@@ -131,10 +173,16 @@ void StartCtrl::xiaYiBu_cjzm() {
         ZM_LOG_ERROR("world", "the wizard has no name field");
         return;
     }
-    if (name->text().empty()) {
+    if (trimmedName(name->text()).empty()) {
         setShown(tip, true);
         return;
     }
+    // Text set by code never passed the typing check: it is refused here the same way.
+    if (!engine::ui::TextMeasure::canDraw(name->text())) {
+        TipNotice::show(kZiFuTip, kZiFuBuNengXianShi);
+        return;
+    }
+    setShown(tip, false);
     if (!live(ZongMen::myZongMenOfPlayer)) {
         auto zm = RecordRef<ZongMen>::make();
         zm->isAi = false;
@@ -142,7 +190,7 @@ void StartCtrl::xiaYiBu_cjzm() {
         ZongMen::myZongMenOfPlayer = zm;
     }
     ZongMen& player = *ZongMen::myZongMenOfPlayer;
-    player.zmName = name->text();
+    player.zmName = trimmedName(name->text());
     player.zongMenStore.lingShi = kStartLingShi;
     setShown(cjzmMb, false);
     setShown(cjdzMb, true);

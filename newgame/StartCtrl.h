@@ -28,6 +28,13 @@ public:
     static constexpr const char* kStartMbPath = "Canvas/start_mb";
     static constexpr const char* kGhostYzt = "prefabs/zmtemp_yzt";
     static constexpr const char* kDefaultName = "云 宵 宗";
+    // The tip of a typed character that the game's font cannot draw (it would show as a box).
+    static constexpr const char* kZiFuTip = "提示";
+    static constexpr const char* kZiFuBuNengXianShi = "名称中不能有无法显示的字符";
+    // The name as the sect keeps it: spaces at either end go; "" when nothing else is left.
+    static std::string trimmedName(const std::string& typed);
+    // Whether a name can be the sect's: not empty once trimmed, every character drawable.
+    static bool validName(const std::string& typed);
     static constexpr int kStartLingShi = 100000;
     static constexpr int kDiZiCount = 3;
     // An unselected slot frame is opaque white; the selected one white and invisible.

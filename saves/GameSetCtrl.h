@@ -40,7 +40,7 @@ public:
     static engine::ObjectHandle setMb;
     static engine::ObjectHandle nanDuTiaoZhengMb;
     static engine::ObjectHandle cunDangsMb;
-    // The difficulty last picked in the dialog, kept for the run (0 before any pick).
+    // The difficulty picked in the dialog: the current one when it opens (0 before any).
     static int nanDuTemp;
 
     // Start-up: finds the three panels and binds every control, each cleared first. Sets no text.
@@ -62,6 +62,10 @@ public:
     // Puts the movable panels back where they start.
     static void mbFuWei();
     static void openDangs();
+    // The difficulty dialog, opened with the current difficulty picked and marked.
+    static void openNanDu();
+    // A pick of the dialog, marked there.
+    static void pickNanDu(int type0);
     // The difficulty dialog's confirm: hell can be kept, never reached from another difficulty.
     static void queDingNanDu();
 

@@ -13,6 +13,7 @@
 #include "saves/CunDangItemCtrl.h"
 #include "saves/GameSetCtrl.h"
 #include "saves/SaveCodec.h"
+#include "saves/SlotConfirm.h"
 #include "world/MapCtrl.h"
 
 namespace {
@@ -66,6 +67,12 @@ std::optional<CunDangItem> readDescriptor(const std::string& path, bool& present
     return std::move(read.value);
 }
 
+std::function<void()> asked(const char* question, std::function<void()> then) {
+    return [question, then = std::move(then)] {
+        SlotConfirm::ask(GameSetCtrl::cunDangsMb.get(), question, then);
+    };
+}
+
 void redrawRow(engine::Object& row, CunDangItemCtrl& ctrl, int index) {
     const std::string name = row.name();
     const bool running = MapCtrl::isStart;
@@ -97,12 +104,14 @@ void redrawRow(engine::Object& row, CunDangItemCtrl& ctrl, int index) {
         setCaption(row, d ? d->shuoMing : std::string(GameSetCtrl::kSunHuai));
         setShown(row, "btns", true);
         setShown(row, "btns/save", running && !autoSaveRow);
+        // Saving over a save and deleting one lose it: both ask first.
         if (running && !autoSaveRow)
-            replaceHandler(row, "btns/save", save);
+            replaceHandler(row, "btns/save", asked(SlotConfirm::kFuGai, save));
         setShown(row, "btns/load", true);
         replaceHandler(row, "btns/load", call([](CunDangItemCtrl& c) { c.loadData(); }));
         setShown(row, "btns/del", true);
-        replaceHandler(row, "btns/del", call([](CunDangItemCtrl& c) { c.delData(); }));
+        replaceHandler(row, "btns/del",
+                       asked(SlotConfirm::kShanChu, call([](CunDangItemCtrl& c) { c.delData(); })));
         if (d && d->versionType == 0)
             setCaption(row, "");
         // The scene shows the marker on a row with a save; a row emptied earlier in this scene
@@ -131,6 +140,7 @@ void GameSetCtrl::getCunDangList() {
         ZM_LOG_ERROR("saves", std::string("no save-slot list '") + kCunDangsMbPath + "' to show");
         return;
     }
+    SlotConfirm::drop(panel);
     engine::Object* rows = panel->find("gzs");
     if (rows == nullptr) {
         ZM_LOG_ERROR("saves", "the save-slot list '" + panel->path() + "' has no rows 'gzs'");

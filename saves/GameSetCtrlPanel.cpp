@@ -172,10 +172,7 @@ void GameSetCtrl::initData() {
         listen(setMb, "menu/btns/dudang", [] { getCunDangList(); });
         listen(setMb, "menu/btns/tuichuyouxi", [] { existGame(); });
         listen(setMb, "menu/btns/mbfuwei", [] { mbFuWei(); });
-        listen(setMb, "menu/btns/nandutiaozheng", [] {
-            if (engine::Object* dialog = nanDuTiaoZhengMb.get())
-                dialog->setActive(true);
-        });
+        listen(setMb, "menu/btns/nandutiaozheng", [] { openNanDu(); });
         listen(setMb, "menu/autoTuPo/btn", [] { setAutoTuPoText(!autoTuPo); });
         listen(setMb, "menu/autoSave/btn", [] { setAutoSaveText(!autoSave); });
         listen(setMb, "menu/autoAttack/btn", [] { SetAutoAttack(!autoAttack); });
@@ -186,7 +183,7 @@ void GameSetCtrl::initData() {
                                                      {"gzs/kunnan", NanDuModel::kKunNan},
                                                      {"gzs/diyu", NanDuModel::kDiYu}};
         for (const auto& [path, type] : picks)
-            listen(nanDuTiaoZhengMb, path, [type] { nanDuTemp = type; });
+            listen(nanDuTiaoZhengMb, path, [type] { pickNanDu(type); });
         listen(nanDuTiaoZhengMb, "queding", [] { queDingNanDu(); });
     }
     chaoXueNumsTiaoZheng();
@@ -256,8 +253,29 @@ void GameSetCtrl::openDangs() {
         dangs->setActive(true);
 }
 
+void GameSetCtrl::openNanDu() {
+    engine::Object* dialog = nanDuTiaoZhengMb.get();
+    if (dialog == nullptr)
+        return;
+    // A confirm without a pick keeps the difficulty: the pick starts as the current one.
+    pickNanDu(NanDuModel::getNanDuType());
+    dialog->setActive(true);
+}
+
+void GameSetCtrl::pickNanDu(int type0) {
+    nanDuTemp = type0;
+    const char* marks[] = {"gzs/jiandan/xuanzhong", "gzs/zhongdeng/xuanzhong", "gzs/kunnan/xuanzhong",
+                           "gzs/diyu/xuanzhong"};
+    for (int i = 0; i < 4; ++i) {
+        if (engine::Object* mark = under(nanDuTiaoZhengMb, marks[i]))
+            mark->setActive(i + 1 == type0);
+    }
+}
+
 void GameSetCtrl::queDingNanDu() {
-    if (nanDuTemp != NanDuModel::kDiYu)
+    if (nanDuTemp < NanDuModel::kJianDan) {
+        // Not opened through openNanDu (nothing picked, no difficulty yet): nothing to apply.
+    } else if (nanDuTemp != NanDuModel::kDiYu)
         NanDuModel::setNanDuType(nanDuTemp);
     else if (NanDuModel::getNanDuType() < NanDuModel::kDiYu)
         TipNotice::show(kTiaoZhengShiBai, kBuNengDiYu);

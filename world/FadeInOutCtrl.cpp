@@ -72,7 +72,8 @@ std::function<bool()> FadeInOutCtrl::routine(bool toBlack) {
                 engine::loadScene(f->nextSceneName);
             return false;
         }
-        const float step = engine::Time::deltaTime();
+        // Real time: the fade back to the menu starts from the paused settings panel.
+        const float step = engine::Time::unscaledDeltaTime();
         f->alpha += toBlack ? step : -step;
         return f->show();
     };

@@ -1,8 +1,8 @@
 #pragma once
 // The screen fader on the scene's root: a black image over everything whose opacity runs from 1
-// to 0 when the scene comes up, and from 0 to 1 before the next scene loads, both on scaled time
-// (a fade that must run while paused sets the time scale first). The image never catches the
-// pointer, so the menu can be used while it clears.
+// to 0 when the scene comes up, and from 0 to 1 before the next scene loads, both on real time (one
+// second whatever the game's speed, also while paused). The image never catches the pointer, so the
+// menu can be used while it clears.
 #include <functional>
 #include <string>
 

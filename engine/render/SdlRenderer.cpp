@@ -9,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRaster.h"
+#include "engine/render/TextLines.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -230,8 +231,8 @@ void SdlRenderer::drawImage(const DrawCommand& cmd) {
 void SdlRenderer::drawText(const DrawCommand& cmd) {
     const SDL_FRect rect = toWindow(cmd.rect);
     const Color c = cmd.color;
-    const int px = std::max(1, static_cast<int>(std::lround(cmd.fontSize * ui::Screen::scale())));
-    const int wrap = cmd.wrap ? std::max(1, static_cast<int>(rect.w)) : 0;
+    const int px = TextLines::pixelSize(cmd.fontSize, ui::Screen::scale());
+    const int wrap = cmd.wrap ? TextLines::wrapPixels(cmd.rect.w, ui::Screen::scale()) : 0;
     if (!(c.a > 0.0f) || px < 2 || !cmd.text || cmd.text->empty())
         return;
     const TextCache::Entry& e = text_->get(*cmd.text, px, wrap, cmd.hAlign, cmd.bold);

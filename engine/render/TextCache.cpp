@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/platform/Log.h"
+#include "engine/render/TextLines.h"
 
 namespace engine {
 
@@ -44,13 +45,14 @@ const TextCache::Entry& TextCache::get(std::string_view text, int pixelSize, int
     e.lastUsed = frame_;
     TTF_Font* font = fonts_.font(pixelSize, bold);
     if (font && !text.empty()) {
-        // SDL_ttf reads a terminated string.
-        const std::string owned(text);
+        // Broken into lines here, as the measure breaks them (SDL_ttf's own wrapping prefers
+        // spaces and would break elsewhere); SDL_ttf then breaks only at the newlines.
+        const std::string owned = TextLines::broken(font, text, wrapWidth > 0 ? wrapWidth : 0);
         TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
                                       : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                    : TTF_WRAPPED_ALIGN_LEFT);
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255}, 0);
         if (s) {
             e.texture = SDL_CreateTextureFromSurface(renderer_, s);
             e.width = s->w;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSettings.h"

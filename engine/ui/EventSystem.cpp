@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/WindowOrder.h"
 
 namespace engine::ui {
 
@@ -178,8 +179,11 @@ void EventSystem::pointerButton(int button, bool down) {
         p.down = true;
         p.eligibleForClick = true;
         p.pressPosition = position_;
-        if (button == 0)
+        if (button == 0) {
             select(owner<SelectHandler>(hit));
+            if (Object* w = Window::windowOf(hit))
+                Window::raise(*w);
+        }
         // The nearest press handler takes the press even past a nearer click handler, and the
         // click can only be its own: a tap on a slider inside a button is no click on the button.
         Object* pressed = owner<PointerDownHandler>(hit);

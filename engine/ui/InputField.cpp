@@ -93,6 +93,20 @@ void InputField::setCharacterLimit(int limit) {
 
 void InputField::insert(const std::string& utf8) {
     std::string add = printable(utf8);
+    if (accepts && !add.empty()) {
+        std::string kept, refused;
+        for (size_t i = 0; i < add.size();) {
+            size_t n = 1;
+            while (i + n < add.size() && isContinuation(static_cast<unsigned char>(add[i + n])))
+                ++n;
+            const std::string_view one(add.data() + i, n);
+            (accepts(one) ? kept : refused).append(one);
+            i += n;
+        }
+        add = std::move(kept);
+        if (!refused.empty())
+            onRefused.invoke(refused);
+    }
     if (add.empty())
         return;
     if (limit_ > 0) {

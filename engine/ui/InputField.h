@@ -7,7 +7,12 @@
 //
 // Asset settings: "text", "characterLimit" (0: none), "textComponent" (path of the Text that shows
 // the content), "placeholder" (path of an object shown while the field is empty), "interactable".
+//
+// Code may set `accepts`: a typed character it refuses is left out, and onRefused gets what was
+// left out of that input.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentFields.h"
@@ -27,6 +32,9 @@ public:
     Listeners<const std::string&> onValueChanged;
     // When the edit ends (focus lost or Return), with the final text.
     Listeners<const std::string&> onEndEdit;
+    // Whether a typed character (one code point, UTF-8) may go in; null takes every printable one.
+    std::function<bool(std::string_view)> accepts;
+    Listeners<const std::string&> onRefused;
 
     const std::string& text() const { return text_; }
     // Cut to the limit; listeners run when it changes.

@@ -16,8 +16,9 @@ namespace {
 // The memo's tree version of the last layout of a subtree.
 constexpr int kLaidOut = 0;
 
-// The screen size of the last pass: a new one lays everything out again.
+// The screen size and window scale of the last pass: a new one lays everything out again.
 Vec2 g_lastScreen{-1.0f, -1.0f};
+float g_lastScale = -1.0f;
 
 void placeCanvas(Object& o, RectTransform& rt) {
     const Vec2 centre{0.5f, 0.5f};
@@ -73,8 +74,10 @@ void visit(Object& o, const Rect& parentRect, int parentId, bool parentHasRect, 
 }  // namespace
 
 void Layout::run(const Scene& scene) {
-    const bool all = !(Screen::size() == g_lastScreen);
+    // Texts are measured at the window's scale, so a resized window lays everything out again.
+    const bool all = !(Screen::size() == g_lastScreen) || Screen::scale() != g_lastScale;
     g_lastScreen = Screen::size();
+    g_lastScale = Screen::scale();
     const Object& root = scene.rootObject();
     for (int i = 0; i < root.childCount(); ++i)
         visit(*root.child(i), Rect{}, 0, false, all);

@@ -20,6 +20,9 @@ public:
     static Vec2 size(const Text& text, float wrapWidth = 0.0f);
     // Whether the font is used (false: the estimate).
     static bool usesFont();
+    // Whether the font has a glyph for every character of `utf8` (true without the font: nothing
+    // can be told then). An invalid byte is a character it cannot draw.
+    static bool canDraw(std::string_view utf8);
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/WindowOrder.h"
 
 namespace engine::ui {
 
@@ -73,8 +74,10 @@ UiSystem* UiSystem::current() {
 }
 
 void UiSystem::layoutNow() {
-    if (engine_)
-        Layout::run(engine_->scene());
+    if (!engine_)
+        return;
+    Window::applyRaises();
+    Layout::run(engine_->scene());
 }
 
 void UiSystem::requestTextInput(bool on, const Rect& area) {

@@ -16,7 +16,7 @@ TEST_F(Agent, TheBagPanelNamesItsOwnerAndShowsTheStones) {
     p.role().bag.lingShi = 1234;
     p.mrc->refreshBagLingShi();
     EXPECT_EQ(p.bag->getComponent<MyBagCtrl>()->mrc.get(), p.mrc);
-    EXPECT_EQ(p.mrc->bagGzs.get(), p.bag->find("gzs"));
+    EXPECT_EQ(p.mrc->bagGzs.get(), p.bag->find("m1/gzs"));
     EXPECT_EQ(p.bag->find("header/name")->getComponent<engine::ui::Text>()->text(), "张三的背包");
     EXPECT_EQ(p.bag->find(MyRoleCtrl0::kLingShiText)->getComponent<engine::ui::Text>()->text(), "1234");
     EXPECT_EQ(SlotStore::bagOwner(find(p.slot(3))), p.mrc);

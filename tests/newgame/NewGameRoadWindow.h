@@ -15,7 +15,7 @@ namespace road_test {
 class NewGameRoadWindow : public NewGameRoad {
 protected:
     void SetUp() override {
-        const std::string why = real.open(engine, 1280, 720);
+        const std::string why = real.open(engine, windowWidth, windowHeight);
         if (!why.empty())
             GTEST_SKIP() << why;
     }
@@ -40,6 +40,9 @@ protected:
 
     testing_support::RealWindow real;
     engine::Vec2 at_;
+    // Set before SetUp by a test of another window size.
+    int windowWidth = 1280;
+    int windowHeight = 720;
 };
 
 }  // namespace road_test

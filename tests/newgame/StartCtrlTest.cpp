@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "newgame/WizardScene.h"
 #include "records/MyRoleLevelTable.h"
+#include "support/CapturedTips.h"
 #include "support/ScopedDraws.h"
 
 namespace {
@@ -60,6 +61,54 @@ TEST_F(Wizard, AnEmptyNameIsRefusedWithTheTipAndAnyOtherFoundsTheRecord) {
     EXPECT_FALSE(shown("createdz_mb/dizi1/roleui"));
     EXPECT_FALSE(shown("createdz_mb/dizi2/roleui"));
     EXPECT_EQ(text("createdz_mb/shuxing/jbshuxing1/jingjie/value"), player()->roleList[0]->jingJieName);
+}
+
+// A name the game can show: trimmed at both ends (a blank of any kind), never blank, every character
+// one the font draws. Text set by code is held to it at "next" as typing is at each character.
+TEST_F(Wizard, NamesAreTrimmedBlankOnesAreEmptyAndUndrawableOnesRefused) {
+    struct Case {
+        const char* name;
+        const char* kept;  // "" when refused
+        bool emptyTip;
+    };
+    const Case cases[] = {
+        {"   ", "", true},
+        {"\xE3\x80\x80 \t", "", true},
+        {"  青云宗 ", "青云宗", false},
+        {"云 宵 宗", "云 宵 宗", false},
+        {"青云宗\xF0\x9F\x98\x80", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::CapturedTips tips;
+        wizard->zmNameText->setText(c.name);
+        press("createzm_mb/next");
+        EXPECT_EQ(shown("createzm_mb/tip"), c.emptyTip);
+        const bool taken = *c.kept != '\0';
+        EXPECT_EQ(shown("createdz_mb"), taken);
+        EXPECT_EQ(tips.tips.size(), !taken && !c.emptyTip ? 1u : 0u);
+        if (taken) {
+            EXPECT_EQ(player()->zmName, c.kept);
+            press("createdz_mb/back");
+        }
+    }
+}
+
+TEST_F(Wizard, ATypedCharacterTheFontCannotDrawIsRefusedWithATipAndTheEmptyWarningGoesOnAValidName) {
+    testing_support::CapturedTips tips;
+    wizard->zmNameText->setText("");
+    press("createzm_mb/next");
+    ASSERT_TRUE(shown("createzm_mb/tip"));
+    typeName("青\xF0\x9F\x98\x80云");
+    EXPECT_EQ(wizard->zmNameText->text(), "青云");
+    ASSERT_EQ(tips.tips.size(), 1u);
+    EXPECT_EQ(tips.tips[0].first, StartCtrl::kZiFuTip);
+    EXPECT_EQ(tips.tips[0].second, StartCtrl::kZiFuBuNengXianShi);
+    EXPECT_FALSE(shown("createzm_mb/tip")) << "the name is valid now";
+    press("createzm_mb/next");
+    press("createdz_mb/back");
+    EXPECT_FALSE(shown("createzm_mb/tip")) << "back again, no stale warning";
+    EXPECT_EQ(player()->zmName, "青云");
 }
 
 TEST_F(Wizard, BackAndForthKeepsTheDisciplesAndStartsAgainAtSlotZero) {

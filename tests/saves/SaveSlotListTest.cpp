@@ -3,6 +3,7 @@
 // descriptors, a row whose name is no slot name, and the list's openers.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "saves/CunDangItemCtrl.h"
 #include "saves/GameSetCtrl.h"
 #include "saves/SaveCodec.h"
+#include "saves/SlotConfirm.h"
 #include "support/IsolatedWorld.h"
 #include "support/ScenePath.h"
 #include "support/TempFolder.h"
@@ -142,8 +144,9 @@ TEST_F(SaveSlotList, OddDescriptorsStillOfferLoadAndDelete) {
         EXPECT_EQ(caption(i), GameSetCtrl::kSunHuai) << "row " << i;
         EXPECT_EQ(at(row(i))->getComponent<CunDangItemCtrl>()->item, std::nullopt) << "row " << i;
     }
-    // Deleting a damaged slot clears it and redraws the row.
+    // Deleting a damaged slot, once confirmed, clears it and redraws the row.
     ASSERT_TRUE(Pointer::click(row(3) + "/btns/del"));
+    ASSERT_TRUE(Pointer::click("root/gamestartcanvas/cundangsmb/querenmb/queding"));
     EXPECT_FALSE(engine::Files::exists(CunDangItemCtrl::descriptorPath("dang3")));
     EXPECT_EQ(offers(3), "");
     EXPECT_EQ(caption(3), "");
@@ -185,6 +188,61 @@ TEST_F(SaveSlotList, ARefusedLoadAtTheMainMenuShowsItsTipAboveTheList) {
     ASSERT_TRUE(shown("tipmsgcanvas/msgmb"));
     EXPECT_EQ(textAt("tipmsgcanvas/msgmb/content/content"), CunDangItemCtrl::kDamaged);
     EXPECT_TRUE(Pointer::click("tipmsgcanvas/msgmb")) << "the tip lies on top of the list and the menu";
+}
+
+}  // namespace
+
+namespace {
+
+// What would lose a save asks once: a delete, and a save over a slot that holds one. 取消 leaves the
+// slot as it was; a save into an empty slot and the autosave do not ask.
+TEST_F(SaveSlotList, DeletingAndSavingOverAUsedSlotAskFirst) {
+    const std::string box = "root/gamestartcanvas/cundangsmb/querenmb";
+    auto descriptorOf = [](const char* slot) { return CunDangItemCtrl::descriptorPath(slot); };
+    writeDescriptor("dang1", 1, "旧的说明");
+    MapCtrl::isStart = true;
+    GameSetCtrl::getCunDangList();
+    ASSERT_FALSE(shown(box));
+
+    ASSERT_TRUE(Pointer::click(row(2) + "/btns/save"));
+    EXPECT_FALSE(shown(box)) << "an empty slot is saved at once";
+    EXPECT_TRUE(engine::Files::exists(descriptorOf("dang2")));
+
+    struct Case {
+        const char* button;
+        const char* question;
+        const char* answer;
+        bool changed;
+    };
+    for (const Case& c : {Case{"del", SlotConfirm::kShanChu, "quxiao", false},
+                          Case{"save", SlotConfirm::kFuGai, "quxiao", false},
+                          Case{"save", SlotConfirm::kFuGai, "queding", true},
+                          Case{"del", SlotConfirm::kShanChu, "queding", true}}) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.answer);
+        const std::optional<std::string> before = engine::Files::readText(descriptorOf("dang1"));
+        ASSERT_TRUE(before);
+        ASSERT_TRUE(Pointer::click(row(1) + "/btns/" + c.button));
+        ASSERT_TRUE(shown(box));
+        EXPECT_EQ(textAt(box + "/t"), c.question);
+        EXPECT_EQ(engine::Files::readText(descriptorOf("dang1")), before) << "nothing yet";
+        EXPECT_FALSE(Pointer::click(row(1) + "/btns/" + c.button)) << "the question lies over the list";
+        ASSERT_TRUE(Pointer::click(box + "/" + c.answer));
+        EXPECT_FALSE(shown(box));
+        EXPECT_EQ(engine::Files::readText(descriptorOf("dang1")) != before, c.changed);
+    }
+    EXPECT_FALSE(engine::Files::exists(descriptorOf("dang1")));
+
+    // The question covers the whole list, its close button too; a list drawn anew has none open.
+    // The autosave writes its slot without one.
+    ASSERT_TRUE(Pointer::click(row(2) + "/btns/del"));
+    EXPECT_FALSE(Pointer::click("root/gamestartcanvas/cundangsmb/btn_gb"));
+    GameSetCtrl::getCunDangList();
+    EXPECT_FALSE(shown(box));
+    EXPECT_TRUE(engine::Files::exists(descriptorOf("dang2")));
+    GameSetCtrl::autoSave = true;
+    GameCtrl::gameCtrl->autoSave();
+    EXPECT_TRUE(engine::Files::exists(descriptorOf("dang6")));
+    EXPECT_FALSE(shown(box));
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(SettingsPanel, ThePanelShowsTheSettingsAsTheyStandAfterAReload) {
     EXPECT_EQ(textAt(std::string(kMenu) + "zmNums/Text"), "12");
 }
 
-TEST_F(SettingsPanel, HellCanBeKeptNeverReached) {
+TEST_F(SettingsPanel, TheDifficultyDialogOpensOnTheCurrentOneAndHellCanBeKeptNeverReached) {
     struct Case {
         int current;
         const char* pick;  // "" for none in the run
@@ -176,7 +176,17 @@ TEST_F(SettingsPanel, HellCanBeKeptNeverReached) {
     };
     const std::vector<Case> cases = {
         {3, "diyu", 3, true},    {1, "diyu", 1, true},       {4, "diyu", 4, false}, {4, "jiandan", 1, false},
-        {2, "kunnan", 3, false}, {3, "zhongdeng", 2, false}, {3, "", 1, false},
+        {2, "kunnan", 3, false}, {3, "zhongdeng", 2, false}, {3, "", 3, false},     {2, "", 2, false},
+    };
+    // The dialog's pick marks: only `chosen` shows its mark.
+    const char* const names[] = {"jiandan", "zhongdeng", "kunnan", "diyu"};
+    auto marked = [&](const std::string& chosen) {
+        for (const char* n : names) {
+            if (shown(std::string("root/setcanvas/nandutiaozhengmb/gzs/") + n + "/xuanzhong") !=
+                (chosen == n))
+                return false;
+        }
+        return true;
     };
     open();
     for (const Case& c : cases) {
@@ -185,8 +195,11 @@ TEST_F(SettingsPanel, HellCanBeKeptNeverReached) {
         GameSetCtrl::nanDuTemp = 0;
         click(std::string(kMenu) + "btns/nandutiaozheng");
         ASSERT_TRUE(shown("root/setcanvas/nandutiaozhengmb"));
-        if (*c.pick != '\0')
+        EXPECT_TRUE(marked(names[c.current - 1])) << "it opens with the current difficulty picked";
+        if (*c.pick != '\0') {
             click(std::string("root/setcanvas/nandutiaozhengmb/gzs/") + c.pick);
+            EXPECT_TRUE(marked(c.pick));
+        }
         click("root/setcanvas/nandutiaozhengmb/queding");
         EXPECT_EQ(NanDuModel::getNanDuType(), c.after) << c.current << " " << c.pick;
         EXPECT_FALSE(shown("root/setcanvas/nandutiaozhengmb")) << "hidden in every case";
@@ -198,14 +211,14 @@ TEST_F(SettingsPanel, HellCanBeKeptNeverReached) {
             EXPECT_TRUE(tips.tips.empty()) << c.current << " " << c.pick;
         }
     }
-    // The pick is kept for the run: a second confirm applies it again.
+    // An earlier pick is not applied again: the dialog opens on the difficulty as it stands.
     click(std::string(kMenu) + "btns/nandutiaozheng");
     click("root/setcanvas/nandutiaozhengmb/gzs/zhongdeng");
     click("root/setcanvas/nandutiaozhengmb/queding");
     NanDuModel::setNanDuType(3);
     click(std::string(kMenu) + "btns/nandutiaozheng");
     click("root/setcanvas/nandutiaozhengmb/queding");
-    EXPECT_EQ(NanDuModel::getNanDuType(), 2);
+    EXPECT_EQ(NanDuModel::getNanDuType(), 3);
 }
 
 TEST_F(SettingsPanel, BackToTheMainMenuStopsTheWorldAndLeavesTheSpeedAtOne) {

@@ -49,7 +49,7 @@ protected:
         engine::Object* equipment = nullptr;
         MyRole& role() const { return *mrc->role; }
         ItemSlots& slots() const { return mrc->role->bag.slots; }
-        std::string slot(int i) const { return bag->path() + "/gzs/gz_" + std::to_string(i); }
+        std::string slot(int i) const { return bag->path() + "/m1/gzs/gz_" + std::to_string(i); }
         std::string zbSlot(int i) const { return equipment->path() + "/zbs/gz_" + std::to_string(i); }
     };
 

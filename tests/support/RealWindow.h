@@ -112,6 +112,31 @@ public:
         mouse(SDL_MOUSEBUTTONUP, *at, frame);
     }
 
+    // The wheel turned `notches` (y > 0 away from the player) with the pointer at a design point,
+    // then a frame.
+    void wheel(engine::Vec2 design, float notches, float frame) {
+        mouse(SDL_MOUSEMOTION, design, frame);
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = SDL_GetWindowID(window->sdl());
+        e.wheel.y = static_cast<Sint32>(notches);
+        e.wheel.preciseY = notches;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        if (SDL_PushEvent(&e) == 1)
+            engine_->step(frame);
+        else
+            ADD_FAILURE() << SDL_GetError();
+    }
+    // A press at one design point, a move in `moves` steps and a release at another.
+    void drag(engine::Vec2 from, engine::Vec2 to, float frame, int moves = 6) {
+        mouse(SDL_MOUSEMOTION, from, frame);
+        mouse(SDL_MOUSEBUTTONDOWN, from, frame);
+        for (int i = 1; i <= moves; ++i)
+            mouse(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)),
+                  frame);
+        mouse(SDL_MOUSEBUTTONUP, to, frame);
+    }
+
     // A key pressed and let go, as the system sends it; the window's pump reads it in the next
     // frame.
     void pushKey(SDL_Keycode key) {

@@ -1,6 +1,6 @@
 // The screen fader of the real scene at a fixed frame time: the fade-in of every load, the
-// fade-out before a scene change (also from a paused game), scaled time, the missing image, and a
-// cover that never takes a click.
+// fade-out before a scene change (also from a paused game), real time at every game speed, the missing image,
+// and a cover that never takes a click.
 #include "world/FadeInOutCtrl.h"
 
 #include <gtest/gtest.h>
@@ -111,15 +111,22 @@ TEST_F(Fader, AFaderWithAButtonFadesOutToItsNextSceneOnAClick) {
     EXPECT_LE(frames, 62);
 }
 
-TEST_F(Fader, AFadeStandsStillAtTimeScaleZero) {
-    steps(70, kFrame);
-    engine::Time::setTimeScale(0.0f);
-    fader->setNextScene(GameCtrl::gameScene).toNextScene();
-    steps(200, kFrame);
-    EXPECT_EQ(engine.sceneLoadCount(), 1);
-    EXPECT_LT(fader->alpha, 0.05f);
-    engine::Time::setTimeScale(1.0f);
-    EXPECT_GT(framesUntil([&] { return engine.sceneLoadCount() == 2; }), 55);
+// An interface fade runs on real time: a second at any game speed, paused included.
+TEST_F(Fader, AFadeTakesASecondOfRealTimeAtEveryGameSpeed) {
+    int loads = 1;
+    for (const float scale : {0.0f, 5.0f}) {
+        steps(70, kFrame);
+        engine::Time::setTimeScale(scale);
+        GameCtrl::gameCtrl->object()
+            .getComponent<FadeInOutCtrl>()
+            ->setNextScene(GameCtrl::gameScene)
+            .toNextScene();
+        const int frames = framesUntil([&] { return engine.sceneLoadCount() == loads + 1; });
+        EXPECT_GE(frames, 59) << "at " << scale;
+        EXPECT_LE(frames, 62) << "at " << scale;
+        ++loads;
+        engine::Time::setTimeScale(1.0f);
+    }
 }
 
 TEST_F(Fader, TheBlackCoverNeverTakesAClick) {

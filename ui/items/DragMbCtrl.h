@@ -1,13 +1,15 @@
 #pragma once
 // Lets the player drag a window about the screen; a window dropped too far off screen is pulled
-// back so that a strip of it stays in reach. Positions are design units, which are the screen's
+// back so that a strip of it stays in reach. It is a window (engine/ui/WindowOrder.h): opened or
+// pressed, it comes in front of the other windows. Positions are design units, which are the screen's
 // pixels here (engine/ui/Screen.h); the window's pivot is taken to be its centre.
 #include "engine/core/Component.h"
 #include "engine/core/ComponentFields.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/WindowOrder.h"
 
-class DragMbCtrl : public engine::Component,
+class DragMbCtrl : public engine::ui::Window,
                    public engine::ui::BeginDragHandler,
                    public engine::ui::DragHandler,
                    public engine::ui::EndDragHandler {

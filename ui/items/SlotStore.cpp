@@ -124,9 +124,9 @@ bool SlotStore::writeCount(engine::Object* widget, int n) {
 }
 
 MyRoleCtrl0* SlotStore::bagOwner(const engine::Object* slot) {
+    // The grid lies in the panel's scroll area, not right under the panel.
     const engine::Object* grid = slot ? slot->parent() : nullptr;
-    const engine::Object* panel = grid ? grid->parent() : nullptr;
-    const auto* bag = panel ? panel->getComponent<MyBagCtrl>() : nullptr;
+    const auto* bag = grid ? grid->getComponentInParent<MyBagCtrl>() : nullptr;
     return bag ? bag->mrc.get() : nullptr;
 }
 

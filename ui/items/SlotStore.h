@@ -72,7 +72,7 @@ public:
     // that does not stack).
     static bool writeCount(engine::Object* widget, int n);
 
-    // The owner of a bag slot (the bag panel, the slot's parent's parent, names it), or null.
+    // The owner of a bag slot (the bag panel above the slot's grid names it), or null.
     static MyRoleCtrl0* bagOwner(const engine::Object* slot);
     // The warehouse panel of a warehouse slot (four levels up), or null; and its site.
     static ZmCkCtrl* warehouseOf(const engine::Object* slot);

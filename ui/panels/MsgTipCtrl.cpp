@@ -1,11 +1,11 @@
 #include "ui/panels/MsgTipCtrl.h"
 
 #include "engine/assets/FieldReader.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "records/MyTime.h"
 #include "records/Numbers.h"
 #include "records/TipNotice.h"
 #include "records/WorldState.h"
@@ -60,6 +60,16 @@ void MsgTipCtrl::init() {
     }
 }
 
+namespace {
+
+// Tips are also shown where no engine runs (tools, record tests): their time is then 0.
+double realNow() {
+    engine::Engine* running = engine::Engine::current();
+    return running ? running->clock().unscaledTimeAsDouble() : 0.0;
+}
+
+}  // namespace
+
 void MsgTipCtrl::show(const std::string& header0, const std::string& content0) {
     header = header0;
     if (engine::ui::Text* t = headerContent.get())
@@ -72,14 +82,14 @@ void MsgTipCtrl::show(const std::string& content0) {
     shownCount = numbers::satAdd(shownCount, 1);
     if (engine::ui::Text* t = contentContent.get())
         t->setText(content0);
-    startTime = MyTime::scaledNow();
+    startTime = realNow();
     if (engine::Object* window = msgmb.get())
         window->setActive(true);
     ZM_LOG_INFO("tip", header + " / " + content);
 }
 
 void MsgTipCtrl::close() {
-    if (MyTime::scaledNow() - startTime > kShowSeconds)
+    if (realNow() - startTime > kShowSeconds)
         hide();
 }
 

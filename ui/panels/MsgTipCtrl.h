@@ -1,6 +1,6 @@
 #pragma once
 // The one tip popup of the game ("tipmsgcanvas/msgmb"): a header and a content text through which
-// every part of the game reports refusals and results. A tip stays 2 s of scaled time after it
+// every part of the game reports refusals and results. A tip stays 2 s of real time after it
 // was last shown (the message pump closes it while a game runs) or until the player clicks it; a
 // new tip replaces the one on screen and starts the 2 s again. Without the popup in the scene (a
 // test without it, a tool) a tip still leaves its texts here and goes to the log.
@@ -16,14 +16,15 @@ class Text;
 
 class MsgTipCtrl : public engine::Component {
 public:
-    // Seconds of scaled time a tip stays; at exactly this long it is still shown.
+    // Seconds of real time a tip stays (a paused game must not keep it up); at exactly this long it
+    // is still shown.
     static constexpr double kShowSeconds = 2.0;
 
     // The popup window and its two texts, taken from the live component by init.
     static engine::ObjectHandle msgmb;
     static engine::Ref<engine::ui::Text> headerContent;
     static engine::Ref<engine::ui::Text> contentContent;
-    // Scaled time at which the popup was last shown.
+    // Real time at which the popup was last shown.
     static double startTime;
     // The component on "tipmsgcanvas", set when it wakes.
     static engine::Ref<MsgTipCtrl> instance;

@@ -73,9 +73,11 @@ void TooltipTrigger::hideTooltip() {
 }
 
 void TooltipTrigger::onPointerEnter(engine::ui::PointerEvent&) {
-    invoke("showTooltip", kDelay, [this] { showTooltip(); });
+    invoke(
+        "showTooltip", kDelay, [this] { showTooltip(); }, engine::Clock::Unscaled);
 }
 
 void TooltipTrigger::onPointerExit(engine::ui::PointerEvent&) {
-    invoke("hideTooltip", kDelay, [this] { hideTooltip(); });
+    invoke(
+        "hideTooltip", kDelay, [this] { hideTooltip(); }, engine::Clock::Unscaled);
 }

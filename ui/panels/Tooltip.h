@@ -1,7 +1,7 @@
 #pragma once
-// The generic tooltip: a header and a content text shown half a second (scaled time) after the
-// pointer enters an object with a TooltipTrigger and hidden half a second after it leaves. The
-// scheduled calls are never cancelled and wait while the game is paused.
+// The generic tooltip: a header and a content text shown half a second after the pointer enters an
+// object with a TooltipTrigger and hidden half a second after it leaves. The scheduled calls are
+// never cancelled; they run on real time, so a tip shows while the game is paused too.
 //
 // Tooltip is the window's component (its texts and the width cap that its layout element switches
 // on for long texts); TooltipSystem the one system that shows and hides it; TooltipTrigger sits on

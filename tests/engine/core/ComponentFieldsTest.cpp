@@ -93,7 +93,7 @@ TEST_F(ComponentFieldsTest, BadEntriesAreRefusedNamingFileObjectComponentAndKey)
         {R"({"type": "test_Fields", "size": [1]})", "'size': expected [x, y]"},
         {R"({"type": "test_Fields", "inner": "nowhere"})", "'inner': no object at path 'nowhere'"},
         {R"({"type": "test_Fields", "peer": "w"})", "'peer': object 'w' has no component"},
-        {R"({"type": "Canvas", "scale": 2})", "unknown key 'scale' (known: none)"},
+        {R"({"type": "RectMask", "scale": 2})", "unknown key 'scale' (known: none)"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -104,7 +104,7 @@ TEST_F(ComponentFieldsTest, BadEntriesAreRefusedNamingFileObjectComponentAndKey)
             EXPECT_EQ(load(name, c.component), nullptr) << c.component;
         }
         const std::string type =
-            std::string(c.component).find("Canvas") != std::string::npos ? "Canvas" : "test_Fields";
+            std::string(c.component).find("RectMask") != std::string::npos ? "RectMask" : "test_Fields";
         EXPECT_TRUE(
             log.contains("prefabs/" + name + ".json: object 'x/y': component '" + type + "': " + c.expected))
             << c.component << "\n"

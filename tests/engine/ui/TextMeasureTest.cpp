@@ -98,4 +98,16 @@ TEST_F(FitText, TheCapWrapsAndWithoutItTheWidestTextSetsTheWidth) {
     EXPECT_LT(width(window), shortWidth);
 }
 
+// Texts are measured at the window's scale, so a window of another size lays the list out anew
+// with nothing else changed.
+TEST_F(FitText, AResizedWindowMeasuresTheTextsAgain) {
+    set("提示", "查看弟子对各项生活技能的喜好");
+    ASSERT_FLOAT_EQ(width(window), std::ceil(TextMeasure::size(*content).x));
+    for (const auto& [w, h] : {std::pair{1360, 765}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        engine::ui::Screen::setWindowSize(w, h);
+        steps(1);
+        EXPECT_FLOAT_EQ(width(window), std::ceil(TextMeasure::size(*content).x)) << w;
+    }
+}
+
 }  // namespace

@@ -175,6 +175,22 @@ TEST_F(InputFieldTest, AnImeCompositionShowsButCountsOnlyOnceCommitted) {
     EXPECT_EQ(field->text(), "ab宗门弟子");
 }
 
+// A refused character stays out, the rest of the same input goes in, and the refusal is told once
+// an input with what was left out; the limit counts only what went in.
+TEST_F(InputFieldTest, WhatTheFieldRefusesIsLeftOutAndTold) {
+    std::vector<std::string> refused;
+    field->accepts = [](std::string_view c) { return c != "X" && c != "\xF0\x9F\x98\x80"; };
+    field->onRefused.add([&](const std::string& r) { refused.push_back(r); });
+    ASSERT_TRUE(Keyboard::typeText("canvas/name", "云X宵\xF0\x9F\x98\x80"));
+    EXPECT_EQ(field->text(), "云宵");
+    EXPECT_EQ(refused, (std::vector<std::string>{"X\xF0\x9F\x98\x80"}));
+    Keyboard::type("XXXX宗门弟子");
+    EXPECT_EQ(field->text(), "云宵宗门弟子") << "six characters, none of them refused";
+    EXPECT_EQ(refused.size(), 2u);
+    Keyboard::type("X");
+    EXPECT_EQ(refused.size(), 3u) << "told also when the field is full";
+}
+
 TEST_F(InputFieldTest, KeysTypedByTestsReachGameCodeInTheNextFrame) {
     Keyboard::down(Key::E);
     EXPECT_FALSE(engine::Input::getKeyDown(Key::E));  // not until the frame runs

@@ -90,7 +90,7 @@ TEST_F(DragFaults, ASaveMidDragCountsTheItemWhereItCameFromAndNeverThePlaceholde
     // The origin is occupied, yet holds no item for the scans.
     EXPECT_EQ(bagSlot(a, 2)->child(0)->name(), "gzlock");
     EXPECT_EQ(SlotStore::itemIn(bagSlot(a, 2)), nullptr);
-    EXPECT_NE(SlotStore::firstEmptySlot(a.bag->find("gzs")), bagSlot(a, 2));
+    EXPECT_NE(SlotStore::firstEmptySlot(a.bag->find("m1/gzs")), bagSlot(a, 2));
     EXPECT_NE(a.bagSlots().firstEmpty(), 2);
 
     a.role->bag.saveSlots();

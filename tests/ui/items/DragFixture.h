@@ -129,7 +129,7 @@ protected:
     }
 
     static Object* slotOf(Object* grid, int i) { return grid->find("gz_" + std::to_string(i)); }
-    static Object* bagSlot(const Person& p, int i) { return slotOf(p.bag->find("gzs"), i); }
+    static Object* bagSlot(const Person& p, int i) { return slotOf(p.bag->find("m1/gzs"), i); }
     static Object* equipSlot(const Person& p, int i) { return slotOf(p.equipment, i); }
     static Object* warehouseSlot(const Sect& s, int i) { return slotOf(s.warehouse->find("m1/m2/gzs"), i); }
     Object* giftSlot(int i) const { return slotOf(giftBox, i); }

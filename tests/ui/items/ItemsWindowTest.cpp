@@ -198,8 +198,8 @@ TEST_F(ItemsWindow, TheMouseMovesSplitsAndShowsItemsBetweenABagAndAWarehouse) {
     EXPECT_FLOAT_EQ(rectOf(window->path()).y, w.y) << "it went sideways only";
     EXPECT_EQ(totals({&ck, &bag}), before) << "moving the window moved no item";
 
-    // A tip: kept while the game is paused, then gone after 2 s of scaled time at four times speed
-    // (at exactly 2 s still shown).
+    // A tip: shown in a paused game, gone after 2 s of real time whatever the speed (at exactly
+    // 2 s still shown).
     MapCtrl::isStart = true;
     MsgTipCtrl::show("提示", "背包已满");
     engine::Time::setTimeScale(0.0f);
@@ -209,7 +209,7 @@ TEST_F(ItemsWindow, TheMouseMovesSplitsAndShowsItemsBetweenABagAndAWarehouse) {
     EXPECT_GT(real.coloursAround(header, 30).size(), 3u) << "the tip is drawn";
     EXPECT_GT(real.keepScreenshot("items-window.bmp"), 30u) << "panels, widgets and the tip drawn";
     engine::Time::setTimeScale(4.0f);
-    steps(32, kFrame);
+    steps(28, kFrame);
     EXPECT_TRUE(MsgTipCtrl::isShown()) << "2 s";
     steps(1, kFrame);
     EXPECT_FALSE(MsgTipCtrl::isShown());

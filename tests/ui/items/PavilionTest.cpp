@@ -57,7 +57,7 @@ protected:
         testing_support::showSkillPanel(jn);
     }
     static std::string pavilionSlot(ZongMenCtrl* c, int i) {
-        return c->cangJingGeCtrl->object().path() + "/gzs/gz_" + std::to_string(i);
+        return c->cangJingGeCtrl->object().path() + "/m1/gzs/gz_" + std::to_string(i);
     }
     static std::string studySlot(ZongMenCtrl* c) { return member(c)->jnLingWuIngGz->path(); }
     // The widget in a slot by path, for pointer gestures.
@@ -94,7 +94,7 @@ TEST_F(Pavilion, FilingForThePlayerAndAComputerSect) {
         EXPECT_TRUE(ck.isEmpty(2));
         ASSERT_NE(cjg(c).itemAt(0), nullptr);
         EXPECT_EQ(cjg(c).itemAt(0)->itemId, 2005);
-        engine::Object* filed = c->cangJingGeCtrl->object().find("gzs/gz_0")->child(0);
+        engine::Object* filed = c->cangJingGeCtrl->object().find("m1/gzs/gz_0")->child(0);
         EXPECT_EQ(filed->tag(), "shoulubook");
         EXPECT_NE(filed->getComponent<DragShouLuCtrl>(), nullptr);
         EXPECT_FALSE(filed->find("nums")->activeSelf());

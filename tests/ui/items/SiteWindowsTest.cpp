@@ -107,8 +107,8 @@ TEST_F(SiteWindows, ThePavilionShowsItsManualsAndItsSortButtonCompactsThem) {
     ASSERT_EQ(slots.size(), 20);
     EXPECT_EQ(slots.itemAt(2)->itemId, 2003);
     engine::Object* window = &c->cangJingGeCtrl->object();
-    EXPECT_EQ(window->find("gzs/gz_0")->tag(), "cjggz");
-    EXPECT_EQ(window->find("gzs/gz_0")->child(0)->tag(), "shoulubook");
+    EXPECT_EQ(window->find("m1/gzs/gz_0")->tag(), "cjggz");
+    EXPECT_EQ(window->find("m1/gzs/gz_0")->child(0)->tag(), "shoulubook");
 
     // Manuals in slots 0, 2 and 19 (a gap after the first); the last moves to the first gap.
     ASSERT_TRUE(ItemSlots::move(slots, 1, slots, 19));
@@ -118,7 +118,7 @@ TEST_F(SiteWindows, ThePavilionShowsItsManualsAndItsSortButtonCompactsThem) {
     EXPECT_EQ(slots.itemAt(1)->itemId, 2002);
     EXPECT_EQ(slots.itemAt(2)->itemId, 2003);
     EXPECT_TRUE(slots.isEmpty(19));
-    EXPECT_TRUE(window->find("gzs/gz_19")->childCount() == 0);
+    EXPECT_TRUE(window->find("m1/gzs/gz_19")->childCount() == 0);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(SlotStoreTest, SlotsAreNamedAndTaggedAndTheirOwnersFound) {
     Sect other = addSect("天魔宗", false, {450, 300, 0});
     Person p = addPerson(player, "张三");
     EXPECT_EQ(player.window->find("m1/m2/gzs")->childCount(), MyBag::kWarehouseSize);
-    EXPECT_EQ(p.bag->find("gzs")->childCount(), MyBag::kBagSize);
+    EXPECT_EQ(p.bag->find("m1/gzs")->childCount(), MyBag::kBagSize);
     for (int i : {0, 19}) {
         engine::Object* slot = find(player.slot(i));
         ASSERT_NE(slot, nullptr) << player.slot(i);

@@ -78,16 +78,17 @@ TEST_F(TipPopup, ANewTipReplacesTheTextsAndStartsTheTimeAgain) {
     EXPECT_FALSE(shown());
 }
 
-TEST_F(TipPopup, PausedItStaysUntilClickedOrTheGameGoesOn) {
-    MsgTipCtrl::show("命令失败", "暂停中");
-    engine::Time::setTimeScale(0.0f);
-    frames(40);
-    EXPECT_TRUE(shown()) << "scaled time stands still";
-    engine::Time::setTimeScale(1.0f);
-    frames(8);
-    EXPECT_TRUE(shown());
-    frames(1);
-    EXPECT_FALSE(shown()) << "the paused frames did not count";
+// Two seconds of real time at every game speed: a paused game does not keep it up, a fast one does
+// not hurry it.
+TEST_F(TipPopup, PausedOrFastItStaysTwoSecondsOrUntilClicked) {
+    for (const float scale : {0.0f, 3.0f}) {
+        engine::Time::setTimeScale(scale);
+        MsgTipCtrl::show("命令失败", "暂停中");
+        frames(8);
+        EXPECT_TRUE(shown()) << "at 2.0 s, speed " << scale;
+        frames(1);
+        EXPECT_FALSE(shown()) << "at 2.25 s, speed " << scale;
+    }
 
     MsgTipCtrl::show("命令失败", "再来");
     engine::Time::setTimeScale(0.0f);
@@ -104,15 +105,6 @@ TEST_F(TipPopup, BeforeTheGameRunsNothingClosesIt) {
     frames(40);
     EXPECT_TRUE(shown());
     ASSERT_TRUE(Pointer::click("tipmsgcanvas/msgmb"));
-    EXPECT_FALSE(shown());
-}
-
-TEST_F(TipPopup, ThreeTimesTheSpeedThreeTimesSooner) {
-    engine::Time::setTimeScale(3.0f);
-    MsgTipCtrl::show("提示", "快进");
-    frames(2);  // 1.5 s of scaled time
-    EXPECT_TRUE(shown());
-    frames(1);  // 2.25 s
     EXPECT_FALSE(shown());
 }
 

@@ -1,6 +1,6 @@
 // The hover tips on the game scene: the life-skill tip of each kind for the disciple the detail
 // panel shows (rounding edges included), the button tip on the main bar, and the generic
-// tooltip's timing on scaled time and its width cap.
+// tooltip's timing on real time and its width cap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -184,14 +184,14 @@ TEST_F(Tooltips, AShortPassShowsHalfASecondAfterEnteringAndHidesHalfASecondAfter
     EXPECT_TRUE(shown());
     steps(2);  // 0.717 s
     EXPECT_FALSE(shown());
-    // Paused: the calls wait, and run once time moves again.
+    // Paused, the same half second: the tip runs on real time.
     engine::Time::setTimeScale(0);
     t->onPointerEnter(e);
-    steps(120);
+    steps(29);  // 0.483 s
     EXPECT_FALSE(shown());
-    engine::Time::setTimeScale(1);
-    steps(31);
+    steps(2);
     EXPECT_TRUE(shown());
+    engine::Time::setTimeScale(1);
 }
 
 TEST_F(Tooltips, TheWidthCapFollowsTheLongerShownText) {
