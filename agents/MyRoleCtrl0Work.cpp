@@ -136,7 +136,8 @@ void MyRoleCtrl0::setWorkTo(int workType0) {
         case 4: {
             const MuBiaoDian mb = getRandomMuBiaoDianOfZongMen();
             // The point is the route's to remove; without a route there is nobody to remove it.
-            engine::Object* node = route != nullptr ? createTempNodeInArea(MapCtrl::roles.get(), mb) : nullptr;
+            engine::Object* node =
+                route != nullptr ? createTempNodeInArea(MapCtrl::roles.get(), mb) : nullptr;
             work.gongXus = {workType0};
             routeTo(node);
             break;
