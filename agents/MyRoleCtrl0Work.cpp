@@ -135,7 +135,9 @@ void MyRoleCtrl0::setWorkTo(int workType0) {
         case 3:
         case 4: {
             const MuBiaoDian mb = getRandomMuBiaoDianOfZongMen();
-            engine::Object* node = createTempNodeInArea(MapCtrl::roles.get(), mb);
+            // The point is the route's to remove; without a route there is nobody to remove it.
+            engine::Object* node =
+                route != nullptr ? createTempNodeInArea(MapCtrl::roles.get(), mb) : nullptr;
             work.gongXus = {workType0};
             routeTo(node);
             break;

@@ -71,7 +71,6 @@ struct World {
         zm->zmId = "zm" + std::to_string(s);
         zm->zmType = ZongMen::kSect;
         zm->isAi = true;
-        zm->workPlan.initWorkPlan();
         ZongMen::zongMenList.push_back(zm);
         sects.push_back(zm);
         if (stocked)

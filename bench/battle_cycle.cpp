@@ -45,7 +45,6 @@ ZongMenCtrl* sect(int n) {
     zm->isAi = true;
     zm->iconIndex = 1;
     zm->zmXy = {static_cast<double>(300 * n - 450), 0};
-    zm->workPlan.initWorkPlan();
     ZongMenCtrl* c = ZongMenCtrl::initZongMenCtrl(zm);
     if (c == nullptr)
         return nullptr;

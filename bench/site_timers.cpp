@@ -54,7 +54,6 @@ struct World {
             zm->zmName = "宗" + std::to_string(n);
             zm->iconIndex = 1;
             zm->zmXy = {-1200.0 + 130.0 * n, 0.0};
-            zm->workPlan.initWorkPlan();
             zm->roleList = zm->createRoles(members);
             ZongMen::zongMenList.push_back(zm);
             ZongMenCtrl* c = nullptr;

@@ -37,7 +37,6 @@ ZongMenCtrl* site(int kind, int n, int members) {
     zm->isAi = true;
     zm->iconIndex = 1;
     zm->zmXy = {static_cast<double>(60 * n - 500), 0};
-    zm->workPlan.initWorkPlan();
     ZongMenCtrl* c = kind == ZongMen::kSect          ? ZongMenCtrl::initZongMenCtrl(zm)
                      : kind == ZongMen::kMonsterLair ? ZongMenCtrl::initChaoXue(zm)
                                                      : ZongMenCtrl::initYiZhi(zm);

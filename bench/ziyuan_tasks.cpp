@@ -64,7 +64,6 @@ void BM_GatherersAtFivePoints(benchmark::State& state) {
     zm->zmId = std::to_string(1);
     zm->zmType = ZongMen::kSect;
     zm->isAi = true;
-    zm->workPlan.initWorkPlan();
     ZongMen::zongMenList.push_back(zm);
     ZongMenCtrl* site = ZongMenCtrl::initZongMenCtrl(zm);
     if (site == nullptr) {

@@ -31,5 +31,9 @@ public:
     // The sect count (MapCtrl::zmCount), which the settings panel sets with the other two.
     static constexpr CounterRule kZmCountRule{7, 1, 16};
 
+    // A loaded counter as its setter takes it, without the panel's text.
+    static void takeChaoXueNums(int n);
+    static void takeChaoXueRolesMax(int n);
+
     GameSettings() = delete;
 };

@@ -64,6 +64,16 @@ void WorldState::swap(Snapshot& snapshot) {
         fields()[i].swap(snapshot.values_[i].get());
 }
 
+const WorldState::Field* WorldState::savedField(std::string_view key, const std::type_info& type) {
+    if (key == kNotSaved)
+        return nullptr;
+    for (const Field& f : fields()) {
+        if (f.entry.saveKey == key)
+            return *f.type == type ? &f : nullptr;
+    }
+    return nullptr;
+}
+
 int WorldState::Snapshot::indexOf(std::string_view name, const std::type_info& type) {
     const auto& all = WorldState::fields();
     for (size_t i = 0; i < all.size(); ++i) {

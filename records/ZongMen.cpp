@@ -28,7 +28,8 @@ ZM_WORLD_STATE(ZongMen::chengZhenList, Game, "chengZhenList");
 ZM_WORLD_STATE(ZongMen::guaiWuList, Game, "guaiWuList");
 ZM_WORLD_STATE(ZongMen::yiZhiList, Game, "yiZhiList");
 ZM_WORLD_STATE(ZongMen::dongFuList, Game, "dongFuList");
-ZM_WORLD_STATE(ZongMen::zhaoHuanWuList, Game, "zhanHuanWuList");
+// Written with the world; a load starts it empty, and the rebuild of the sites makes the lair anew.
+ZM_WORLD_STATE(ZongMen::zhaoHuanWuList, Game, WorldState::savedRenewed("zhanHuanWuList"));
 ZM_WORLD_STATE(ZongMen::BossList, Game, "bossList");
 ZM_WORLD_STATE(ZongMen::myZongMenOfPlayer, Game, WorldState::kNotSaved);
 ZM_WORLD_STATE(ZongMen::idIndexStart, Run, "zmIdStart");

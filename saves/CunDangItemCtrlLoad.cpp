@@ -28,20 +28,13 @@
 #include "saves/LoadDataInfo.h"
 #include "saves/SavePanels.h"
 #include "saves/SaveRegistries.h"
+#include "saves/SaveTable.h"
 #include "world/GameScene.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
 #include "world/TimeCtrl.h"
 
 namespace {
-
-void restoreSettings(const SaveDatas& s) {
-    NanDuModel::setNanDuType(s.nanDuModel);
-    GameSetCtrl::autoTuPo = s.autoTuPo;
-    GameSetCtrl::autoSave = s.autoSave;
-    GameSetCtrl::autoAttack = s.autoAttack;
-    GameSetCtrl::takeCounters(s.chaoXueNums, s.chaoXueRolesMax, s.zmCount);
-}
 
 void placeAt(engine::Object* panel, const engine::Vec3& at) {
     if (panel != nullptr && PanelPos::isSet(at))
@@ -98,10 +91,9 @@ void stampsNotAfter(SaveDatas& s, double now) {
     }
 }
 
-// The clock resumes from the saved moment; pending scaled calls keep their delays. A file without
-// the moment (negative) leaves the clock, as the engine refuses it.
+// The engine's clock resumes from the saved moment; pending scaled calls keep their delays. A file
+// without the moment (negative) leaves the clock, as the engine refuses it.
 void restoreClock(SaveDatas& s) {
-    MyTime::setTime(s.myTime);
     if (engine::Engine* e = engine::Engine::current())
         e->setScaledTime(s.scaledTime);
     stampsNotAfter(s, MyTime::scaledNow());
@@ -132,10 +124,9 @@ void CunDangItemCtrl::load() {
 }
 
 bool CunDangItemCtrl::restore(SaveDatas& s) {
-    SaveDatas::idStart_All = s.idStart;
+    // Every saved field but the map scale, which waits for the figures of the rebuild.
+    save_table::restore(s, false);
     restoreClock(s);
-    for (const auto& [key, live] : save_registries::kCounters)
-        *live = s.*key;
 
     // What the world before left in class-wide state: message throttles and queue, wars and
     // declarations. Battles are not saved, so no war outlives the load.
@@ -144,17 +135,7 @@ bool CunDangItemCtrl::restore(SaveDatas& s) {
     MyMessage::mCount = 0;
     WarRelation0::clear();
     XuanYan::clear();
-
-    for (const auto& [key, live] : save_registries::kSiteLists)
-        *live = s.*key;
-    ZongMen::zhaoHuanWuList = {};
     ZongMen::myZongMenOfPlayer = {};
-    MapCtrl::bossInInit = s.bossInInit;
-    ZiYuan::zyList = s.ziYuanList;
-    ZmGuanXi2::gxs = s.guanXis;
-    MapCtrl::zms_xy = s.zms_xy;
-
-    restoreSettings(s);
     // The saved places are world positions: in a scene still starting up the canvases are not
     // laid out yet, and a world position would turn into the wrong local one.
     engine::ui::UiSystem::ensure().layoutNow();
@@ -168,7 +149,7 @@ bool CunDangItemCtrl::restore(SaveDatas& s) {
 
     try {
         load();
-        MapCtrl::SetSuoFang(s.mapScale);
+        save_table::restore(s, true);
         if (ZmGxCtrl0* gx = ZmGxCtrl0::Instance.get())
             gx->initData();
         MapCtrl::setToStart();

@@ -14,8 +14,9 @@ struct SaveDatas;
 class GameSetCtrl : public GameSettings {
 public:
     // ---- The snapshot of a save: GameSetCtrlSave.cpp ----
-    // The running world as a snapshot: settings, panel positions, counters, clock, the live
-    // registries (shared, not copied), then the four rebuilders. Raises the save counter.
+    // The running world as a snapshot: every registered saved field through the save table (the
+    // registries shared, not copied), the panels' places and the scaled clock, then the four
+    // rebuilders. Raises the save counter.
     static SaveDatas createSaveDatas();
     // The rebuilders: the saved lists of warehouses, pavilions, war-spoils piles and persons
     // become what their slots hold, an item in flight counted in the slot it came from, the
@@ -78,9 +79,6 @@ public:
     static void SetZmCount(int n);
     // The sect count exactly as given, shown: what a load of a saved 0 keeps.
     static void showZmCount(int n);
-    // The three counters of a load: as their setters take them, but not shown (the panel shows
-    // them when it opens); a sect count of 0 stays 0 (the spawner then adds no sect).
-    static void takeCounters(int chaoXueNums, int chaoXueRolesMax, int zmCount);
 
     // The panels of the interface layer that the position reset puts back, in the reset's order.
     // The interface layer installs the mover once at program start; a panel it does not know

@@ -341,9 +341,3 @@ void GameSetCtrl::showZmCount(int n) {
     MapCtrl::zmCount = n;
     showCounter(zmNumsCounter());
 }
-
-void GameSetCtrl::takeCounters(int chaoXueNums, int chaoXueRolesMax, int zmCount) {
-    GameSetCtrl::chaoXueNums = settled(chaoXueNumsCounter(), chaoXueNums);
-    GameSetCtrl::chaoXueRolesMax = settled(chaoXueRolesCounter(), chaoXueRolesMax);
-    MapCtrl::zmCount = zmCount == 0 ? 0 : settled(zmNumsCounter(), zmCount);
-}

@@ -1,5 +1,6 @@
-// The snapshot of a save: the live registries gathered into one record, and the saved item lists
-// of every container refreshed from its slots first. The slots are the records' own
+// The snapshot of a save: the registered fields gathered into one record by the save table, the
+// panels' places and the clock, and the saved item lists of every container refreshed from its
+// slots. The slots are the records' own
 // (records/ItemSlots.h), so a drag in flight is counted where it came from and the placeholder
 // widget is never seen here.
 #include <string>
@@ -21,7 +22,7 @@
 #include "saves/GameSetCtrl.h"
 #include "saves/SaveDatas.h"
 #include "saves/SavePanels.h"
-#include "saves/SaveRegistries.h"
+#include "saves/SaveTable.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
 #include "world/TimeCtrl.h"
@@ -43,14 +44,7 @@ engine::Vec3 remembered(SavePanels::Remembered which) {
 
 SaveDatas GameSetCtrl::createSaveDatas() {
     SaveDatas s = SaveDatas::make();
-    s.nanDuModel = NanDuModel::getNanDuType();
-    s.autoTuPo = autoTuPo;
-    s.autoSave = autoSave;
-    s.autoAttack = autoAttack;
-    s.chaoXueNums = chaoXueNums;
-    s.chaoXueRolesMax = chaoXueRolesMax;
-    s.zmCount = MapCtrl::zmCount;
-    s.mapScale = MapCtrl::suofang;
+    save_table::gather(s);
 
     s.panelPos.bagPanelPos = remembered(SavePanels::Remembered::Bag);
     s.panelPos.skillPanelPos = remembered(SavePanels::Remembered::JiNeng);
@@ -59,19 +53,7 @@ SaveDatas GameSetCtrl::createSaveDatas() {
     s.panelPos.itemTipPanelPos = placeOf(SavePanels::find(SavePanels::Which::ItemTip));
     s.panelPos.swPanelPos = placeOf(SavePanels::find(SavePanels::Which::MsgList));
     s.panelPos.timerPanelPos = placeOf(TimeCtrl::mb.get());
-
-    for (const auto& [key, live] : save_registries::kCounters)
-        s.*key = *live;
-    s.myTime = MyTime::getTime();
     s.scaledTime = MyTime::scaledNow();
-
-    for (const auto& [key, live] : save_registries::kSiteLists)
-        s.*key = *live;
-    s.zhanHuanWuList = ZongMen::zhaoHuanWuList;
-    s.bossInInit = MapCtrl::bossInInit;
-    s.ziYuanList = ZiYuan::zyList;
-    s.guanXis = ZmGuanXi2::gxs;
-    s.zms_xy = MapCtrl::zms_xy;
 
     ZM_LOG_DEBUG("saves", "createSaveDatas*************" + std::to_string(ZiYuan::zyList.size()));
     ZM_LOG_DEBUG("saves",

@@ -1,9 +1,11 @@
 #pragma once
 // The world snapshot written into a save slot: the clock, every site list, the resource points,
 // the relations, the occupied grid cells, the id counters, the settings, seven panel positions and
-// the scaled clock. Site, point and relation entries are shared with the live registries when the
-// snapshot is built (what the rebuilders refresh is refreshed in the world too); reading gives
-// records of its own.
+// the scaled clock. Its field list is the file's format (keys, order, types); the class-wide field
+// behind each key is registered with that key beside its definition (records/WorldState.h), and
+// the save and the load walk the two together (saves/SaveTable.h). Site, point and relation entries are
+// shared with the live registries when the snapshot is built (what the rebuilders refresh is refreshed in the
+// world too); reading gives records of its own.
 #include <string>
 #include <vector>
 

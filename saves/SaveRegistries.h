@@ -1,6 +1,7 @@
 #pragma once
-// The registries and counters a snapshot carries one to one, each beside its key in the snapshot:
-// one table for the save that gathers them and the load that puts them back.
+// The snapshot's site lists and id counters beside the live ones they hold: for the walks over a
+// snapshot's sites (its checks, its stamps) and the codec's serial guard. The save and the load
+// themselves walk the save table (saves/SaveTable.h).
 #include <array>
 #include <utility>
 #include <vector>

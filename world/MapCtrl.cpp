@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "records/GameSettings.h"
 #include "records/MyUtils.h"
 #include "records/Numbers.h"
 #include "records/WorldState.h"
@@ -36,14 +37,14 @@ ZM_WORLD_STATE(MapCtrl::roles, Scene, WorldState::kNotSaved);
 ZM_WORLD_STATE(MapCtrl::otherMap, Scene, WorldState::kNotSaved);
 // Its handlers are the scene's walking figures and the zoom slider.
 ZM_WORLD_STATE(MapCtrl::OnMapScale, Scene, WorldState::kNotSaved);
-// Saved under the save root's mapScale, which the save code writes and restores with SetSuoFang.
-ZM_WORLD_STATE(MapCtrl::suofang, Run, WorldState::kNotSaved);
+// A load sets it once the figures are rebuilt, who follow the scale through OnMapScale.
+ZM_WORLD_STATE(MapCtrl::suofang, Run, WorldState::savedAfterRebuild("mapScale", &MapCtrl::SetSuoFang));
 engine::ObjectHandle MapCtrl::dituyzt;
 int MapCtrl::zmCount = 0;
 bool MapCtrl::bossInInit = false;
 ZM_WORLD_STATE(MapCtrl::dituyzt, Scene, WorldState::kNotSaved);
 // A counter of the settings: it lives for the run and a save carries it.
-ZM_WORLD_STATE(MapCtrl::zmCount, Run, "zmCount");
+ZM_WORLD_STATE(MapCtrl::zmCount, Run, WorldState::savedThrough("zmCount", &MapCtrl::takeZmCount));
 // Every new world gets its one den.
 ZM_WORLD_STATE(MapCtrl::bossInInit, Game, "bossInInit");
 
@@ -76,6 +77,10 @@ void MapCtrl::initData() {
     dituyzt = scene_handles::loadTemplate(kDituYztPath);
     if (zmCount == 0)
         zmCount = kDefaultZmCount;
+}
+
+void MapCtrl::takeZmCount(int n) {
+    zmCount = n == 0 ? 0 : GameSettings::kZmCountRule.settle(n);
 }
 
 void MapCtrl::SetSuoFang(float sf) {

@@ -113,6 +113,9 @@ public:
     // Computer sects the spawner keeps up to; the wizard's count sets it; 0 becomes 7 at the next
     // scene start. Saved as zmCount.
     static int zmCount;
+    // A loaded sect count: as the settings' setter takes it, except that 0 stays 0 (the spawner
+    // then adds no sect).
+    static void takeZmCount(int n);
     // This world's boss den has been made; a new game clears it. Saved as bossInInit.
     static bool bossInInit;
 

@@ -17,7 +17,7 @@ engine::Ref<NanDuModel> NanDuModel::Instance;
 int NanDuModel::nanDuType = 0;
 ZM_WORLD_STATE(NanDuModel::Instance, Scene, WorldState::kNotSaved);
 // Chosen in the dialog before the new game begins, so a new game keeps it.
-ZM_WORLD_STATE(NanDuModel::nanDuType, Run, "nanDuModel");
+ZM_WORLD_STATE(NanDuModel::nanDuType, Run, WorldState::savedThrough("nanDuModel", &NanDuModel::setNanDuType));
 
 // The talent draws learn the difficulty through this reader.
 [[maybe_unused]] static const bool nanDuReaderInstalled =

@@ -44,6 +44,11 @@ void RouteCtrl::awake() {
         b->setWalker(true);
 }
 
+void RouteCtrl::onDestroy() {
+    tryDel(targetObject.get());
+    tryDel(oldTargetObject.get());
+}
+
 bool RouteCtrl::setTarget(engine::Object* tar) {
     if (!tar) {
         engine::Object* current = targetObject.get();

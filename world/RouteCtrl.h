@@ -75,6 +75,8 @@ public:
 
 protected:
     void awake() override;
+    // A temporary point serves this walker's trip alone: it goes with the walker.
+    void onDestroy() override;
 
 private:
     enum class Crossing { NotYet, Crossed };

@@ -73,7 +73,6 @@ protected:
         zm->iconIndex = 1;
         zm->isPlayer = player;
         zm->isAi = !player;
-        zm->workPlan.initWorkPlan();
         ZongMen::zongMenList.push_back(zm);
         Site s;
         switch (kind) {

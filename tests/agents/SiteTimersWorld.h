@@ -59,7 +59,6 @@ protected:
         auto zm = record(kind, std::to_string(n), members, "宗" + std::to_string(n), -600.0 + 150.0 * n, 0.0);
         zm->isPlayer = player;
         zm->isAi = !player;
-        zm->workPlan.initWorkPlan();
         ZongMen::zongMenList.push_back(zm);
         ZongMenCtrl* c = build(zm);
         EXPECT_NE(c, nullptr);

@@ -60,6 +60,22 @@ protected:
     engine::ui::Text* countText_ = nullptr;
 };
 
+TEST_F(WorldGen, EverySiteOfANewWorldPlansEachWorkTypeOnce) {
+    generate("2");
+    const std::vector<int> types = {1, 2, 3, 4, 6, 7, 8, 10, 22};
+    for (const auto* list :
+         {&ZongMen::zongMenList, &ZongMen::chengZhenList, &ZongMen::guaiWuList, &ZongMen::yiZhiList,
+          &ZongMen::dongFuList, &ZongMen::zhaoHuanWuList, &ZongMen::BossList}) {
+        ASSERT_FALSE(list->empty());
+        for (const RecordRef<ZongMen>& zm : *list) {
+            std::vector<int> planned;
+            for (const MyWork& w : zm->workPlan.wpList)
+                planned.push_back(w.workType);
+            EXPECT_EQ(planned, types) << zm->zmName << " of kind " << zm->zmType;
+        }
+    }
+}
+
 TEST_F(WorldGen, FifteenRivalsAndEverySiteOfTheWorld) {
     NanDuModel::nanDuType = NanDuModel::kZhongDeng;
     const engine::ObjectHandle oldMap = MapCtrl::ditu;

@@ -1,7 +1,8 @@
 // A running world as a player gets one: fifteen rivals made through the wizard's buttons, the
 // sect founded by a press on a free cell, then two game years at fivefold speed on the real frame
 // loop. Every kind of site that gives tasks gives some, the two member lists of every site agree
-// after every game day, ended sites leave their lists and the grid, and no error is logged.
+// after every game day, ended sites leave their lists and the grid, no temporary route point
+// outlives its walker, and no error is logged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,8 +24,10 @@
 #include "records/MyUtils.h"
 #include "records/ZiYuan.h"
 #include "support/TitleScreen.h"
+#include "world/INodeCtrl.h"
 #include "world/MapCtrl.h"
 #include "world/NanDuModel.h"
+#include "world/RouteCtrl.h"
 
 namespace {
 
@@ -238,6 +241,17 @@ TEST_F(WorldRun, FifteenRivalsLiveTwoYearsAtFivefoldSpeed) {
         seen += " kind " + std::to_string(kind) + ": " + std::to_string(n);
     RecordProperty("task_frames_by_kind", seen);
     RecordProperty("sites_ended", static_cast<int>(ended.size()));
+    // The route points of work at herbs and ore: the run ends with no more than its walkers' own,
+    // though the old sect's members died at their work.
+    int stray = 0;
+    const std::vector<RouteCtrl*> routes = engine.scene().findComponents<RouteCtrl>(true);
+    for (const TempNodeCtrl* point : engine.scene().findComponents<TempNodeCtrl>(true)) {
+        const engine::Object* o = &point->object();
+        stray += std::none_of(routes.begin(), routes.end(), [o](const RouteCtrl* r) {
+            return r->targetObject.get() == o || r->oldTargetObject.get() == o;
+        });
+    }
+    EXPECT_EQ(stray, 0) << "temporary route points left without their walker";
     for (const int kind : {ZongMen::kSect, ZongMen::kCity, ZongMen::kMonsterLair, ZongMen::kRuin})
         EXPECT_GT(tasksByKind[kind], 0) << "site kind " << kind << " handed out no task";
 }

@@ -59,14 +59,15 @@ TEST(WorldStateEntries, EachSavedFieldHasItsKeyOfTheSaveRootAndNoOtherHasOne) {
         {"GameSettings::chaoXueNums", Category::Run, "chaoXueNums"},
         {"GameSettings::chaoXueRolesMax", Category::Run, "chaoXueRolesMax"},
         {"SaveDatas::idStart_All", Category::Run, "idStart"},
+        {"MapCtrl::suofang", Category::Run, "mapScale"},
     };
     const std::vector<Row> notSaved = {
-        {"MyItem::idStart", Category::Run, ""},         {"MyNode::idStart", Category::Run, ""},
-        {"WarRelation0::warList", Category::Game, ""},  {"XuanYan::xuanYanList", Category::Game, ""},
-        {"MyMessage::messages", Category::Game, ""},    {"ZongMen::myZongMenOfPlayer", Category::Game, ""},
-        {"MapCtrl::isStart", Category::Game, ""},       {"NanDuModel::Instance", Category::Scene, ""},
-        {"TimeCtrl::mb", Category::Scene, ""},          {"MapCtrl::suofang", Category::Run, ""},
-        {"ZongMenCtrl::bossList", Category::Scene, ""}, {"ZiYuanCtrl::zycList", Category::Scene, ""},
+        {"MyItem::idStart", Category::Run, ""},        {"MyNode::idStart", Category::Run, ""},
+        {"WarRelation0::warList", Category::Game, ""}, {"XuanYan::xuanYanList", Category::Game, ""},
+        {"MyMessage::messages", Category::Game, ""},   {"ZongMen::myZongMenOfPlayer", Category::Game, ""},
+        {"MapCtrl::isStart", Category::Game, ""},      {"NanDuModel::Instance", Category::Scene, ""},
+        {"TimeCtrl::mb", Category::Scene, ""},         {"ZongMenCtrl::bossList", Category::Scene, ""},
+        {"ZiYuanCtrl::zycList", Category::Scene, ""},
     };
     for (const auto* rows : {&saved, &notSaved}) {
         for (const Row& r : *rows) {
